@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Vortanis developer commands:
+#   ./do run    build a release build, create the demo game and run Vortanis's tools on it
+#   ./do test   build with sanitizers and run every test
+#   ./do bench  build a release build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+build() {  # build DIR TYPE [cmake options...]
+  local dir=$1 type=$2; shift 2
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  cmake --build "$dir" -j "$(jobs)"
+}
+
+case "${1:-}" in
+  test)
+    install_missing
+    build build/test Debug -DVT_SANITIZE=ON -DVT_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build/test --output-on-failure -j "$(jobs)"
+    ;;
+  run)
+    install_missing
+    build build/release Release -DVT_TESTS=OFF -DVT_BENCH=OFF
+    rm -rf build/demo-game
+    build/release/src/demo/vtdemo build/demo-game
+    tools=$PWD/build/release/src/tools
+    cd build/demo-game
+    echo; echo "== vtfleet host/SHIP.HST"; "$tools/vtfleet/vtfleet" host/SHIP.HST | fold -w 100 | head -5
+    echo; echo "== vtmail player1/MESS1.DAT"; "$tools/vtmail/vtmail" player1/MESS1.DAT
+    echo "== vtmail player1/MDATA1.DAT (first lines)"; "$tools/vtmail/vtmail" player1/MDATA1.DAT | head -40
+    echo "== vtbackup player1/GEN1.DAT player1/MESS1.DAT player1/OUT1_?.OLD"
+    "$tools/vtbackup/vtbackup" player1/GEN1.DAT player1/MESS1.DAT 'player1/OUT1_?.OLD' && ls player1/*.OLD
+    ;;
+  bench)
+    install_missing
+    build build/bench Release -DVT_TESTS=OFF -DVT_BENCH=ON
+    for b in build/bench/bench/vt_bench_*; do [ -x "$b" ] && "$b"; done
+    ;;
+  *)
+    echo "usage: ./do run | test | bench" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,141 @@
+// A player's result files of the demo game, cut from the host's view.
+#include "demo/demo_player.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "demo/demo_universe.h"
+#include "lib/fixed_text.h"
+
+namespace vt::demo {
+
+namespace {
+
+constexpr int kSensorRange = 200;
+
+template <typename T>
+void Append(Bytes& bytes, const T& record) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
+  bytes.insert(bytes.end(), p, p + sizeof(T));
+}
+
+void AppendWord(Bytes& bytes, int value) {
+  bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+  bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+}
+
+std::string FileName(const char* base, int player) {
+  return std::string(base) + std::to_string(player) + ".DAT";
+}
+
+bool Near(int x1, int y1, int x2, int y2) {
+  const long dx = x1 - x2, dy = y1 - y2;
+  return dx * dx + dy * dy <= long(kSensorRange) * kSensorRange;
+}
+
+// Whether a ship of another race is within sensor range of the player's planets or ships.
+bool Seen(const GameState& host, int player, const SHIPDATA& ship) {
+  for (int n = 0; n < host.iNumPlanetData; ++n) {
+    const PLANETDATA& d = host.hPlanetData[n];
+    const PLANET& p = host.hPlanets[d.wID - 1];
+    if (d.wOwner == player && Near(p.xCoord, p.yCoord, ship.xCoord, ship.yCoord)) return true;
+  }
+  for (int s = 0; s < host.iShipCount; ++s) {
+    const SHIPDATA& own = host.hShips[s];
+    if (own.wRace == player && Near(own.xCoord, own.yCoord, ship.xCoord, ship.yCoord)) return true;
+  }
+  return false;
+}
+
+// The log's text of a ship: adjective (12), hull name (30), ship name (20), blank separated.
+std::string LogText(const GameState& host, const SHIPDATA& ship) {
+  char adjective[13];
+  std::snprintf(adjective, sizeof adjective, "%-12.12s", host.szRaceNames[ship.wRace - 1][2].c_str());
+  const HULLSPEC& hull = host.hHullSpec[ship.wShipType - 1];
+  return std::string(adjective) + " " + fieldBytes(hull.sName) + " " + fieldBytes(ship.sName);
+}
+
+}  // namespace
+
+std::map<std::string, Bytes> PlayerResultFiles(DemoRandom& rnd, const GameState& host,
+                                               int player, int turn) {
+  std::map<std::string, Bytes> files;
+
+  Bytes& pdata = files[FileName("PDATA", player)];
+  Bytes& bdata = files[FileName("BDATA", player)];
+  std::vector<PLANETDATA> planets;
+  for (int n = 0; n < host.iNumPlanetData; ++n)
+    if (host.hPlanetData[n].wOwner == player) planets.push_back(host.hPlanetData[n]);
+  AppendWord(pdata, static_cast<int>(planets.size()));
+  for (const auto& d : planets) Append(pdata, d);
+  int bases = 0;
+  for (int b = 0; b < host.iNumStarbases; ++b) bases += host.hStarbases[b].wOwner == player;
+  AppendWord(bdata, bases);
+  for (int b = 0; b < host.iNumStarbases; ++b)
+    if (host.hStarbases[b].wOwner == player) Append(bdata, host.hStarbases[b]);
+
+  // The turn file: a time stamp, then the turn number at byte 153.
+  Bytes& gen = files[FileName("GEN", player)];
+  gen.assign(157, 0);
+  const std::string stamp = "12-22-202603:14:15";
+  std::memcpy(gen.data(), stamp.data(), stamp.size());
+  gen[153] = static_cast<std::uint8_t>(turn & 0xFF);
+  gen[154] = static_cast<std::uint8_t>(turn >> 8);
+  gen[155] = static_cast<std::uint8_t>(player);
+
+  Bytes& ship = files[FileName("SHIP", player)];
+  Bytes& target = files[FileName("TARGET", player)];
+  std::vector<const SHIPDATA*> own, seen;
+  for (int s = 0; s < host.iShipCount; ++s) {
+    const SHIPDATA& sh = host.hShips[s];
+    if (sh.wRace == player) own.push_back(&sh);
+    else if (Seen(host, player, sh)) seen.push_back(&sh);
+  }
+  AppendWord(ship, static_cast<int>(own.size()));
+  for (const auto* s : own) Append(ship, *s);
+  AppendWord(target, static_cast<int>(seen.size()));
+  for (const auto* s : seen) {
+    TARGETDATA t{};
+    t.wID = s->wID;
+    t.wRace = s->wRace;
+    t.wWarp = s->wWarp;
+    t.xCoord = s->xCoord;
+    t.yCoord = s->yCoord;
+    t.wHull = s->wShipType;
+    const double degrees = std::atan2(double(s->xDis), double(s->yDis)) * 180.0 / 3.14159265358979;
+    t.wBearing = static_cast<std::uint16_t>(std::lround(degrees < 0 ? degrees + 360 : degrees) % 360);
+    std::memcpy(t.sName, s->sName, sizeof t.sName);
+    Append(target, t);
+  }
+
+  // Positions, owners and masses of every ship of the galaxy, by ID.
+  Bytes& xy = files[FileName("SHIPXY", player)];
+  xy.assign(kMaxShips * sizeof(SHIPXY), 0);
+  for (int s = 0; s < host.iShipCount; ++s) {
+    const SHIPDATA& sh = host.hShips[s];
+    SHIPXY rec{};
+    rec.xCoord = sh.xCoord;
+    rec.yCoord = sh.yCoord;
+    rec.wOwner = sh.wRace;
+    rec.wMass = static_cast<std::uint16_t>(ShipMass(host, sh));
+    std::memcpy(xy.data() + (sh.wID - 1) * sizeof(SHIPXY), &rec, sizeof rec);
+  }
+
+  // The captain's log: foreign ships seen in earlier turns (most are now beyond the
+  // sensors, so the log is what names them), lines "%3d %3d %s" with CR LF.
+  std::string log;
+  for (int s = 0; s < host.iShipCount; ++s) {
+    const SHIPDATA& sh = host.hShips[s];
+    if (sh.wRace == player || !rnd.chance(30)) continue;
+    char line[128];
+    std::snprintf(line, sizeof line, "%3d %3d %s\r\n", int(sh.wID), turn - rnd.between(1, 6),
+                  LogText(host, sh).c_str());
+    log += line;
+  }
+  files[FileName("SHIPS", player)] = Bytes(log.begin(), log.end());
+  return files;
+}
+
+}  // namespace vt::demo

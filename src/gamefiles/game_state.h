@@ -1,0 +1,68 @@
+// The game tables and counts of one run, held in one place.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "gamefiles/records.h"
+#include "lib/game_paths.h"
+#include "platform/game_dir.h"
+
+namespace vt {
+
+inline constexpr int kNumPlanets = 500;
+inline constexpr int kMaxShips = 500;
+inline constexpr int kMaxHulls = 120;
+inline constexpr int kNumRaces = 11;
+inline constexpr int kHullSlots = 20;
+inline constexpr int kNumEngines = 9;
+inline constexpr int kNumTorps = 10;
+inline constexpr int kNumBeams = 10;
+
+// Save flags (fSave).
+inline constexpr std::uint16_t kSavePlanets = 1;
+inline constexpr std::uint16_t kSaveShips = 2;
+inline constexpr std::uint16_t kSaveSpecs = 4;
+inline constexpr std::uint16_t kSaveRaces = 8;
+
+// Race r (0 to 10), kind k: 0 long name (30), 1 plural name (20), 2 adjective (12).
+using RaceNames = std::array<std::array<std::string, 3>, kNumRaces>;
+inline constexpr int kRaceNameWidth[3] = {30, 20, 12};
+
+// Everything the game files fill. The tables keep the names of the memory blocks they
+// once were (hPlanets, hShips, ...); the counts say how many records are valid.
+struct GameState {
+  GameDir dir;         // the game's main directory: galaxy and static files
+  RoleDirs dirs;       // szPlayerDir, szZodiDir
+  int iPlanetData = 0;  // current role: 0 host, 1 to 11 player
+  std::uint16_t fSave = kSavePlanets;
+
+  // Galaxy.
+  std::array<PLANET, kNumPlanets> hPlanets{};
+  std::uint16_t wGalaxyXFrom = 1000;
+  std::uint16_t wGalaxyYFrom = 1000;
+  std::uint16_t wGalaxyXTo = 3000;
+  std::uint16_t wGalaxyYTo = 3000;
+
+  // Component specifications and the race hull slots.
+  std::array<HULLSPEC, kMaxHulls> hHullSpec{};
+  std::int16_t iNumHull = 0;
+  std::array<std::array<Le16, kHullSlots>, kNumRaces> wHullOwner{};
+  std::array<ENGSPEC, kNumEngines> Engine{};
+  std::array<TORPSPEC, kNumTorps> Torp{};
+  std::array<BEAMSPEC, kNumBeams> Beam{};
+  RaceNames szRaceNames{};
+
+  // The role's planets, starbases, turn and ships. The starbase table has room for one
+  // base per planet.
+  std::array<PLANETDATA, kNumPlanets> hPlanetData{};
+  int iNumPlanetData = 0;
+  std::array<BASE_DATA, kNumPlanets> hStarbases{};
+  int iNumStarbases = 0;
+  int iTurn = 0;
+  std::array<SHIPDATA, kMaxShips> hShips{};
+  int iShipCount = 0;
+};
+
+}  // namespace vt

@@ -1,0 +1,291 @@
+// Ships of a role: SHIP, and for a player TARGET, SHIPXY and the captain's log SHIPS.
+#include "gamefiles/ship_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamefiles/file_write.h"
+#include "lib/byte_reader.h"
+#include "lib/fixed_text.h"
+#include "lib/fqsort.h"
+#include "lib/game_paths.h"
+
+namespace vt {
+
+namespace {
+
+// SHIP and TARGET start with a count word; SHIP.HST's is never changed.
+constexpr std::size_t kCountWord = 2;
+// Degrees to radians, as the game's own reader converts a bearing.
+constexpr double kDegToRad = 0.01745;
+// Where the hull and the ship name stand in a captain's log text.
+constexpr std::size_t kLogHullOffset = 13;
+constexpr std::size_t kLogHullWidth = 30;
+constexpr std::size_t kLogNameOffset = 44;
+// A log line's text holds at most 99 characters with its line end.
+constexpr std::size_t kLogTextMax = 98;
+
+std::string withPath(std::string_view before, const std::string& path, std::string_view after) {
+  return std::string(before) + path + std::string(after);
+}
+
+int tableCount(const GameState& game) { return std::clamp(game.iShipCount, 0, kMaxShips); }
+
+// The hull a number refers to, if it lies within the hull table.
+const HULLSPEC* hullOf(const GameState& game, int number) {
+  const int count = std::clamp<int>(game.iNumHull, 0, kMaxHulls);
+  if (number < 1 || number > count) return nullptr;
+  return &game.hHullSpec[static_cast<std::size_t>(number - 1)];
+}
+
+// The fields of a foreign ship that its hull tells: mounts, bays, crew and, for a ship with
+// bays or launchers, a full cargo hold of torpedoes or fighters.
+void takeHullFields(SHIPDATA& ship, const HULLSPEC& hull) {
+  ship.wBeamWeapons = hull.wBeams;
+  ship.wFighterBays = hull.wFighterBays;
+  ship.wTorpsBays = hull.wTorpsBays;
+  ship.wCrew = hull.wCrew;
+  ship.wTorps = (ship.wFighterBays != 0 || ship.wTorpsBays != 0) ? std::uint16_t(hull.wCargo)
+                                                                 : std::uint16_t(0);
+}
+
+// A 16-bit displacement: the product truncated toward zero, then wrapped like a C cast.
+std::int16_t displacement(double factor, std::uint16_t warp2) {
+  return static_cast<std::int16_t>(static_cast<long>(factor * warp2));
+}
+
+SHIPDATA shipFromTarget(const GameState& game, const TARGETDATA& t) {
+  SHIPDATA s{};
+  std::copy_n(t.sName, sizeof s.sName, s.sName);
+  std::copy_n(" ? ", 3, s.sCode);
+  s.wID = t.wID;
+  s.wRace = t.wRace;
+  s.xCoord = t.xCoord;
+  s.yCoord = t.yCoord;
+  s.wWarp = t.wWarp;
+  s.wShipType = t.wHull;
+  s.wDriveLevel = t.wWarp;  // the warp stands in for the engine type, which is not known
+  const std::uint16_t warp = t.wWarp;
+  const auto warp2 = static_cast<std::uint16_t>(warp * warp);
+  const double angle = static_cast<double>(std::uint16_t(t.wBearing)) * kDegToRad;
+  s.xDis = displacement(std::sin(angle), warp2);
+  s.yDis = displacement(std::cos(angle), warp2);
+  // A hull number outside the hull table leaves the hull's fields 0.
+  if (const HULLSPEC* hull = hullOf(game, t.wHull)) takeHullFields(s, *hull);
+  s.wBeamLevel = 0xFFFF;
+  s.wTorpLevel = 0xFFFF;
+  return s;
+}
+
+SHIPDATA shipFromPosition(int id, const SHIPXY& p) {
+  SHIPDATA s{};
+  std::copy_n(" ? ", 3, s.sCode);
+  s.wID = static_cast<std::uint16_t>(id);
+  setField(s.sName, std::to_string(std::uint16_t(p.wMass)) + " Kt");
+  s.xCoord = p.xCoord;
+  s.yCoord = p.yCoord;
+  s.wRace = p.wOwner;
+  s.wBeamLevel = 0xFFFF;
+  s.wTorpLevel = 0xFFFF;
+  return s;
+}
+
+bool hasShip(const GameState& game, int id) {
+  return std::any_of(game.hShips.begin(), game.hShips.begin() + game.iShipCount,
+                     [id](const SHIPDATA& s) { return s.wID == id; });
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A decimal integer as a scanned "%d" reads it: blanks, an optional sign, digits. Values
+// too large for any ship ID saturate, so they stay out of range.
+std::optional<long> scanInt(std::string_view line, std::size_t& pos) {
+  while (pos < line.size() && isBlank(line[pos])) ++pos;
+  bool negative = false;
+  if (pos < line.size() && (line[pos] == '-' || line[pos] == '+')) negative = line[pos++] == '-';
+  const std::size_t digits = pos;
+  long value = 0;
+  while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9') {
+    value = std::min(value * 10 + (line[pos] - '0'), 1000000L);
+    ++pos;
+  }
+  if (pos == digits) return std::nullopt;
+  return negative ? -value : value;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+    return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
+  });
+}
+
+// Gives the position-only ships (from firstPosition on) the name and hull the log holds
+// for them. Each line is "ID turn text": the text is what follows the blanks after the
+// turn, without its line end (LF or CR LF, as the log window writes it; a last line with
+// no end keeps every character), cut to the 98 characters that a line of at most 99 with
+// its end holds. Blank lines are passed over; the first other line that does not start
+// with two integers ends the log.
+void completeFromLog(GameState& game, const Bytes& log, int firstPosition) {
+  const std::string_view all(reinterpret_cast<const char*>(log.data()), log.size());
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = all.find('\n', start);
+    std::string_view line = all.substr(start, end == std::string_view::npos ? end : end - start);
+    start = end == std::string_view::npos ? all.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (std::all_of(line.begin(), line.end(), isBlank)) continue;
+    std::size_t pos = 0;
+    const auto id = scanInt(line, pos);
+    if (!id || !scanInt(line, pos)) return;  // the second integer is the turn
+    while (pos < line.size() && isBlank(line[pos])) ++pos;
+    const std::string_view text = line.substr(pos, kLogTextMax);
+    if (*id < 1 || *id > kMaxShips || text.size() <= kLogNameOffset) continue;
+
+    const std::string_view hullName = text.substr(kLogHullOffset, kLogHullWidth);
+    const std::string_view shipName = text.substr(kLogNameOffset, sizeof(SHIPDATA::sName));
+    const int hulls = std::clamp<int>(game.iNumHull, 0, kMaxHulls);
+    for (int i = firstPosition; i < game.iShipCount; ++i) {
+      SHIPDATA& ship = game.hShips[static_cast<std::size_t>(i)];
+      if (ship.wID != *id) continue;
+      std::copy(shipName.begin(), shipName.end(), ship.sName);  // the rest of sName stays
+      // Every hull is compared; of several that match, the last one wins.
+      for (int h = 0; h < hulls; ++h) {
+        const HULLSPEC& hull = game.hHullSpec[static_cast<std::size_t>(h)];
+        if (!equalsIgnoreCase(hullName, std::string_view(hull.sName, sizeof hull.sName))) continue;
+        ship.wShipType = static_cast<std::uint16_t>(h + 1);
+        takeHullFields(ship, hull);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int sort_ID_ships(const SHIPDATA* a, const SHIPDATA* b) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(a->wID - b->wID));
+}
+
+int sort_Race_ships(const SHIPDATA* a, const SHIPDATA* b) {
+  const int race = static_cast<std::int16_t>(static_cast<std::uint16_t>(a->wRace - b->wRace));
+  return race != 0 ? race : sort_ID_ships(a, b);
+}
+
+SHIPDATA EmptyShipSlot(int id) {
+  SHIPDATA s{};
+  s.wID = static_cast<std::uint16_t>(id);
+  std::copy_n("MOO", 3, s.sCode);
+  setField(s.sName, "Vortanis II");
+  return s;
+}
+
+int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer) {
+  game.iShipCount = 0;
+  game.hShips = {};
+  const std::string shipPath = GetFileName(game.dirs, iPlayer, "SHIP");
+  const auto shipFile = game.dir.read(shipPath);
+  if (!shipFile) {
+    hDlg.warn(withPath("Cannot open ", shipPath, "\nNo ship information available."));
+    return 0;
+  }
+  std::optional<Bytes> targetFile, positionFile;
+  if (iPlayer != 0) {
+    for (auto [base, file] :
+         {std::pair{"TARGET", &targetFile}, std::pair{"SHIPXY", &positionFile}}) {
+      const std::string path = GetFileName(game.dirs, iPlayer, base);
+      *file = game.dir.read(path);
+      if (!*file) {
+        hDlg.warn(withPath("Cannot open ", path, "\nNo information on enemy ships available."));
+      }
+    }
+  }
+
+  // Own ships: SHIP.HST holds all 500 slots whatever its count says. Reading stops at the
+  // first short record and when the table is full.
+  ByteReader ships(*shipFile);
+  const int count = ships.readWord(0);
+  const int records = iPlayer == 0 ? kMaxShips : count;
+  for (int i = 0; i < records && game.iShipCount < kMaxShips; ++i) {
+    SHIPDATA& slot = game.hShips[static_cast<std::size_t>(game.iShipCount)];
+    if (!ships.readRecord(slot)) break;
+    if (slot.wRace != 0) {
+      ++game.iShipCount;
+    } else {
+      slot = {};
+    }
+  }
+  if (iPlayer == 0) return 1;
+
+  // Ships seen in detail, appended as they come.
+  if (targetFile) {
+    ByteReader targets(*targetFile);
+    const int targetCount = targets.readWord(0);
+    TARGETDATA t{};
+    for (int i = 0; i < targetCount && game.iShipCount < kMaxShips && targets.readRecord(t); ++i) {
+      game.hShips[static_cast<std::size_t>(game.iShipCount++)] = shipFromTarget(game, t);
+    }
+  }
+
+  // Ships known only by position and mass, for IDs not yet in the table.
+  const int firstPosition = game.iShipCount;
+  if (positionFile) {
+    ByteReader positions(*positionFile);
+    SHIPXY p{};
+    for (int k = 1; k <= kMaxShips && game.iShipCount < kMaxShips && positions.readRecord(p); ++k) {
+      if (p.wOwner == 0 || hasShip(game, k)) continue;
+      game.hShips[static_cast<std::size_t>(game.iShipCount++)] = shipFromPosition(k, p);
+    }
+  }
+
+  if (const auto log = game.dir.read(GetFileName(game.dirs, iPlayer, "SHIPS"))) {
+    completeFromLog(game, *log, firstPosition);
+  }
+  return 1;
+}
+
+Bytes ShipSlotsImage(const GameState& game, std::vector<int>* unplaced) {
+  Bytes image(static_cast<std::size_t>(kMaxShips) * sizeof(SHIPDATA));
+  const auto put = [&image](int id, const SHIPDATA& s) {
+    std::copy_n(reinterpret_cast<const std::uint8_t*>(&s), sizeof s,
+                image.begin() + static_cast<std::ptrdiff_t>((id - 1) * sizeof(SHIPDATA)));
+  };
+  for (int k = 1; k <= kMaxShips; ++k) put(k, EmptyShipSlot(k));
+  // Slot k takes the first ship with wID k in table order; a later ship of that ID, or a
+  // ship whose ID has no slot, is left out, and no other ship is lost for it.
+  std::vector<bool> taken(kMaxShips + 1, false);
+  const int count = tableCount(game);
+  for (int i = 0; i < count; ++i) {
+    const SHIPDATA& ship = game.hShips[static_cast<std::size_t>(i)];
+    const int id = ship.wID;
+    if (id < 1 || id > kMaxShips || taken[static_cast<std::size_t>(id)]) {
+      if (unplaced) unplaced->push_back(id);
+      continue;
+    }
+    taken[static_cast<std::size_t>(id)] = true;
+    put(id, ship);
+  }
+  return image;
+}
+
+int WriteShipData(Prompter& hDlg, GameState& game, int iPlayer) {
+  if (iPlayer != 0) return 1;
+  std::vector<int> unplaced;
+  const bool written = WriteInPlace(hDlg, game.dir, game.dirs.szZodiDir + "SHIP.HST",
+                                    "Cannot open SHIP.HST for writing.", [&](InPlaceFile& file) {
+                                      // Sorted only once the file is open; the table stays sorted.
+                                      fqsort(game.hShips.data(), tableCount(game), sort_ID_ships);
+                                      file.write(kCountWord, ShipSlotsImage(game, &unplaced));
+                                    });
+  if (!written) return 0;
+  for (const int id : unplaced) {
+    hDlg.warn("Ship with ID " + std::to_string(id) +
+              " could not be saved: its ID is shared or out of range.");
+  }
+  return unplaced.empty() ? 1 : 0;
+}
+
+}  // namespace vt

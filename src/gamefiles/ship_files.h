@@ -1,0 +1,26 @@
+// Ships of a role: SHIP, and for a player TARGET, SHIPXY and the captain's log SHIPS.
+#pragma once
+
+#include "gamefiles/game_state.h"
+#include "platform/prompter.h"
+
+namespace vt {
+
+// Builds the ship table from the role's files; 1 when built, 0 when the ship file cannot be
+// opened (reported through hDlg).
+int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer);
+// Host only: sorts the table by ID and writes SHIP.HST with one record per ID.
+int WriteShipData(Prompter& hDlg, GameState& game, int iPlayer);
+
+int sort_ID_ships(const SHIPDATA* a, const SHIPDATA* b);
+int sort_Race_ships(const SHIPDATA* a, const SHIPDATA* b);
+
+// The record of a free ship ID as this system writes it.
+SHIPDATA EmptyShipSlot(int id);
+
+// The 500 records of SHIP.HST (after its count word) for a table sorted by wID; ships that
+// no slot can take (an ID shared with an earlier ship, or outside 1 to 500) are listed in
+// unplaced.
+Bytes ShipSlotsImage(const GameState& game, std::vector<int>* unplaced = nullptr);
+
+}  // namespace vt

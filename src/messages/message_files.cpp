@@ -1,0 +1,127 @@
+// The two message file layouts: text encoding, layout test, reading and building them.
+#include "messages/message_files.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "lib/byte_reader.h"
+
+namespace vt {
+
+namespace {
+
+std::string shifted(std::string_view text, int shift) {
+  std::string out(text.size(), '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out[i] = static_cast<char>(static_cast<unsigned char>(text[i]) + shift);
+  }
+  return out;
+}
+
+void putWord(std::vector<std::uint8_t>& file, std::size_t at, std::size_t value) {
+  file[at] = static_cast<std::uint8_t>(value & 0xFF);
+  file[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+// A 16-bit length field cannot describe a longer text; the builders are fed by our own
+// code, so a text that does not fit is a caller's mistake.
+void checkLength(std::size_t length) {
+  if (length > 0xFFFF) throw std::length_error("message text longer than 65535 bytes");
+}
+
+}  // namespace
+
+std::string EncodeMessageText(std::string_view text) { return shifted(text, kTextShift); }
+
+std::string DecodeMessageText(std::string_view stored) { return shifted(stored, -kTextShift); }
+
+bool IsOutgoingLayout(std::span<const std::uint8_t> file) {
+  ByteReader reader(file);
+  reader.seek(2);
+  LeI32 first{};
+  if (!reader.readRecord(first)) return false;
+  return std::int32_t(first) == kOutgoingFirstOffset;
+}
+
+std::vector<Message> ReadMessageFile(std::span<const std::uint8_t> file) {
+  ByteReader reader(file);
+  const std::uint16_t count = reader.readWord();
+  const std::size_t entrySize = IsOutgoingLayout(file) ? kOutgoingEntrySize : kIncomingEntrySize;
+
+  std::vector<Message> messages;
+  messages.reserve(std::min<std::size_t>(count, file.size() / entrySize));
+  for (std::size_t j = 0; j < count; ++j) {
+    // An entry the file does not hold whole ends the directory.
+    reader.seek(2 + j * entrySize);
+    if (reader.remaining() < entrySize) break;
+    Message message;
+    reader.read(&message.entry, entrySize);
+
+    // Positions count from 1; a position before the file's start or past its end holds
+    // no text, and a text running past the end is cut there.
+    const std::int64_t offset = std::int64_t(std::int32_t(message.entry.lOffset)) - 1;
+    if (offset >= 0 && static_cast<std::uint64_t>(offset) < file.size()) {
+      const auto start = static_cast<std::size_t>(offset);
+      const std::size_t length = std::min<std::size_t>(message.entry.wLength, file.size() - start);
+      message.stored.assign(reinterpret_cast<const char*>(file.data() + start), length);
+    }
+    messages.push_back(std::move(message));
+  }
+  return messages;
+}
+
+std::vector<std::uint8_t> IncomingMessageFile(const std::vector<std::string>& stored) {
+  if (stored.size() > 0xFFFF) throw std::length_error("more than 65535 messages");
+  const std::size_t textStart = 2 + kIncomingEntrySize * stored.size();
+  std::size_t total = textStart;
+  for (const auto& text : stored) {
+    checkLength(text.size());
+    total += text.size();
+  }
+  if (total > 0x7FFFFFFF) throw std::length_error("message file larger than 2 GiB");
+
+  std::vector<std::uint8_t> file(total, 0);
+  putWord(file, 0, stored.size());
+  std::size_t at = textStart;
+  for (std::size_t k = 0; k < stored.size(); ++k) {
+    MESSAGE_ENTRY entry{};
+    entry.lOffset = static_cast<std::int32_t>(at + 1);
+    entry.wLength = static_cast<std::uint16_t>(stored[k].size());
+    std::memcpy(file.data() + 2 + k * kIncomingEntrySize, &entry, kIncomingEntrySize);
+    std::memcpy(file.data() + at, stored[k].data(), stored[k].size());
+    at += stored[k].size();
+  }
+  return file;
+}
+
+std::vector<std::uint8_t> OutgoingMessageFile(const std::vector<OutgoingText>& messages) {
+  if (messages.size() > static_cast<std::size_t>(kOutgoingSlots)) {
+    throw std::length_error("more messages than the outgoing directory has slots");
+  }
+  const std::size_t textStart = kOutgoingFirstOffset - 1;
+  std::size_t total = textStart;
+  for (const auto& message : messages) {
+    checkLength(message.stored.size());
+    total += message.stored.size();
+  }
+  // The byte after the last text is part of the file: the composer carries it along and
+  // writes it; here it is 0.
+  std::vector<std::uint8_t> file(total + 1, 0);
+  putWord(file, 0, messages.size());
+  std::size_t at = textStart;
+  for (std::size_t k = 0; k < messages.size(); ++k) {
+    const auto& message = messages[k];
+    MESSAGE_ENTRY entry{};
+    entry.lOffset = static_cast<std::int32_t>(at + 1);
+    entry.wLength = static_cast<std::uint16_t>(message.stored.size());
+    entry.iFrom = static_cast<std::uint16_t>(message.iFrom);
+    entry.iTo = static_cast<std::uint16_t>(message.iTo);
+    std::memcpy(file.data() + 2 + k * kOutgoingEntrySize, &entry, kOutgoingEntrySize);
+    std::memcpy(file.data() + at, message.stored.data(), message.stored.size());
+    at += message.stored.size();
+  }
+  return file;
+}
+
+}  // namespace vt

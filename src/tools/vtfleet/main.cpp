@@ -1,0 +1,16 @@
+// Entry point of VTFLEET.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "lib/console_text.h"
+#include "tools/vtfleet/vtfleet.h"
+
+int main(int argc, char** argv) {
+  // Output goes through the C++ streams only; no C stdio shares them.
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const int code = vt::RunVtfleet(args, std::cout, std::cerr, vt::LocaleIsUtf8());
+  std::cout.flush();
+  return code;
+}

@@ -1,0 +1,159 @@
+// VTBACKUP: usage, the turn-stamped destination name, the copy and its failures.
+#include "tools/vtbackup/vtbackup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace vt {
+namespace {
+
+struct Result {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Result run(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = RunVtbackup(args, out, err, false);
+  return {code, out.str(), err.str()};
+}
+
+// A turn file of the given size with the turn word at offset 153, as far as it fits.
+std::vector<unsigned char> turnFile(std::uint16_t turn, std::size_t size = 160) {
+  std::vector<unsigned char> bytes(size, 0xEE);
+  if (size > 153) bytes[153] = static_cast<unsigned char>(turn & 0xFF);
+  if (size > 154) bytes[154] = static_cast<unsigned char>(turn >> 8);
+  return bytes;
+}
+
+TEST(Vtbackup, PrintsTheUsageForAnyButThreeArguments) {
+  const std::string usage =
+      "VTBACKUP - Backup Novarch 3.0 files. Version 1.0.\n\n"
+      "Part of Vortanis, the companion suite for Novarch 3.0.\n\n"
+      "Syntax      VTBACKUP <GEN??.DAT> <source> <destination>\n\n"
+      "Description VTBACKUP performs a normal DOS-copy execpt that question marks\n"
+      "            in the destination file are substituted by the turn number\n"
+      "            obtained from GEN??.DAT. Wildcards are not allowed.\n\n"
+      "Examples    The following example makes a copy of the outgoing messages:\n"
+      "            VTBACKUP GEN1.DAT MESS1.DAT OUT1_?.OLD \n\n";
+  for (const auto& args : {std::vector<std::string>{}, {"A", "B"}, {"A", "B", "C", "D"}}) {
+    const Result r = run(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, usage);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(Vtbackup, StampsEveryQuestionMarkWithTheTurnNumber) {
+  const struct {
+    const char* name;
+    std::vector<unsigned char> turn;
+    std::string pattern;
+    std::string expected;
+  } cases[] = {
+      {"one mark", turnFile(12), "OUT1_?.OLD", "OUT1_12.OLD"},
+      {"two marks", turnFile(12), "T??.BAK", "T1212.BAK"},
+      {"no mark", turnFile(12), "PLAIN.BAK", "PLAIN.BAK"},
+      {"signed word", turnFile(0xFFFF), "N?.BAK", "N-1.BAK"},
+      {"word cut short", turnFile(12, 154), "S?.BAK", "S0.BAK"},
+      {"no word at all", turnFile(12, 20), "E?.BAK", "E0.BAK"},
+      {"name past 127 characters", turnFile(345), std::string(150, 'L') + "?",
+       std::string(150, 'L') + "345"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    dir.write("GEN1.DAT", c.turn);
+    dir.write("MESS1.DAT", std::string("outgoing\0bytes\x1A", 15));
+    const Result r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
+                          (dir / c.pattern).string()});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir.read(c.expected), dir.read("MESS1.DAT"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+  }
+}
+
+TEST(Vtbackup, OverwritesAnExistingDestinationWhole) {
+  test::TempDir dir;
+  dir.write("GEN2.DAT", turnFile(7));
+  dir.write("MESS2.DAT", "new");
+  dir.write("OUT2_7.OLD", std::string(5000, 'o'));
+  const Result r = run({(dir / "GEN2.DAT").string(), (dir / "MESS2.DAT").string(),
+                        (dir / "OUT2_?.OLD").string()});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(dir.read("OUT2_7.OLD"), dir.read("MESS2.DAT"));
+}
+
+TEST(Vtbackup, CopiesLargeFilesAndFindsInputsInAnyCase) {
+  test::TempDir dir;
+  std::vector<unsigned char> big(300000);
+  for (std::size_t i = 0; i < big.size(); ++i) {
+    big[i] = static_cast<unsigned char>(i * 31 + i / 977);
+  }
+  dir.write("GEN3.DAT", turnFile(40));
+  dir.write("SHIP3.DAT", big);
+  const Result r = run({(dir / "gen3.dat").string(), (dir / "ship3.dat").string(),
+                        (dir / "SHIP3_?.OLD").string()});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(dir.read("SHIP3_40.OLD"), big);
+}
+
+TEST(Vtbackup, LeavesTheSourceWholeWhenItIsTheDestination) {
+  test::TempDir dir;
+  dir.write("GEN1.DAT", turnFile(3));
+  dir.write("KEEP.DAT", "precious");
+  const Result r = run({(dir / "GEN1.DAT").string(), (dir / "KEEP.DAT").string(),
+                        (dir / "KEEP.DAT").string()});
+  EXPECT_EQ(r.code, 0);
+  const std::string kept = "precious";
+  EXPECT_EQ(dir.read("KEEP.DAT"), std::vector<unsigned char>(kept.begin(), kept.end()));
+}
+
+TEST(Vtbackup, ReportsEachFailureOnStandardError) {
+  test::TempDir dir;
+  dir.write("GEN1.DAT", turnFile(9));
+  dir.write("MESS1.DAT", "m");
+  const std::string gen = (dir / "GEN1.DAT").string();
+  const std::string mess = (dir / "MESS1.DAT").string();
+  const std::string missing = (dir / "NONE.DAT").string();
+  const std::string noDir = (dir / "nodir" / "OUT_?.OLD").string();
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {"turn file", {missing, mess, "X"}, "Cannot open " + missing + " for reading.\n"},
+      {"turn file is a directory", {dir.path().string(), mess, "X"},
+       "Cannot open " + dir.path().string() + " for reading.\n"},
+      {"source", {gen, missing, "X"}, "Cannot open " + missing + " for reading.\n"},
+      {"destination", {gen, mess, noDir},
+       "Cannot open " + (dir / "nodir" / "OUT_9.OLD").string() + " for writing.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result r = run(c.args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST(Vtbackup, ReportsACopyThatCannotBeCompleted) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  test::TempDir dir;
+  dir.write("GEN1.DAT", turnFile(9));
+  dir.write("MESS1.DAT", std::string(100000, 'm'));
+  const Result r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(), "/dev/full"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "Error copying " + (dir / "MESS1.DAT").string() + " to /dev/full.\n");
+}
+
+}  // namespace
+}  // namespace vt
