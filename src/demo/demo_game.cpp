@@ -14,6 +14,7 @@
 #include "gamefiles/race_names.h"
 #include "gamefiles/ship_files.h"
 #include "gamefiles/spec_files.h"
+#include "lib/byte_writer.h"
 #include "lib/fqsort.h"
 #include "platform/game_dir.h"
 
@@ -23,10 +24,10 @@ namespace {
 
 // A leading word followed by the records.
 Bytes WithWord(int word, const Bytes& records) {
-  Bytes bytes(2 + records.size());
-  bytes[0] = static_cast<std::uint8_t>(word & 0xFF);
-  bytes[1] = static_cast<std::uint8_t>(word >> 8);
-  std::ranges::copy(records, bytes.begin() + 2);
+  Bytes bytes;
+  bytes.reserve(2 + records.size());
+  AppendWord(bytes, static_cast<std::uint16_t>(word));
+  bytes.insert(bytes.end(), records.begin(), records.end());
   return bytes;
 }
 

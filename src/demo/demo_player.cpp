@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "demo/demo_universe.h"
+#include "lib/byte_writer.h"
 #include "lib/fixed_text.h"
 
 namespace vt::demo {
@@ -14,17 +15,6 @@ namespace vt::demo {
 namespace {
 
 constexpr int kSensorRange = 200;
-
-template <typename T>
-void Append(Bytes& bytes, const T& record) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
-  bytes.insert(bytes.end(), p, p + sizeof(T));
-}
-
-void AppendWord(Bytes& bytes, int value) {
-  bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-  bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
 
 std::string FileName(const char* base, int player) {
   return std::string(base) + std::to_string(player) + ".DAT";
@@ -68,13 +58,13 @@ std::map<std::string, Bytes> PlayerResultFiles(DemoRandom& rnd, const GameState&
   std::vector<PLANETDATA> planets;
   for (int n = 0; n < host.iNumPlanetData; ++n)
     if (host.hPlanetData[n].wOwner == player) planets.push_back(host.hPlanetData[n]);
-  AppendWord(pdata, static_cast<int>(planets.size()));
-  for (const auto& d : planets) Append(pdata, d);
+  AppendWord(pdata, static_cast<std::uint16_t>(planets.size()));
+  for (const auto& d : planets) AppendRecord(pdata, d);
   int bases = 0;
   for (int b = 0; b < host.iNumStarbases; ++b) bases += host.hStarbases[b].wOwner == player;
-  AppendWord(bdata, bases);
+  AppendWord(bdata, static_cast<std::uint16_t>(bases));
   for (int b = 0; b < host.iNumStarbases; ++b)
-    if (host.hStarbases[b].wOwner == player) Append(bdata, host.hStarbases[b]);
+    if (host.hStarbases[b].wOwner == player) AppendRecord(bdata, host.hStarbases[b]);
 
   // The turn file: a time stamp, then the turn number at byte 153.
   Bytes& gen = files[FileName("GEN", player)];
@@ -93,9 +83,9 @@ std::map<std::string, Bytes> PlayerResultFiles(DemoRandom& rnd, const GameState&
     if (sh.wRace == player) own.push_back(&sh);
     else if (Seen(host, player, sh)) seen.push_back(&sh);
   }
-  AppendWord(ship, static_cast<int>(own.size()));
-  for (const auto* s : own) Append(ship, *s);
-  AppendWord(target, static_cast<int>(seen.size()));
+  AppendWord(ship, static_cast<std::uint16_t>(own.size()));
+  for (const auto* s : own) AppendRecord(ship, *s);
+  AppendWord(target, static_cast<std::uint16_t>(seen.size()));
   for (const auto* s : seen) {
     TARGETDATA t{};
     t.wID = s->wID;
@@ -107,7 +97,7 @@ std::map<std::string, Bytes> PlayerResultFiles(DemoRandom& rnd, const GameState&
     const double degrees = std::atan2(double(s->xDis), double(s->yDis)) * 180.0 / 3.14159265358979;
     t.wBearing = static_cast<std::uint16_t>(std::lround(degrees < 0 ? degrees + 360 : degrees) % 360);
     std::memcpy(t.sName, s->sName, sizeof t.sName);
-    Append(target, t);
+    AppendRecord(target, t);
   }
 
   // Positions, owners and masses of every ship of the galaxy, by ID.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamefiles/file_write.h"
+#include "gamefiles/id_slots.h"
 #include "lib/byte_reader.h"
 #include "lib/fqsort.h"
 #include "lib/game_paths.h"
@@ -101,31 +102,16 @@ int WritePlanetData(Prompter& hDlg, GameState& game, int iPlayer) {
   return written ? 1 : 0;
 }
 
+BASE_DATA EmptyStarbaseSlot(int id) {
+  BASE_DATA empty{};
+  empty.wID = static_cast<std::uint16_t>(id);
+  return empty;
+}
+
 Bytes StarbaseSlotsImage(const GameState& game, std::vector<int>* unplaced) {
-  Bytes image(static_cast<std::size_t>(kNumPlanets) * sizeof(BASE_DATA), 0);
-  std::vector<bool> taken(kNumPlanets + 1, false);
-  for (int k = 1; k <= kNumPlanets; ++k) {
-    BASE_DATA empty{};
-    empty.wID = static_cast<std::uint16_t>(k);
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(&empty), sizeof empty,
-                image.begin() + static_cast<std::ptrdiff_t>((k - 1) * sizeof(BASE_DATA)));
-  }
-  // Slot k takes the first base with wID k in table order; any later base of that ID, and
-  // any base whose ID names no planet, has no slot. Unlike a merge, this never depends on
-  // the IDs being unique, so no other base is lost.
   const int count = clampedCount(game.iNumStarbases, static_cast<int>(game.hStarbases.size()));
-  for (int i = 0; i < count; ++i) {
-    const BASE_DATA& base = game.hStarbases[static_cast<std::size_t>(i)];
-    const int id = base.wID;
-    if (id < 1 || id > kNumPlanets || taken[static_cast<std::size_t>(id)]) {
-      if (unplaced) unplaced->push_back(id);
-      continue;
-    }
-    taken[static_cast<std::size_t>(id)] = true;
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(&base), sizeof base,
-                image.begin() + static_cast<std::ptrdiff_t>((id - 1) * sizeof(BASE_DATA)));
-  }
-  return image;
+  return IdSlotsImage(std::span<const BASE_DATA>(game.hStarbases.data(), static_cast<std::size_t>(count)),
+                      kNumPlanets, EmptyStarbaseSlot, unplaced);
 }
 
 int WriteStarbaseData(Prompter& hDlg, GameState& game, int iPlayer) {
@@ -141,11 +127,7 @@ int WriteStarbaseData(Prompter& hDlg, GameState& game, int iPlayer) {
                      file.write(kLeadingWord, StarbaseSlotsImage(game, &unplaced));
                    });
   if (!written) return 0;
-  for (const int id : unplaced) {
-    hDlg.warn("Starbase with ID " + std::to_string(id) +
-              " could not be saved: its ID is shared or out of range.");
-  }
-  return unplaced.empty() ? 1 : 0;
+  return ReportUnplaced(hDlg, "Starbase", unplaced) ? 1 : 0;
 }
 
 }  // namespace vt

@@ -17,6 +17,9 @@ int ReadTurn(Prompter& hDlg, GameState& game, int iPlayer);
 // Comparison of the starbase sort: first wID minus second, as a signed 16-bit difference.
 int sort_ID_bases(const BASE_DATA* a, const BASE_DATA* b);
 
+// The record of a planet without starbase as this system writes it: zeros but wID.
+BASE_DATA EmptyStarbaseSlot(int id);
+
 // The 500 records of BDATA.HST (after its leading word) for a table sorted by wID:
 // record k is the base of planet k or an empty slot with wID k. Bases that no slot can take
 // (an ID shared with an earlier base, or outside 1 to 500) are listed in unplaced.

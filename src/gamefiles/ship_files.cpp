@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gamefiles/file_write.h"
+#include "gamefiles/id_slots.h"
 #include "lib/byte_reader.h"
 #include "lib/fixed_text.h"
 #include "lib/fqsort.h"
@@ -248,27 +249,8 @@ int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer) {
 }
 
 Bytes ShipSlotsImage(const GameState& game, std::vector<int>* unplaced) {
-  Bytes image(static_cast<std::size_t>(kMaxShips) * sizeof(SHIPDATA));
-  const auto put = [&image](int id, const SHIPDATA& s) {
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(&s), sizeof s,
-                image.begin() + static_cast<std::ptrdiff_t>((id - 1) * sizeof(SHIPDATA)));
-  };
-  for (int k = 1; k <= kMaxShips; ++k) put(k, EmptyShipSlot(k));
-  // Slot k takes the first ship with wID k in table order; a later ship of that ID, or a
-  // ship whose ID has no slot, is left out, and no other ship is lost for it.
-  std::vector<bool> taken(kMaxShips + 1, false);
-  const int count = tableCount(game);
-  for (int i = 0; i < count; ++i) {
-    const SHIPDATA& ship = game.hShips[static_cast<std::size_t>(i)];
-    const int id = ship.wID;
-    if (id < 1 || id > kMaxShips || taken[static_cast<std::size_t>(id)]) {
-      if (unplaced) unplaced->push_back(id);
-      continue;
-    }
-    taken[static_cast<std::size_t>(id)] = true;
-    put(id, ship);
-  }
-  return image;
+  return IdSlotsImage(std::span<const SHIPDATA>(game.hShips.data(), static_cast<std::size_t>(tableCount(game))),
+                      kMaxShips, EmptyShipSlot, unplaced);
 }
 
 int WriteShipData(Prompter& hDlg, GameState& game, int iPlayer) {
@@ -281,11 +263,7 @@ int WriteShipData(Prompter& hDlg, GameState& game, int iPlayer) {
                                       file.write(kCountWord, ShipSlotsImage(game, &unplaced));
                                     });
   if (!written) return 0;
-  for (const int id : unplaced) {
-    hDlg.warn("Ship with ID " + std::to_string(id) +
-              " could not be saved: its ID is shared or out of range.");
-  }
-  return unplaced.empty() ? 1 : 0;
+  return ReportUnplaced(hDlg, "Ship", unplaced) ? 1 : 0;
 }
 
 }  // namespace vt

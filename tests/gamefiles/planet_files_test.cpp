@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/byte_writer.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
 
@@ -18,14 +19,10 @@ namespace {
 using test::FakePrompter;
 using test::TempDir;
 
-template <typename T>
-void append(Bytes& out, const T& record) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
-  out.insert(out.end(), p, p + sizeof(T));
-}
-
-Bytes leadingWord(std::uint16_t word) {
-  return {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)};
+Bytes leadingWord(std::uint16_t w) {
+  Bytes out;
+  AppendWord(out, w);
+  return out;
 }
 
 PLANETDATA planetRecord(int id, int owner) {
@@ -50,14 +47,14 @@ BASE_DATA baseRecord(int id, int owner) {
 // PDATA with n records (owners cycling 0, 1, 2) and `extra` bytes after them.
 Bytes planetFile(int n, std::size_t extra = 0, std::uint16_t word = 0xBEEF) {
   Bytes out = leadingWord(word);
-  for (int i = 1; i <= n; ++i) append(out, planetRecord(i, i % 3));
+  for (int i = 1; i <= n; ++i) AppendRecord(out, planetRecord(i, i % 3));
   out.insert(out.end(), extra, 0xEE);
   return out;
 }
 
 Bytes baseFile(const std::vector<BASE_DATA>& records, std::uint16_t word = 0xCAFE) {
   Bytes out = leadingWord(word);
-  for (const auto& r : records) append(out, r);
+  for (const auto& r : records) AppendRecord(out, r);
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lib/fixed_text.h"
+#include "lib/byte_writer.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
 
@@ -20,14 +21,10 @@ namespace {
 using test::FakePrompter;
 using test::TempDir;
 
-template <typename T>
-void append(Bytes& out, const T& record) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
-  out.insert(out.end(), p, p + sizeof(T));
-}
-
 Bytes word(std::uint16_t w) {
-  return {static_cast<std::uint8_t>(w & 0xFF), static_cast<std::uint8_t>(w >> 8)};
+  Bytes out;
+  AppendWord(out, w);
+  return out;
 }
 
 SHIPDATA ship(int id, int race) {
@@ -59,7 +56,7 @@ TARGETDATA target(int id, int race, int warp, int bearing, int hull) {
 template <typename T>
 Bytes counted(const std::vector<T>& records, std::uint16_t count) {
   Bytes out = word(count);
-  for (const auto& r : records) append(out, r);
+  for (const auto& r : records) AppendRecord(out, r);
   return out;
 }
 template <typename T>
@@ -78,7 +75,7 @@ Bytes positions(const std::vector<std::array<int, 3>>& filled) {
     p.wMass = static_cast<std::uint16_t>(mass);
   }
   Bytes out;
-  for (const auto& p : slots) append(out, p);
+  for (const auto& p : slots) AppendRecord(out, p);
   return out;
 }
 
@@ -137,7 +134,7 @@ class ShipFiles : public ::testing::Test {
       for (const auto& x : ships) {
         if (x.wID == k) s = x;
       }
-      append(out, s);
+      AppendRecord(out, s);
     }
     return out;
   }
