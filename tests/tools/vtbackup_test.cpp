@@ -7,21 +7,12 @@
 #include <sstream>
 
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 namespace vt {
 namespace {
 
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Result run(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = RunVtbackup(args, out, err, false);
-  return {code, out.str(), err.str()};
-}
+test::ToolResult run(const std::vector<std::string>& args) { return test::RunTool(RunVtbackup, args); }
 
 // A turn file of the given size with the turn word at offset 153, as far as it fits.
 std::vector<unsigned char> turnFile(std::uint16_t turn, std::size_t size = 160) {
@@ -42,7 +33,7 @@ TEST(Vtbackup, PrintsTheUsageForAnyButThreeArguments) {
       "Examples    The following example makes a copy of the outgoing messages:\n"
       "            VTBACKUP GEN1.DAT MESS1.DAT OUT1_?.OLD \n\n";
   for (const auto& args : {std::vector<std::string>{}, {"A", "B"}, {"A", "B", "C", "D"}}) {
-    const Result r = run(args);
+    const test::ToolResult r = run(args);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, usage);
     EXPECT_EQ(r.err, "");
@@ -70,7 +61,7 @@ TEST(Vtbackup, StampsEveryQuestionMarkWithTheTurnNumber) {
     test::TempDir dir;
     dir.write("GEN1.DAT", c.turn);
     dir.write("MESS1.DAT", std::string("outgoing\0bytes\x1A", 15));
-    const Result r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
+    const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
                           (dir / c.pattern).string()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "");
@@ -85,7 +76,7 @@ TEST(Vtbackup, OverwritesAnExistingDestinationWhole) {
   dir.write("GEN2.DAT", turnFile(7));
   dir.write("MESS2.DAT", "new");
   dir.write("OUT2_7.OLD", std::string(5000, 'o'));
-  const Result r = run({(dir / "GEN2.DAT").string(), (dir / "MESS2.DAT").string(),
+  const test::ToolResult r = run({(dir / "GEN2.DAT").string(), (dir / "MESS2.DAT").string(),
                         (dir / "OUT2_?.OLD").string()});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(dir.read("OUT2_7.OLD"), dir.read("MESS2.DAT"));
@@ -99,7 +90,7 @@ TEST(Vtbackup, CopiesLargeFilesAndFindsInputsInAnyCase) {
   }
   dir.write("GEN3.DAT", turnFile(40));
   dir.write("SHIP3.DAT", big);
-  const Result r = run({(dir / "gen3.dat").string(), (dir / "ship3.dat").string(),
+  const test::ToolResult r = run({(dir / "gen3.dat").string(), (dir / "ship3.dat").string(),
                         (dir / "SHIP3_?.OLD").string()});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(dir.read("SHIP3_40.OLD"), big);
@@ -109,7 +100,7 @@ TEST(Vtbackup, LeavesTheSourceWholeWhenItIsTheDestination) {
   test::TempDir dir;
   dir.write("GEN1.DAT", turnFile(3));
   dir.write("KEEP.DAT", "precious");
-  const Result r = run({(dir / "GEN1.DAT").string(), (dir / "KEEP.DAT").string(),
+  const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "KEEP.DAT").string(),
                         (dir / "KEEP.DAT").string()});
   EXPECT_EQ(r.code, 0);
   const std::string kept = "precious";
@@ -138,7 +129,7 @@ TEST(Vtbackup, ReportsEachFailureOnStandardError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Result r = run(c.args);
+    const test::ToolResult r = run(c.args);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
@@ -150,7 +141,7 @@ TEST(Vtbackup, ReportsACopyThatCannotBeCompleted) {
   test::TempDir dir;
   dir.write("GEN1.DAT", turnFile(9));
   dir.write("MESS1.DAT", std::string(100000, 'm'));
-  const Result r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(), "/dev/full"});
+  const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(), "/dev/full"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "Error copying " + (dir / "MESS1.DAT").string() + " to /dev/full.\n");
 }

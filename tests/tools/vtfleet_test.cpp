@@ -9,21 +9,12 @@
 
 #include "gamefiles/records.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 namespace vt {
 namespace {
 
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Result run(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = RunVtfleet(args, out, err, false);
-  return {code, out.str(), err.str()};
-}
+test::ToolResult run(const std::vector<std::string>& args) { return test::RunTool(RunVtfleet, args); }
 
 SHIPDATA ship(std::uint16_t id, std::uint16_t race, std::uint16_t damage, std::uint16_t torps) {
   SHIPDATA s{};
@@ -54,7 +45,7 @@ TEST(Vtfleet, PrintsTheUsageForAnyButOneArgument) {
       "          ship on a single line.\n\n"
       "Example:  VTFLEET SIMSHIP.HST >>MSIM.LOG\n";
   for (const auto& args : {std::vector<std::string>{}, {"A", "B"}}) {
-    const Result r = run(args);
+    const test::ToolResult r = run(args);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, usage);
     EXPECT_EQ(r.err, "");
@@ -82,7 +73,7 @@ TEST(Vtfleet, ListsTheShipsOfAFileOnOneLine) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
     dir.write("SHIP.HST", c.file);
-    const Result r = run({(dir / "SHIP.HST").string()});
+    const test::ToolResult r = run({(dir / "SHIP.HST").string()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, "");
@@ -104,7 +95,7 @@ TEST(Vtfleet, FindsTheFileInAnyCaseAndReportsAMissingOneUpperCased) {
   dir.write("SHIP.HST", shipFile({ship(9, 9, 9, 9)}));
   EXPECT_EQ(run({(dir / "ship.hst").string()}).out, "ID9\t9%\t9\t\n");
 
-  const Result r = run({"no/such/simship.hst"});
+  const test::ToolResult r = run({"no/such/simship.hst"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "Cannot open NO/SUCH/SIMSHIP.HST for reading.\n");

@@ -11,6 +11,7 @@
 #include "messages/message_files.h"
 #include "messages/packed_data.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 namespace vt {
 namespace {
@@ -24,21 +25,13 @@ const std::string kUsage =
 
 const std::string kRule(40, '\xC4');
 
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Result run(const std::vector<std::string>& args, bool utf8 = false) {
-  std::ostringstream out, err;
-  const int code = RunVtmail(args, out, err, utf8);
-  return {code, out.str(), err.str()};
+test::ToolResult run(const std::vector<std::string>& args, bool utf8 = false) {
+  return test::RunTool(RunVtmail, args, utf8);
 }
 
 TEST(Vtmail, PrintsTheUsageForAnyButOneArgument) {
   for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"A", "B"}}) {
-    const Result r = run(args);
+    const test::ToolResult r = run(args);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, kUsage);
     EXPECT_EQ(r.err, "");
@@ -72,7 +65,7 @@ class VtmailListing : public ::testing::Test {
 TEST_F(VtmailListing, ListsAnOutgoingFileWithSenderAndRecipient) {
   write("MESS3.DAT", OutgoingMessageFile({{3, 7, EncodeMessageText("Hello\rthere\r")},
                                           {7, 3, EncodeMessageText("Bye\r")}}));
-  const Result r = run({"MESS3.DAT"});
+  const test::ToolResult r = run({"MESS3.DAT"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "\nList of outgoing mail.\n2 messages:\n" + kRule + "\n\n" +
@@ -84,7 +77,7 @@ TEST_F(VtmailListing, ListsAnOutgoingFileWithSenderAndRecipient) {
 
 TEST_F(VtmailListing, ListsAnIncomingFileWithoutHeadings) {
   write("MDATA3.DAT", IncomingMessageFile({EncodeMessageText("One\r"), EncodeMessageText("Two")}));
-  const Result r = run({"MDATA3.DAT"});
+  const test::ToolResult r = run({"MDATA3.DAT"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "\nList of incoming mail.\n2 messages:\n" + kRule + "\n\nOne\n\n\nTwo\n\n");
 }
@@ -105,7 +98,7 @@ TEST_F(VtmailListing, DecidesTheLayoutByTheLastPathComponentOfTheUpperCasedName)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arg);
     write(c.file, outgoing);
-    const Result r = run({c.arg});
+    const test::ToolResult r = run({c.arg});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.starts_with(c.outgoing ? "\nList of outgoing mail.\n"
                                              : "\nList of incoming mail.\n"));
@@ -115,7 +108,7 @@ TEST_F(VtmailListing, DecidesTheLayoutByTheLastPathComponentOfTheUpperCasedName)
 
 TEST_F(VtmailListing, AnEmptyFilePrintsNoMessagesAndTheRuleOnly) {
   write("MDATA1.DAT", IncomingMessageFile({}));
-  const Result r = run({"MDATA1.DAT"});
+  const test::ToolResult r = run({"MDATA1.DAT"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "\nList of incoming mail.\nNo messages!\n" + kRule + "\n\n");
 }
@@ -123,7 +116,7 @@ TEST_F(VtmailListing, AnEmptyFilePrintsNoMessagesAndTheRuleOnly) {
 TEST_F(VtmailListing, ReportsAMissingRaceFileOnStandardOutput) {
   write("MESS1.DAT", OutgoingMessageFile({}));
   std::filesystem::remove(dir_ / "RACE.NM");
-  const Result r = run({"MESS1.DAT"});
+  const test::ToolResult r = run({"MESS1.DAT"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "\nList of outgoing mail.\nCannot open RACE.NM for reading!\n");
   EXPECT_EQ(r.err, "");
@@ -132,13 +125,13 @@ TEST_F(VtmailListing, ReportsAMissingRaceFileOnStandardOutput) {
 TEST_F(VtmailListing, FindsTheRaceFileInAnyCase) {
   std::filesystem::rename(dir_ / "RACE.NM", dir_ / "race.nm");
   write("MESS1.DAT", OutgoingMessageFile({{3, 3, ""}}));
-  const Result r = run({"MESS1.DAT"});
+  const test::ToolResult r = run({"MESS1.DAT"});
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.out.find("Message from The Korvan Drift\n"), std::string::npos);
 }
 
 TEST_F(VtmailListing, ReportsAMissingMessageFileUpperCasedOnStandardError) {
-  const Result r = run({"inbox/mdata9.dat"});
+  const test::ToolResult r = run({"inbox/mdata9.dat"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "\nList of incoming mail.\n");
   EXPECT_EQ(r.err, "Cannot open INBOX/MDATA9.DAT for reading.\n");
@@ -150,7 +143,7 @@ TEST_F(VtmailListing, ReportsAMissingMessageFileUpperCasedOnStandardError) {
 TEST_F(VtmailListing, PrintsEveryStoredByteShiftedDown) {
   // Stored 13 is a NUL, stored 23 a line feed, stored 12 the byte 255.
   write("MDATA2.DAT", IncomingMessageFile({std::string("\x0D\x4E\x17\x0C\x1A", 5)}));
-  const Result r = run({"MDATA2.DAT"});
+  const test::ToolResult r = run({"MDATA2.DAT"});
   EXPECT_EQ(r.out.substr(r.out.size() - 7), std::string("\0A\n\xFF\n\n\n", 7));
 }
 
@@ -161,7 +154,7 @@ TEST_F(VtmailListing, PrintsPackedDataAndLongTextsComplete) {
   const std::string longText = EncodeMessageText(std::string(5000, 'x'));
   write("MDATA4.DAT", IncomingMessageFile({packed, longText}));
 
-  const Result r = run({"MDATA4.DAT"});
+  const test::ToolResult r = run({"MDATA4.DAT"});
   ASSERT_EQ(r.code, 0);
   const std::string body = r.out.substr(r.out.find(kRule) + kRule.size() + 2);
   const std::string header = "\xA4" "0 1/2. 600 bytes. BIG.DAT\n";
@@ -180,11 +173,11 @@ TEST_F(VtmailListing, ConvertsGameTextForAUtf8Terminal) {
     for (int i = 0; i < 40; ++i) s += "\xE2\x94\x80";
     return s;
   }();
-  const Result plain = run({"MESS7.DAT"}, false);
+  const test::ToolResult plain = run({"MESS7.DAT"}, false);
   EXPECT_EQ(plain.out, "\nList of outgoing mail.\n1 messages:\n" + kRule + "\n\n" +
                            "Message from The Sel\x82n Accord\n        to   The Sel\x82n Accord\n"
                            "caf\x82\n\n\n");
-  const Result utf8 = run({"MESS7.DAT"}, true);
+  const test::ToolResult utf8 = run({"MESS7.DAT"}, true);
   EXPECT_EQ(utf8.out, "\nList of outgoing mail.\n1 messages:\n" + rule8 + "\n\n" +
                           "Message from The Sel\xC3\xA9n Accord\n"
                           "        to   The Sel\xC3\xA9n Accord\n"
@@ -193,7 +186,7 @@ TEST_F(VtmailListing, ConvertsGameTextForAUtf8Terminal) {
 
 TEST_F(VtmailListing, ShowsPlayersOutsideTheRaceTableAsNumbers) {
   write("MESS1.DAT", OutgoingMessageFile({{0, 12, ""}, {11, 65535, ""}}));
-  const Result r = run({"MESS1.DAT"});
+  const test::ToolResult r = run({"MESS1.DAT"});
   EXPECT_EQ(r.out.substr(r.out.find(kRule) + kRule.size()),
             "\n\nMessage from player 0\n        to   player 12\n\n\n"
             "Message from Long 11\n        to   player 65535\n\n\n");
@@ -203,7 +196,7 @@ TEST_F(VtmailListing, ListsWhatATruncatedFileHolds) {
   auto file = IncomingMessageFile({EncodeMessageText("alpha"), EncodeMessageText("beta")});
   file.resize(file.size() - 2);  // the second text loses two bytes
   write("MDATA5.DAT", file);
-  Result r = run({"MDATA5.DAT"});
+  test::ToolResult r = run({"MDATA5.DAT"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out.substr(r.out.find(kRule) + kRule.size()), "\n\nalpha\n\nbe\n\n");
 
