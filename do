@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Vortanis developer commands:
-#   ./do run    build a release build, create the demo game and run Vortanis's tools on it
+#   ./do run    build a release build, create the demo game and start Vortanis in it
 #   ./do test   build with sanitizers and run every test
 #   ./do bench  build a release build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-multimedia-dev libgl-dev
+          fonts-urw-base35 fonts-dejavu-core xvfb xauth
           libgtest-dev libgmock-dev libbenchmark-dev)
 
 install_missing() {
@@ -42,13 +43,12 @@ case "${1:-}" in
     build build/release Release -DVT_TESTS=OFF -DVT_BENCH=OFF
     rm -rf build/demo-game
     build/release/src/demo/vtdemo build/demo-game
-    tools=$PWD/build/release/src/tools
     cd build/demo-game
-    echo; echo "== vtfleet host/SHIP.HST"; "$tools/vtfleet/vtfleet" host/SHIP.HST | fold -w 100 | head -5
-    echo; echo "== vtmail player1/MESS1.DAT"; "$tools/vtmail/vtmail" player1/MESS1.DAT
-    echo "== vtmail player1/MDATA1.DAT (first lines)"; "$tools/vtmail/vtmail" player1/MDATA1.DAT | head -40
-    echo "== vtbackup player1/GEN1.DAT player1/MESS1.DAT player1/OUT1_?.OLD"
-    "$tools/vtbackup/vtbackup" player1/GEN1.DAT player1/MESS1.DAT 'player1/OUT1_?.OLD' && ls player1/*.OLD
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      exec ../release/src/shell/vortanis
+    fi
+    ../release/src/shell/vortanis --export-map ../demo-map.png
+    echo "No display here: the map of the demo game is in build/demo-map.png"
     ;;
   bench)
     install_missing

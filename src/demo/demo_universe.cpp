@@ -210,7 +210,7 @@ void BuildHostTables(DemoRandom& rnd, const HomeWorlds& homes, GameState& game) 
       s.wWarp = U16(inOrbit ? 0 : rnd.between(1, 9));
       if (s.wWarp) {
         const double heading = rnd.unit() * 6.2831853;
-        const int reach = s.wWarp * s.wWarp * rnd.between(1, 3);
+        const int reach = s.wWarp * s.wWarp;  // where the ship gets in one turn
         s.xDis = static_cast<std::int16_t>(reach * std::sin(heading));
         s.yDis = static_cast<std::int16_t>(reach * std::cos(heading));
       }

@@ -10,9 +10,6 @@
 #include "env_guard.h"
 #include "support/temp_dir.h"
 
-// glibc's newlocale keeps the search path it builds from LOCPATH (set only by these tests)
-// without freeing it; that is not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
 
 namespace vt {
 namespace {

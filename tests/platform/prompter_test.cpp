@@ -9,20 +9,14 @@
 
 #include "platform/prompter.h"
 #include "platform/qt_prompter.h"
+#include "support/qt_app.h"
 
 namespace vt {
 namespace {
 
 class QtPrompterTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vt_platform_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-  }
+  static void SetUpTestSuite() { test::TestApp(); }
 };
 
 TEST_F(QtPrompterTest, TheBoxShowsCaptionTextAndIconAsPlainUtf8) {

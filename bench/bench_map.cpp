@@ -1,0 +1,131 @@
+// One repaint of the full demo galaxy on a 1920x1080 image at zoom 9 and 36, and start-up to
+// the first painted map, against floors measured in the same run.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "bench_ratio.h"
+#include "demo/demo_game.h"
+#include "gamefiles/galaxy_files.h"
+#include "platform/qt_canvas.h"
+#include "platform/sound.h"
+#include "platform/prompter.h"
+#include "shell/main_window.h"
+#include "starmap/xymap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 1920, kHeight = 1080;
+constexpr double kDpi = 96.0;
+
+const fs::path& DemoDir() {
+  static const fs::path dir = [] {
+    std::string tmpl = (fs::temp_directory_path() / "vt-bench-XXXXXX").string();
+    fs::path d = ::mkdtemp(tmpl.data());
+    vt::demo::WriteDemoGame(d);
+    // A stored zoom keeps the first-run help away.
+    std::ofstream(d / "VORTANIS.INI", std::ios::app) << "[Program settings]\nZoom factor=9\nPlayer=1\n";
+    return d;
+  }();
+  return dir;
+}
+
+// The demo galaxy as the host sees it: names, IDs, all ten chart bars, ships and grid.
+vt::StarMap& DemoMap() {
+  static vt::StarMap map = [] {
+    vt::StarMap m;
+    m.game = vt::demo::BuildDemoGame().host;
+    m.game.iPlanetData = 0;
+    OrderPlanetNames(m.game, 1);
+    m.iStat = 0x7FFF;  // everything but the printer sheets
+    return m;
+  }();
+  return map;
+}
+
+void Repaint(benchmark::State& state, int zoom) {
+  vt::StarMap& map = DemoMap();
+  map.DisplayOptions.iZoom = zoom;
+  map.DisplayOptions.xOffset = map.game.wGalaxyXFrom;
+  map.DisplayOptions.yOffset = map.game.wGalaxyYFrom;
+  QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  const double scale = kDpi / 1440.0;
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    vt::QtCanvas canvas(painter, scale, QPointF(0, kHeight));
+    vt::XYMap(canvas, map, map.DisplayOptions, static_cast<std::uint32_t>(kWidth / scale),
+              static_cast<std::uint32_t>(kHeight / scale));
+  }
+}
+
+// The floor of a repaint: the same image filled and 1000 bare disks drawn.
+void BM_ImageFillWith1000Disks(benchmark::State& state) {
+  QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::black);
+    for (int i = 0; i < 1000; ++i) painter.drawEllipse(QPointF((i * 37) % kWidth, (i * 53) % kHeight), 3, 3);
+  }
+}
+
+void BM_RepaintZoom9(benchmark::State& s) { Repaint(s, 9); }
+void BM_RepaintZoom36(benchmark::State& s) { Repaint(s, 36); }
+
+void BM_StartupToFirstPaint(benchmark::State& state) {
+  const fs::path cwd = fs::current_path();
+  fs::current_path(DemoDir());
+  for (auto _ : state) {
+    vt::Session session;
+    vt::StderrPrompter prompter;
+    class NoHelp final : public vt::Help {
+      void showIndex() override {}
+      void showContext(int) override {}
+    } help;
+    vt::NullSound sound;
+    vt::MainWindow window(session, prompter, help, sound);
+    window.load();
+    window.resize(kWidth, kHeight);
+    window.show();
+    benchmark::DoNotOptimize(window.grab());
+  }
+  fs::current_path(cwd);
+}
+
+// The floor of start-up: an empty window shown and painted.
+void BM_EmptyWindowShown(benchmark::State& state) {
+  for (auto _ : state) {
+    QWidget window;
+    window.resize(kWidth, kHeight);
+    window.show();
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+
+BENCHMARK(BM_ImageFillWith1000Disks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintZoom9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintZoom36)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int rc = vt::bench::RunWithRatios(argc, argv,
+                                          {{"BM_RepaintZoom9", "BM_ImageFillWith1000Disks"},
+                                           {"BM_RepaintZoom36", "BM_ImageFillWith1000Disks"},
+                                           {"BM_StartupToFirstPaint", "BM_EmptyWindowShown"}});
+  fs::remove_all(DemoDir());
+  return rc;
+}

@@ -1,0 +1,43 @@
+// Dialog controls addressed by their numeric ids, as every dialog of the program keeps them.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vt {
+
+// The dynamic property that carries a control's id; .ui files set it on every control
+// (<property name="dlgId"><number>101</number></property>) and code may set it too.
+inline constexpr const char* kDlgIdProperty = "dlgId";
+
+// The control with the id among the dialog's descendants, or nullptr.
+QWidget* GetDlgItem(const QWidget* dlg, int id);
+template <typename T>
+T* GetDlgItemAs(const QWidget* dlg, int id) {
+  return qobject_cast<T*>(GetDlgItem(dlg, id));
+}
+void SetDlgId(QWidget* control, int id);
+
+// Text of an edit, label, button, group box or combo box; game texts go through the
+// game codepage (bytes in, bytes out).
+void SetDlgItemText(QWidget* dlg, int id, std::string_view gameText);
+std::string GetDlgItemText(const QWidget* dlg, int id);
+void SetDlgItemInt(QWidget* dlg, int id, long value);
+// "%ld" of l.
+void SetDlgItemLong(QWidget* dlg, int id, std::int32_t l);
+// At most 9 characters of the field read as "%ld"; 0 when it does not start with a number.
+std::int32_t GetDlgItemLong(const QWidget* dlg, int id);
+
+void CheckDlgButton(QWidget* dlg, int id, bool checked);
+bool IsDlgButtonChecked(const QWidget* dlg, int id);
+
+// Game text (8-bit codepage) to and from Qt strings.
+QString GameToQString(std::string_view gameText);
+std::string QStringToGame(const QString& text);
+
+}  // namespace vt

@@ -1,0 +1,26 @@
+// The setting "Font attributes" of the map font: "%d %d %d %d %lX" read and written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace vt {
+
+inline constexpr const char* szFontAttributesKey = "Font attributes";
+inline constexpr const char* szFaceNameKey = "Face name";
+inline constexpr const char* kDefaultFontAttributes = "-8 400 0 34 0";
+inline constexpr const char* kDefaultFaceName = "Helvetica-Narrow";
+inline constexpr std::size_t kMaxFaceName = 30;  // characters kept of "Face name"
+
+// Reads height, weight, italic flag, pitch-and-family byte and the label colour
+// (hexadecimal) as the classic scanner does: fields are taken in order until one does not
+// parse, and every field not reached keeps its value from previous (colour in/out). The
+// face is previous's. Numbers beyond the range of their field saturate.
+FontSpec ParseFontAttributes(std::string_view value, const FontSpec& previous, Color& colour);
+
+// "%d %d %d %d %lX" of height, weight, italic (0 or 1), pitch and family and colour.
+std::string FormatFontAttributes(const FontSpec& font, Color colour);
+
+}  // namespace vt

@@ -1,0 +1,136 @@
+// Drawing the map through a QPainter: mapping, pens, brushes, upright aligned text.
+#include "platform/qt_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPen>
+#include <QPolygonF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+#include "lib/codepage.h"
+#include "platform/qt_fonts.h"
+
+namespace vt {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+QString GameText(std::string_view text) { return QString::fromStdString(gameToUtf8(text)); }
+
+std::int32_t ToTwips(double pixels, double scale) {
+  return static_cast<std::int32_t>(std::lround(pixels / scale));
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter, double devicePixelsPerTwip, QPointF originDevice)
+    : painter_(painter),
+      scale_(devicePixelsPerTwip > 0 ? devicePixelsPerTwip : 96.0 / kTwipsPerInch),
+      origin_(originDevice),
+      penWidth_(std::max(1.0, scale_ * kTwipsPerInch / 96.0)) {
+  painter_.save();
+  painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  // The classic device context starts with a system font; the map's font replaces it.
+  setFont(FontSpec{});
+}
+
+QtCanvas::~QtCanvas() { painter_.restore(); }
+
+QtCanvas QtCanvas::forDrawingArea(QPainter& painter, double dpi, QSizeF deviceSize) {
+  return QtCanvas(painter, dpi / kTwipsPerInch, QPointF(0.0, deviceSize.height()));
+}
+
+QPointF QtCanvas::toDevice(Point p) const {
+  return {origin_.x() + p.x * scale_ + 0.5, origin_.y() - p.y * scale_ + 0.5};
+}
+
+void QtCanvas::setPen(PenStyle style, Color color) {
+  penStyle_ = style;
+  penColor_ = color;
+}
+
+void QtCanvas::setBrush(std::optional<Color> fill) { brush_ = fill; }
+void QtCanvas::setTextColor(Color color) { textColor_ = color; }
+void QtCanvas::setTextAlign(unsigned flags) { textAlign_ = flags; }
+
+void QtCanvas::setFont(const FontSpec& font) { font_ = MapQFont(font, scale_); }
+
+void QtCanvas::usePen() {
+  if (penStyle_ == PenStyle::Null) {
+    painter_.setPen(Qt::NoPen);
+    return;
+  }
+  // The width is already in device pixels; a cosmetic pen would keep it in the pixels of
+  // whoever views an SVG, however far the picture is scaled.
+  const QPen pen(ToQColor(penColor_), penWidth_,
+                 penStyle_ == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap,
+                 Qt::MiterJoin);
+  painter_.setPen(pen);
+}
+
+void QtCanvas::useBrush() {
+  if (brush_) painter_.setBrush(ToQColor(*brush_));
+  else painter_.setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::textOut(Point at, std::string_view text) {
+  if (text.empty()) return;
+  const QString s = GameText(text);
+  const QFontMetricsF metrics(font_, painter_.device());
+  const QPointF anchor = toDevice(at);
+  double x = anchor.x();
+  double y = anchor.y();
+  const double width = metrics.horizontalAdvance(s);
+  // TA_CENTER shares its bit with TA_RIGHT, so it is tested first.
+  if ((textAlign_ & TA_CENTER) == TA_CENTER) x -= width / 2;
+  else if (textAlign_ & TA_RIGHT) x -= width;
+  // Qt draws at the baseline; device y grows downwards. TA_BASELINE includes TA_BOTTOM's
+  // bit, so it is tested first.
+  if ((textAlign_ & TA_BASELINE) != TA_BASELINE) {
+    if (textAlign_ & TA_BOTTOM) y -= metrics.descent();
+    else y += metrics.ascent();
+  }
+  painter_.setFont(font_);
+  painter_.setPen(QPen(ToQColor(textColor_)));
+  painter_.drawText(QPointF(x, y), s);
+}
+
+Size QtCanvas::textExtent(std::string_view text) {
+  const QFontMetricsF metrics(font_, painter_.device());
+  const double width = text.empty() ? 0.0 : metrics.horizontalAdvance(GameText(text));
+  return {ToTwips(width, scale_), ToTwips(metrics.height(), scale_)};
+}
+
+void QtCanvas::ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
+                       std::int32_t bottom) {
+  usePen();
+  useBrush();
+  painter_.drawEllipse(QRectF(toDevice({left, top}), toDevice({right, bottom})).normalized());
+}
+
+void QtCanvas::polygon(std::span<const Point> points) {
+  if (points.empty()) return;
+  QPolygonF device;
+  device.reserve(static_cast<qsizetype>(points.size()));
+  for (const Point& p : points) device << toDevice(p);
+  usePen();
+  useBrush();
+  // The classic default fill mode is alternate (even-odd).
+  painter_.drawPolygon(device, Qt::OddEvenFill);
+}
+
+void QtCanvas::polyline(std::span<const Point> points) {
+  if (points.size() < 2) return;
+  QPolygonF device;
+  device.reserve(static_cast<qsizetype>(points.size()));
+  for (const Point& p : points) device << toDevice(p);
+  usePen();
+  painter_.drawPolyline(device);
+}
+
+}  // namespace vt

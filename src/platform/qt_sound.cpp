@@ -1,0 +1,59 @@
+// Sound effects with QSoundEffect: asynchronous, one at a time, silent when anything is missing.
+#include "platform/qt_sound.h"
+
+#include <QCoreApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QString>
+#include <QUrl>
+
+#include <system_error>
+
+#include "platform/game_dir.h"
+
+namespace vt {
+namespace fs = std::filesystem;
+
+QtSound::QtSound(std::vector<fs::path> dirs) : dirs_(std::move(dirs)) {}
+
+QtSound::~QtSound() = default;
+
+std::vector<fs::path> QtSound::DefaultDirs() {
+  std::vector<fs::path> dirs{fs::path()};  // the working directory
+  if (QCoreApplication::instance()) {
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (!appDir.isEmpty()) dirs.emplace_back(appDir.toStdString());
+  }
+  return dirs;
+}
+
+std::optional<fs::path> QtSound::find(const std::string& file) const {
+  if (file.empty()) return std::nullopt;
+  for (const fs::path& dir : dirs_) {
+    const auto found = GameDir(dir).find(file);
+    std::error_code ec;
+    if (found && fs::is_regular_file(*found, ec)) return found;
+    if (GameDir().path(file).is_absolute()) break;  // the same file in every directory
+  }
+  return std::nullopt;
+}
+
+void QtSound::play(const std::string& file) {
+  const auto path = find(file);
+  if (!path) return;
+  // Without an audio output there is nothing to play on; asking QSoundEffect anyway only
+  // fills the log with warnings.
+  if (QMediaDevices::audioOutputs().isEmpty()) return;
+  if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+  // A new sound replaces the one still playing, as the classic asynchronous call did.
+  effect_->stop();
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(*path, ec);
+  effect_->setSource(QUrl::fromLocalFile(QString::fromStdString((ec ? *path : absolute).string())));
+  // QSoundEffect loads the file in the background and starts once it is decoded; a file
+  // it cannot decode ends in its error status, which needs no answer: silence.
+  effect_->play();
+}
+
+}  // namespace vt

@@ -1,0 +1,38 @@
+// Sound effects played with Qt Multimedia.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+
+class QSoundEffect;
+
+namespace vt {
+
+class QtSound final : public Sound {
+ public:
+  // Sound files are looked for in these directories in turn (names in any case).
+  explicit QtSound(std::vector<std::filesystem::path> dirs = DefaultDirs());
+  ~QtSound() override;
+  QtSound(const QtSound&) = delete;
+  QtSound& operator=(const QtSound&) = delete;
+
+  void play(const std::string& file) override;
+
+  // The regular file the name stands for: an absolute name as it is, a relative one in the
+  // first directory that holds it.
+  std::optional<std::filesystem::path> find(const std::string& file) const;
+
+  // The working directory (the game's main directory), then the program's own directory.
+  static std::vector<std::filesystem::path> DefaultDirs();
+
+ private:
+  std::vector<std::filesystem::path> dirs_;
+  std::unique_ptr<QSoundEffect> effect_;  // made on the first sound that can be played
+};
+
+}  // namespace vt

@@ -1,0 +1,56 @@
+// vortanis [INI file] | vortanis --export-map FILE [INI file]
+#include <QApplication>
+#include <QString>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/qt_fonts.h"
+#include "platform/qt_prompter.h"
+#include "platform/qt_sound.h"
+#include "shell/export_map.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+
+namespace {
+
+// The rest of the command line names the settings file, as given.
+std::string IniName(const std::vector<std::string>& args, std::size_t first) {
+  std::string name;
+  for (std::size_t i = first; i < args.size(); ++i) name += (name.empty() ? "" : " ") + args[i];
+  return name.empty() ? vt::szIniFile : name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "--export-map") {
+    if (args.size() < 2) {
+      std::cerr << "usage: vortanis --export-map FILE [INI file]\n";
+      return 2;
+    }
+    // Drawing a picture needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return vt::ExportMap(args[1], IniName(args, 2));
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Vortanis"));
+  vt::Session session(IniName(args, 0));
+  vt::QtPrompter prompter;
+  vt::QtHelp help;
+  vt::QtSound sound;
+  const QFont messageFont = vt::LoadMessageFont(prompter);
+  vt::MainWindow window(session, prompter, help, sound);
+  if (!window.load()) return 1;
+  window.showMaximized();
+  const int code = QApplication::exec();
+  vt::UnloadMessageFont();
+  return code;
+}

@@ -1,0 +1,321 @@
+// The main window: loading sequence, menus and accelerators, role changes, the commands.
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "gamefiles/galaxy_files.h"
+#include "platform/dialog_items.h"
+#include "platform/qt_picture.h"
+#include "shell/about_dialog.h"
+#include "shell/directories_dialog.h"
+#include "shell/clipboard_viewer.h"
+#include "shell/race_names_dialog.h"
+#include "shell/roles.h"
+#include "shell/save_dialog.h"
+#include "shell/save_sequence.h"
+#include "shell/settings.h"
+#include "starmap/display_options_dialog.h"
+#include "starmap/find_dialog.h"
+#include "starmap/info_bar_dialog.h"
+#include "starmap/map_widget.h"
+#include "starmap/xymap.h"
+#include "starmap/zoom_dialog.h"
+
+namespace vt {
+
+namespace {
+
+constexpr const char* kStartSound = "aye_sir.wav";
+constexpr const char* kReadySound = "transp.wav";
+
+// Commands whose windows belong to parts of the program not built yet: their menu items are
+// shown grayed until they can be carried out.
+bool CommandAvailable(int id) {
+  switch (id) {
+    case 101: case 107: case 108: case 110: case 111: case 112: case 120: case 140:
+    case 160: case 181: case 234: case 305: case 402:
+      return true;
+    default:
+      return id >= 500 && id <= 511;
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound)
+    : session_(session), map_state_(session.map), prompter_(prompter), help_(help), sound_(sound) {
+  setWindowTitle(QString::fromUtf8(szAppDescr.data(), static_cast<qsizetype>(szAppDescr.size())));
+  const auto dispatch = [this](int id) { dispatchCommand(id); };
+  hostMenus_ = BuildMenuBar(this, true, dispatch);
+  playerMenus_ = BuildMenuBar(this, false, dispatch);
+  for (const MenuBarSet* set : {&hostMenus_, &playerMenus_}) {
+    for (const auto& [id, action] : set->items) {
+      if (!CommandAvailable(id)) action->setEnabled(false);
+    }
+  }
+  for (const Accelerator& a : AcceleratorTable()) {
+    auto* shortcut = new QShortcut(a.key, this);
+    const int id = a.id;
+    connect(shortcut, &QShortcut::activated, this, [this, id] {
+      if (CommandAvailable(id)) dispatchCommand(id);
+    });
+  }
+
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  infoSlot_ = new QWidget(central);
+  auto* slotLayout = new QVBoxLayout(infoSlot_);
+  slotLayout->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(infoSlot_);
+  auto* grid = new QGridLayout();
+  grid->setSpacing(0);
+  map_ = new MapWidget(map_state_, central);
+  hScroll_ = new QScrollBar(Qt::Horizontal, central);
+  vScroll_ = new QScrollBar(Qt::Vertical, central);
+  grid->addWidget(map_, 0, 0);
+  grid->addWidget(vScroll_, 0, 1);
+  grid->addWidget(hScroll_, 1, 0);
+  column->addLayout(grid, 1);
+  setCentralWidget(central);
+
+  connect(hScroll_, &QScrollBar::valueChanged, this, &MainWindow::horizontalScrolled);
+  connect(vScroll_, &QScrollBar::valueChanged, this, &MainWindow::verticalScrolled);
+  connect(map_, &MapWidget::leftPressed, this, &MainWindow::leftPressed);
+  connect(map_, &MapWidget::rightDragged, this, &MainWindow::rightDragged);
+  connect(map_, &MapWidget::rightReleased, this, [this] { map_->setCursor(CircleCursor()); });
+  connect(map_, &MapWidget::doubleClicked, this, &MainWindow::doubleClicked);
+  connect(map_, &MapWidget::wheelTurned, this, &MainWindow::wheelTurned);
+  resize(1200, 850);
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::load() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  sound_.play(kStartSound);
+  ReadSessionSettings(session_);
+  if (session_.firstRun) {
+    help_.showContext(kFirstRunHelpContext);
+    prompter_.messageBox("Read the introduction, then press OK", {.icon = Icon::None});
+  }
+  if (!ReadGalaxy(prompter_, session_)) {
+    QApplication::restoreOverrideCursor();
+    return false;
+  }
+  map_state_.game.iPlanetData = ChooseStartingRole(session_);
+  setUpRoleItems();
+  ReadRoleFiles(prompter_, session_, map_state_.game.iPlanetData);
+  showRoleMenus();
+  createInfoBar();
+  updateScrollBars();
+  session_.intl = SetInternational();
+  sound_.play(kReadySound);
+  OrderPlanetNames(map_state_.game);
+  map_state_.BarInfo = INFO_BAR_DATA{};
+  readDefaultPrinterSheet();
+  QApplication::restoreOverrideCursor();
+  map_->setCursor(CircleCursor());
+  return true;
+}
+
+void MainWindow::setUpRoleItems() {
+  const GameState& g = map_state_.game;
+  for (const MenuBarSet* set : {&hostMenus_, &playerMenus_}) {
+    for (int role = 0; role <= 11; ++role) {
+      QAction* item = set->items.at(500 + role);
+      if (role > 0) item->setText(GameToQString(g.szRaceNames[static_cast<std::size_t>(role - 1)][1]));
+      item->setEnabled(session_.roles[static_cast<std::size_t>(role)]);
+      item->setCheckable(true);
+      item->setChecked(role == g.iPlanetData);
+    }
+  }
+}
+
+void MainWindow::showRoleMenus() {
+  QMenuBar* bar = menuBar();
+  bar->clear();
+  for (QMenu* popup : (map_state_.game.iPlanetData == 0 ? hostMenus_ : playerMenus_).popups) {
+    bar->addMenu(popup);
+  }
+}
+
+void MainWindow::createInfoBar() {
+  delete infoBar_;
+  infoBar_ = new InfoBarDialog(map_state_, *this, map_state_.game.iPlanetData, infoSlot_);
+  infoSlot_->layout()->addWidget(infoBar_);
+  infoBar_->show();
+  infoBar_->command(300);
+}
+
+void MainWindow::changeRole(int role) {
+  if (role < 0 || role > 11) return;
+  ChangeRole(prompter_, session_, role, {});
+  setUpRoleItems();
+  createInfoBar();
+  showRoleMenus();
+  map_->setFocus();
+  repaintMap();
+}
+
+void MainWindow::dispatchCommand(int id) {
+  if (id >= 500 && id <= 511) {
+    changeRole(id - 500);
+    return;
+  }
+  switch (id) {
+    case 101:
+      close();
+      break;
+    case 107: {
+      ZoomDialog dialog(map_state_, *this, this);
+      dialog.exec();
+      updateScrollBars();
+      break;
+    }
+    case 108:
+      printerSetup();
+      break;
+    case 110: {
+      FindDialog dialog(map_state_, *this, prompter_, this);
+      if (dialog.hasPlanets()) dialog.exec();
+      break;
+    }
+    case 111: {
+      RaceNamesDialog dialog(map_state_.game.szRaceNames, this);
+      dialog.exec();
+      break;
+    }
+    case 112: {
+      DisplayOptionsDialog dialog(map_state_.iStat, this);
+      dialog.exec();
+      repaintMap();
+      break;
+    }
+    case 120: {
+      AboutDialog dialog(this);
+      dialog.exec();
+      break;
+    }
+    case 140:
+      runSave();
+      break;
+    case 160:
+      OrderPlanetNames(map_state_.game);
+      repaintMap();
+      break;
+    case 181:
+      copyToClipboard();
+      break;
+    case 234:
+      runDirectories();
+      break;
+    case 305:
+      StartClipboardViewer(prompter_);
+      break;
+    case 402:
+      help_.showIndex();
+      break;
+    default:
+      break;  // commands of parts still to come
+  }
+}
+
+void MainWindow::runSave() {
+  std::uint16_t flags = map_state_.game.fSave;
+  SaveDialog dialog(flags, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  map_state_.game.fSave = flags;
+  // Bringing dChecksum back to 0 comes with the galaxy editing; until then a non-zero
+  // difference cannot arise, since nothing moves planets in x.
+  RunSaveSequence(prompter_, map_state_, flags, {});
+}
+
+void MainWindow::runDirectories() {
+  DirectoriesDialog dialog(map_state_.game, session_.ini, prompter_, this);
+  dialog.onAccepted = [this] {
+    session_.roles = AvailableRoles(map_state_.game);
+    setUpRoleItems();
+    postCommand(500 + StartingRole(ReadStoredPlayer(session_.ini), session_.roles));
+  };
+  dialog.exec();
+}
+
+void MainWindow::copyToClipboard() {
+  const GameState& g = map_state_.game;
+  const auto cx = static_cast<std::uint32_t>(8 * (g.wGalaxyXTo - g.wGalaxyXFrom));
+  const auto cy = static_cast<std::uint32_t>(8 * (g.wGalaxyYTo - g.wGalaxyYFrom));
+  DISPLAY_OPTIONS whole = map_state_.DisplayOptions;
+  whole.xOffset = g.wGalaxyXFrom;
+  whole.yOffset = g.wGalaxyYFrom;
+  whole.iZoom = 8;
+  QMimeData* picture = MapMimeData(cx, cy, [&](Canvas& canvas, std::uint32_t w, std::uint32_t h) {
+    XYMap(canvas, map_state_, whole, w, h);
+  });
+  if (!picture) {
+    prompter_.warn("Can't create meta file");
+    return;
+  }
+  QGuiApplication::clipboard()->setMimeData(picture);
+}
+
+void MainWindow::setSheetFrom(const QPrinter& printer) {
+  const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+  map_state_.xSheet = static_cast<std::uint16_t>(area.width());
+  map_state_.ySheet = static_cast<std::uint16_t>(area.height());
+}
+
+void MainWindow::readDefaultPrinterSheet() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) {
+    map_state_.xSheet = map_state_.ySheet = 0;
+    return;
+  }
+  printer_ = std::make_unique<QPrinter>(info);
+  setSheetFrom(*printer_);
+}
+
+void MainWindow::printerSetup() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  QPrintDialog dialog(printer_.get(), this);
+  dialog.setWindowTitle(QStringLiteral("Printer setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+  if (dialog.exec() == QDialog::Accepted) {
+    setSheetFrom(*printer_);
+    repaintMap();
+  }
+}
+
+Size MainWindow::mapAreaTwips() const { return map_->areaTwips(); }
+
+void MainWindow::moveCursorTo(Point logical) {
+  QCursor::setPos(map_->mapToGlobal(map_->toPixel(logical)));
+}
+
+void MainWindow::repaintMap() { map_->repaint(); }
+
+void MainWindow::postCommand(int id) {
+  QMetaObject::invokeMethod(this, [this, id] { dispatchCommand(id); }, Qt::QueuedConnection);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!exited_) {
+    exited_ = true;
+    WriteExitSettings(session_);
+  }
+  event->accept();
+}
+
+}  // namespace vt

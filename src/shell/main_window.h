@@ -1,0 +1,91 @@
+// The main window: menus, accelerators, scroll bars, the map with its info bar, and the one
+// dispatchCommand that carries out every command.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include <memory>
+
+#include "platform/help.h"
+#include "platform/prompter.h"
+#include "platform/sound.h"
+#include "shell/qt_menus.h"
+#include "shell/session.h"
+#include "starmap/map_window.h"
+
+namespace vt {
+
+class InfoBarDialog;
+class MapWidget;
+
+class MainWindow final : public QMainWindow, public MapWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound);
+  ~MainWindow() override;
+
+  // The loading sequence; false when the program cannot go on (no galaxy), after its message.
+  bool load();
+
+  // Carries out a menu or accelerator command; ids of no command do nothing.
+  void dispatchCommand(int id);
+
+  // MapWindow
+  Size mapAreaTwips() const override;
+  void moveCursorTo(Point logical) override;
+  void updateScrollBars() override;
+  void repaintMap() override;
+  void postCommand(int id) override;
+
+  MapWidget* mapWidget() const { return map_; }
+  InfoBarDialog* infoBar() const { return infoBar_; }
+  const MenuBarSet& menus(bool host) const { return host ? hostMenus_ : playerMenus_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void changeRole(int role);
+  void showRoleMenus();
+  void setUpRoleItems();
+  void createInfoBar();
+  void copyToClipboard();
+  void printerSetup();
+  void readDefaultPrinterSheet();
+  void setSheetFrom(const QPrinter& printer);
+  void runSave();
+  void runDirectories();
+
+  // Scrolling and the mouse on the map.
+  void horizontalScrolled(int value);
+  void verticalScrolled(int value);
+  void leftPressed(QPoint pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+  void rightDragged(QPoint pixel, Qt::MouseButtons buttons);
+  void doubleClicked(QPoint pixel, Qt::KeyboardModifiers modifiers);
+  void wheelTurned(QPoint pixel, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+  void zoomAround(QPoint pixel, int newZoom);
+
+  Session& session_;
+  StarMap& map_state_;
+  Prompter& prompter_;
+  Help& help_;
+  Sound& sound_;
+  MenuBarSet hostMenus_;
+  MenuBarSet playerMenus_;
+  MapWidget* map_ = nullptr;
+  QScrollBar* hScroll_ = nullptr;
+  QScrollBar* vScroll_ = nullptr;
+  QWidget* infoSlot_ = nullptr;
+  InfoBarDialog* infoBar_ = nullptr;  // hDlgInfo
+  std::unique_ptr<QPrinter> printer_;  // the printer chosen in the setup, kept for the run
+  bool buttonFlag_ = true;             // bButtonFlag: armed for one left click while dragging
+  int clickCounter_ = 0;               // steps through ships on one spot
+  bool settingScroll_ = false;
+  bool exited_ = false;
+};
+
+}  // namespace vt

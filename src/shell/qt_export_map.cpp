@@ -1,0 +1,43 @@
+// Drawing the whole galaxy of the starting role into a picture file, without a window.
+#include <QString>
+
+#include <iostream>
+
+#include "gamefiles/galaxy_files.h"
+#include "platform/qt_picture.h"
+#include "shell/export_map.h"
+#include "shell/session.h"
+#include "starmap/xymap.h"
+
+namespace vt {
+
+int ExportMap(const std::string& file, const std::string& iniFile) {
+  StderrPrompter prompter;
+  Session session(iniFile);
+  ReadSessionSettings(session);
+  if (!ReadGalaxy(prompter, session)) return 1;
+  ReadRoleFiles(prompter, session, ChooseStartingRole(session));
+  OrderPlanetNames(session.map.game);
+
+  const GameState& g = session.map.game;
+  DISPLAY_OPTIONS whole = session.map.DisplayOptions;
+  whole.xOffset = g.wGalaxyXFrom;
+  whole.yOffset = g.wGalaxyYFrom;
+  whole.iZoom = 8;
+  const auto cx = static_cast<std::uint32_t>(8 * (g.wGalaxyXTo - g.wGalaxyXFrom));
+  const auto cy = static_cast<std::uint32_t>(8 * (g.wGalaxyYTo - g.wGalaxyYFrom));
+  QString error;
+  const bool written = RenderFile(QString::fromStdString(file), cx, cy,
+                                  [&](Canvas& canvas, std::uint32_t w, std::uint32_t h) {
+                                    XYMap(canvas, session.map, whole, w, h);
+                                  },
+                                  &error);
+  if (!written) {
+    std::cerr << "vortanis: cannot write the map to " << file << ": " << error.toStdString() << "\n";
+    return 1;
+  }
+  std::cout << "Map of the galaxy written to " << file << "\n";
+  return 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,40 @@
+// The Save dialog: which of the game's files the save writes.
+#include "shell/save_dialog.h"
+
+#include <QPushButton>
+
+#include "platform/dialog_items.h"
+#include "shell/settings.h"
+#include "ui_SaveDlgBox.h"
+
+namespace vt {
+
+SaveDialog::SaveDialog(std::uint16_t& fSave, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::SaveDlgBox>()), fSave_(fSave) {
+  ui_->setupUi(this);
+  for (const SaveFlagControl& c : kSaveFlagControls) CheckDlgButton(this, c.id, (fSave_ & c.flag) != 0);
+  if (auto* save = GetDlgItemAs<QPushButton>(this, 1))
+    connect(save, &QPushButton::clicked, this, &SaveDialog::saveChecked);
+  if (auto* all = GetDlgItemAs<QPushButton>(this, kSaveAllButton))
+    connect(all, &QPushButton::clicked, this, &SaveDialog::saveAll);
+  if (auto* cancel = GetDlgItemAs<QPushButton>(this, 2))
+    connect(cancel, &QPushButton::clicked, this, &SaveDialog::reject);
+}
+
+SaveDialog::~SaveDialog() = default;
+
+void SaveDialog::saveChecked() {
+  std::uint16_t flags = 0;
+  for (const SaveFlagControl& c : kSaveFlagControls) {
+    if (IsDlgButtonChecked(this, c.id)) flags |= c.flag;
+  }
+  fSave_ = flags;
+  accept();
+}
+
+void SaveDialog::saveAll() {
+  fSave_ = kAllSaveFlags;
+  accept();
+}
+
+}  // namespace vt

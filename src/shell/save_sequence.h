@@ -1,0 +1,24 @@
+// Saving what the Save dialog selected: the checksum question, the galaxy name, the write.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/prompter.h"
+#include "starmap/star_map.h"
+
+namespace vt {
+
+inline constexpr const char* szChecksumQuestion = "dChecksum must be 0!\nCorrect checksum?";
+
+// Writes what fSave selects (it becomes map.game.fSave, as the Save dialog leaves it).
+// Planets are written only with a galaxy checksum difference (BarInfo.dx) of 0: when it is
+// not, the user is asked whether to correct it; No saves nothing, Yes runs correctChecksum,
+// and nothing is saved if the difference is still not 0 afterwards (or there is no
+// corrector), so that a galaxy with a broken checksum never reaches the files. Before the
+// planets are written the galaxy range and name go into the spare bytes of the planet
+// records and the labels are ordered. Write failures are reported by the writers.
+void RunSaveSequence(Prompter& prompter, StarMap& map, std::uint16_t fSave,
+                     const std::function<void()>& correctChecksum);
+
+}  // namespace vt

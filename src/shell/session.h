@@ -1,0 +1,57 @@
+// One run of the program: the star map state, the settings file and the steps of loading,
+// changing role and stopping that need no window.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "lib/intl.h"
+#include "platform/profile.h"
+#include "platform/prompter.h"
+#include "starmap/star_map.h"
+
+namespace vt {
+
+inline constexpr const char* szAppName = "Vortanis";
+inline constexpr int kFirstRunHelpContext = 7;
+inline constexpr int kFirstRunZoom = 9;
+
+struct Session {
+  // iniFile: the settings file (a bare name is taken in the main directory); mainDir: the
+  // game's main directory (empty: the working directory).
+  explicit Session(const std::string& iniFile = "VORTANIS.INI",
+                   const std::filesystem::path& mainDir = {});
+
+  StarMap map;
+  Profile ini;
+  International intl;
+  bool firstRun = false;
+  std::array<bool, 12> roles{};  // roles whose planet data file is there
+};
+
+// Reads the role directories, the view, save and display settings and the map font.
+// A zoom of -1 marks the first run: firstRun is set and the zoom becomes 9.
+void ReadSessionSettings(Session& s);
+
+// Reads the galaxy and the static game files; false (after the system-modal stop message
+// "Cannot read Novarch main file(s).") when one is missing.
+bool ReadGalaxy(Prompter& prompter, Session& s);
+
+// Finds which roles have planet data and picks the starting one from the stored "Player".
+int ChooseStartingRole(Session& s);
+
+// Reads the planet data, starbases, turn and ships of the role.
+void ReadRoleFiles(Prompter& prompter, Session& s, int role);
+
+// The change of role without its windows: leaving the host asks "Save ships, starbases &
+// planets?" and saves on Yes; then the new role, its turn, the stored "Player", and its
+// planet data, starbases and ships. rescan runs between reading the turn and the tables,
+// where the message scan and the map script belong.
+void ChangeRole(Prompter& prompter, Session& s, int newRole, const std::function<void()>& rescan);
+
+// The five settings written at exit.
+void WriteExitSettings(Session& s);
+
+}  // namespace vt

@@ -1,0 +1,47 @@
+// The info bar's texts: what the refresh shows of the selection, and the drag checksum.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "starmap/star_map.h"
+
+namespace vt {
+
+// Control ids of the info bars ("InfoDlgBox" for the host, "InfoDlgBox2" for a player).
+inline constexpr int kInfoPlanetName = 101;
+inline constexpr int kInfoX = 102;
+inline constexpr int kInfoY = 103;
+inline constexpr int kInfoChecksum = 104;   // host
+inline constexpr int kInfoPlace = 105;      // host
+inline constexpr int kInfoRemove = 150;     // host: button
+inline constexpr int kInfoDistance = 150;   // player: text
+inline constexpr int kInfoGalaxyName = 123;
+inline constexpr int kInfoPlaced = 171;     // host
+inline constexpr int kInfoShipName = 200;
+inline constexpr int kInfoHullName = 201;
+inline constexpr int kInfoRaceName = 202;
+inline constexpr int kInfoStarbase = 968;   // player
+inline constexpr int kInfoShipId = 1100;
+inline constexpr int kInfoPlanetId = 1101;
+inline constexpr int kInfoRefresh = 300;    // command: refresh every field
+
+inline constexpr int kInfoNameLimit = 20;
+inline constexpr int kInfoGalaxyNameLimit = 199;
+
+inline constexpr const char* szNoHull = "CANNOT SCAN HULL              ";
+
+// The fields the refresh sets, with their texts (game bytes), for the host's bar (host
+// true) or a player's.
+using FieldTexts = std::vector<std::pair<int, std::string>>;
+FieldTexts InfoBarTexts(const StarMap& map, bool host);
+
+// The checksum change that placing the selected planet at map x X would give.
+std::int32_t DragChecksum(const INFO_BAR_DATA& bar, std::uint16_t X);
+// Field 104 during a right-button drag: "dChecksum %d", or "dChecksum %dE3" in thousands
+// from 32000 on either side.
+std::string DragChecksumText(std::int32_t d);
+
+}  // namespace vt

@@ -1,0 +1,103 @@
+// The info bar: a strip over the top of the main window showing the selection.
+#include "starmap/info_bar_dialog.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "gamefiles/galaxy_files.h"
+#include "platform/dialog_items.h"
+#include "starmap/info_bar.h"
+#include "ui_InfoDlgBox.h"
+#include "ui_InfoDlgBox2.h"
+
+namespace vt {
+
+InfoBarDialog::InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* parent)
+    : QWidget(parent), map_(map), hwnd_(hwnd), role_(role) {
+  if (isHost()) {
+    hostUi_ = std::make_unique<Ui::InfoDlgBox>();
+    hostUi_->setupUi(this);
+  } else {
+    playerUi_ = std::make_unique<Ui::InfoDlgBox2>();
+    playerUi_->setupUi(this);
+  }
+
+  if (auto* e = GetDlgItemAs<QLineEdit>(this, kInfoPlanetName)) e->setMaxLength(kInfoNameLimit);
+  if (auto* e = GetDlgItemAs<QLineEdit>(this, kInfoGalaxyName)) e->setMaxLength(kInfoGalaxyNameLimit);
+
+  // Every control shows button-face background and button text, as the bar itself.
+  QPalette p = palette();
+  const QColor face = p.color(QPalette::Button);
+  const QColor text = p.color(QPalette::ButtonText);
+  p.setColor(QPalette::Window, face);
+  p.setColor(QPalette::Base, face);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Text, text);
+  setPalette(p);
+  setAutoFillBackground(true);
+
+  if (isHost()) {
+    for (const int id : {kInfoPlace, kInfoRemove}) {
+      if (auto* b = GetDlgItemAs<QPushButton>(this, id))
+        connect(b, &QPushButton::clicked, this, [this, id] { command(id); });
+    }
+  }
+
+  SetDlgItemText(this, kInfoGalaxyName, GetGalaxyName(map_.game));
+  // A parent with a layout places the bar itself; over a bare parent it lies on top.
+  if (parent && !parent->layout()) {
+    parent->installEventFilter(this);
+    fitToParent();
+  }
+  hwnd_.repaintMap();
+}
+
+InfoBarDialog::~InfoBarDialog() = default;
+
+void InfoBarDialog::command(int id) {
+  switch (id) {
+    case kInfoRefresh:
+      refresh();
+      break;
+    case kInfoPlace:
+      if (handler_) handler_(id);
+      refresh();
+      break;
+    case kInfoRemove:
+      hwnd_.postCommand(id);
+      break;
+    default:
+      break;
+  }
+}
+
+void InfoBarDialog::refresh() {
+  for (const auto& [id, text] : InfoBarTexts(map_, isHost())) SetDlgItemText(this, id, text);
+}
+
+void InfoBarDialog::setCoordinates(unsigned X, unsigned Y) {
+  SetDlgItemText(this, kInfoX, std::to_string(X));
+  SetDlgItemText(this, kInfoY, std::to_string(Y));
+}
+
+void InfoBarDialog::setChecksumText(const std::string& text) {
+  if (isHost()) SetDlgItemText(this, kInfoChecksum, text);
+}
+
+// The bar lies one pixel beyond the parent's top and sides, so that its edges do not show,
+// and follows the parent's width, however wide the window grows.
+void InfoBarDialog::fitToParent() {
+  const QWidget* p = parentWidget();
+  if (!p) return;
+  setGeometry(-1, -1, p->width() + 2, sizeHint().height() + 2);
+  raise();
+}
+
+bool InfoBarDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) fitToParent();
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vt

@@ -1,0 +1,61 @@
+// The info bar: a strip over the top of the main window showing the selection.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "starmap/map_window.h"
+#include "starmap/star_map.h"
+
+namespace Ui {
+class InfoDlgBox;
+class InfoDlgBox2;
+}  // namespace Ui
+
+namespace vt {
+
+// A modeless child of the main window without caption, two rows high, spanning the
+// parent's width at its top (laid out by the parent's layout, or laid over a parent
+// without one): the host's template "InfoDlgBox" (role 0) or a player's
+// "InfoDlgBox2". Its fields keep the template's control ids, so galaxy editing reads the
+// typed name and coordinates (101, 102, 103) and the galaxy name (123) from it.
+class InfoBarDialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* parent = nullptr);
+  ~InfoBarDialog() override;
+
+  // 300: refresh every field from the selection. 105: place the selected planet through
+  // the owner's command handler, then refresh. 150: post "remove the selected planet" to
+  // the main window. Other ids do nothing.
+  void command(int id);
+  // The owner's handler of 105 (placing belongs to the galaxy editing).
+  void setCommandHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
+
+  // The map point under the pointer during a right-button drag (fields 102 and 103).
+  void setCoordinates(unsigned X, unsigned Y);
+  // The drag's checksum text (field 104; the host's bar only).
+  void setChecksumText(const std::string& text);
+
+  bool isHost() const { return role_ == 0; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void refresh();
+  void fitToParent();
+
+  StarMap& map_;
+  MapWindow& hwnd_;
+  int role_;
+  std::unique_ptr<Ui::InfoDlgBox> hostUi_;
+  std::unique_ptr<Ui::InfoDlgBox2> playerUi_;
+  std::function<void(int)> handler_;
+};
+
+}  // namespace vt

@@ -1,0 +1,48 @@
+// The widget that shows the star map: paints with XYMap and turns mouse input into signals.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include "starmap/star_map.h"
+
+namespace vt {
+
+class MapWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  MapWidget(StarMap& map, QWidget* parent = nullptr);
+
+  // Twips per device-independent pixel of this screen.
+  double twipsPerPixel() const;
+  // A widget pixel as a logical point (twips from the bottom left of the map area), and back.
+  Point toLogical(QPoint pixel) const;
+  QPoint toPixel(Point logical) const;
+  // The map area in twips (the whole widget).
+  Size areaTwips() const;
+
+ Q_SIGNALS:
+  void leftPressed(QPoint pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+  // A press, move or release while the right button is held (buttons as after the event).
+  void rightDragged(QPoint pixel, Qt::MouseButtons buttons);
+  void rightReleased();
+  void doubleClicked(QPoint pixel, Qt::KeyboardModifiers modifiers);
+  void wheelTurned(QPoint pixel, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  StarMap& map_;
+};
+
+// The map cursor: a small circle with a centre dot.
+QCursor CircleCursor();
+
+}  // namespace vt

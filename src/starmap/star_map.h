@@ -1,0 +1,38 @@
+// Everything the star map is drawn and selected from: the game, the view and the selection.
+#pragma once
+
+#include <cstdint>
+
+#include "gamefiles/game_state.h"
+#include "platform/canvas.h"
+#include "platform/recording_canvas.h"
+#include "starmap/display_options.h"
+#include "starmap/info_bar_data.h"
+
+namespace vt {
+
+inline constexpr Color crGridColor = RGB(0, 0, 128);
+inline constexpr Color crSheetColor = RGB(0, 128, 0);
+
+struct StarMap {
+  GameState game;
+  DISPLAY_OPTIONS DisplayOptions;
+  std::uint16_t iStat = kDefaultStat;
+  INFO_BAR_DATA BarInfo;
+  FontSpec mapFont;                // hfFont's description
+  Color crColor = RGB(0, 0, 0);    // map label colour
+  std::uint16_t xSheet = 0;        // printer sheet size in millimetres, 0 when unknown
+  std::uint16_t ySheet = 0;
+  RecordingCanvas script;          // the map script's drawing, played under the map
+};
+
+// Map point to logical point (twips from the view's bottom left) and back.
+inline Point MapToLogical(const DISPLAY_OPTIONS& d, std::int32_t X, std::int32_t Y) {
+  return {d.iZoom * (X - d.xOffset), d.iZoom * (Y - d.yOffset)};
+}
+inline Point LogicalToMap(const DISPLAY_OPTIONS& d, Point logical) {
+  return {static_cast<std::uint16_t>(logical.x / d.iZoom + d.xOffset),
+          static_cast<std::uint16_t>(logical.y / d.iZoom + d.yOffset)};
+}
+
+}  // namespace vt

@@ -1,0 +1,346 @@
+// The star map renderer, drawing only through Canvas.
+#include "starmap/xymap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "lib/fixed_text.h"
+#include "starmap/draw_stat.h"
+
+namespace vt {
+namespace {
+
+// Longest polygon the script's replay draws: its record must fit 110 words.
+constexpr std::size_t kMaxScriptPolygon = 53;
+// A mapped script coordinate must stay below this magnitude to be drawn.
+constexpr std::int32_t kScriptCoordLimit = 32767;
+
+std::uint32_t SpotKey(std::uint16_t x, std::uint16_t y) {
+  return static_cast<std::uint32_t>(x) << 16 | y;
+}
+
+class MapView {
+ public:
+  MapView(const DISPLAY_OPTIONS& d, std::uint32_t wMaxX, std::uint32_t wMaxY)
+      : d_(d), maxX_(wMaxX), maxY_(wMaxY) {}
+
+  Point map(std::uint16_t X, std::uint16_t Y) const { return MapToLogical(d_, X, Y); }
+
+  // A point on the left or bottom edge itself is not drawn.
+  bool visible(std::uint16_t X, std::uint16_t Y, Point p) const {
+    return X > d_.xOffset && Y > d_.yOffset && p.x <= std::int64_t{maxX_} &&
+           p.y <= std::int64_t{maxY_};
+  }
+
+ private:
+  const DISPLAY_OPTIONS& d_;
+  std::uint32_t maxX_;
+  std::uint32_t maxY_;
+};
+
+void DrawPlanets(Canvas& hdc, const StarMap& map, const MapView& view) {
+  const bool names = map.iStat & kStatNames;
+  const bool ids = map.iStat & kStatIds;
+  for (const PLANET& p : map.game.hPlanets) {
+    if (p.bUnplaced != 0) continue;
+    const std::uint16_t X = p.xCoord;
+    const std::uint16_t Y = p.yCoord;
+    const Point at = view.map(X, Y);
+    if (!view.visible(X, Y, at)) continue;
+
+    std::string label;
+    if (names) label = cString(p.szPlanetName);
+    if (names && ids) label += '/';
+    if (ids) label += std::to_string(std::int16_t{p.ID});
+    const unsigned align = p.uiAlign;
+    if (!label.empty()) {
+      hdc.setTextAlign(align);
+      hdc.textOut(at, label);
+    }
+
+    // Above a label that stands over the planet the chart starts above the label.
+    const std::int32_t chartY =
+        (align & TA_BOTTOM) ? at.y + hdc.textExtent(label).cy + 40 : at.y + 40;
+    const Color disk = DrawStat(hdc, map, at.x, chartY, std::int16_t{p.ID}, align) == 1
+                           ? kPlanetColor
+                           : kUnknownPlanetColor;
+    hdc.setPen(PenStyle::Solid, disk);
+    hdc.setBrush(disk);
+    hdc.ellipse(at.x - kDiskRadius, at.y + kDiskRadius, at.x + kDiskRadius, at.y - kDiskRadius);
+  }
+}
+
+// Who else stands on a ship's spot: the number of ships there and whether one of them moves.
+struct Spot {
+  std::uint32_t key;
+  bool moving;
+};
+
+void DrawShips(Canvas& hdc, const StarMap& map, const MapView& view) {
+  const GameState& game = map.game;
+  const int count = std::clamp(game.iShipCount, 0, kMaxShips);
+
+  std::vector<std::uint32_t> planetSpots;
+  planetSpots.reserve(game.hPlanets.size());
+  for (const PLANET& p : game.hPlanets) planetSpots.push_back(SpotKey(p.xCoord, p.yCoord));
+  std::sort(planetSpots.begin(), planetSpots.end());
+
+  std::vector<Spot> shipSpots;
+  shipSpots.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const SHIPDATA& s = game.hShips[static_cast<std::size_t>(i)];
+    shipSpots.push_back({SpotKey(s.xCoord, s.yCoord), s.xDis != 0 || s.yDis != 0});
+  }
+  std::sort(shipSpots.begin(), shipSpots.end(),
+            [](const Spot& a, const Spot& b) { return a.key < b.key; });
+
+  for (int i = 0; i < count; ++i) {
+    const SHIPDATA& s = game.hShips[static_cast<std::size_t>(i)];
+    const std::uint16_t X = s.xCoord;
+    const std::uint16_t Y = s.yCoord;
+    const Point at = view.map(X, Y);
+    if (!view.visible(X, Y, at)) continue;
+
+    const std::uint32_t key = SpotKey(X, Y);
+    const bool inOrbit = std::binary_search(planetSpots.begin(), planetSpots.end(), key);
+    const auto [first, last] =
+        std::equal_range(shipSpots.begin(), shipSpots.end(), Spot{key, false},
+                         [](const Spot& a, const Spot& b) { return a.key < b.key; });
+    const bool sharing = last - first > 1;
+    const bool moving = std::any_of(first, last, [](const Spot& sp) { return sp.moving; });
+
+    // The host owns no ship: every ship is another race's to it.
+    const bool own = game.iPlanetData != 0 && s.wRace == game.iPlanetData;
+    const Color color = own ? (sharing ? kOwnSharingColor : kOwnShipColor)
+                            : (sharing ? kOtherSharingColor : kOtherShipColor);
+    hdc.setPen(PenStyle::Solid, color);
+    hdc.setTextColor(color);
+
+    if ((map.iStat & kStatIds) && !inOrbit) {
+      hdc.setTextAlign(TA_CENTER | TA_BOTTOM);
+      hdc.textOut({at.x, at.y + 60}, std::to_string(std::uint16_t{s.wID}));
+    }
+
+    if (inOrbit) {
+      hdc.setBrush(color);
+      hdc.ellipse(at.x - kDiskRadius, at.y + kDiskRadius, at.x + kDiskRadius, at.y - kDiskRadius);
+      continue;
+    }
+
+    // The template: a triangle with its nose up and a tail point behind it, turned so that
+    // the nose points along the movement.
+    const std::int16_t xDis = s.xDis;
+    const std::int16_t yDis = s.yDis;
+    const float fx = xDis;
+    const float fy = yDis;
+    const float a = std::sqrt(fx * fx + fy * fy);
+    static constexpr Point kTemplate[4] = {{-60, -60}, {60, -60}, {0, 120}, {0, -180}};
+    Point shape[4];
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t u = kTemplate[k].x;
+      const std::int32_t v = kTemplate[k].y;
+      if (a >= 1.0f) {
+        const float px = static_cast<float>(at.x) + static_cast<float>(v * xDis) / a -
+                         static_cast<float>(u * yDis) / a;
+        const float py = static_cast<float>(at.y) + static_cast<float>(u * xDis) / a +
+                         static_cast<float>(v * yDis) / a;
+        shape[k] = {static_cast<std::int32_t>(px), static_cast<std::int32_t>(py)};
+      } else {
+        shape[k] = {at.x + u, at.y + v};
+      }
+    }
+
+    // On a spot where a ship moves off, a stationary ship's triangle would hide the
+    // moving one's heading; it is left out.
+    if (!(a < 1.0f && sharing && moving)) {
+      const Point outline[] = {shape[0], shape[1], shape[2], shape[0]};
+      hdc.setBrush(std::nullopt);
+      hdc.polyline(outline);
+    }
+
+    // Coordinates wrap in 16 bits, as the game's own do.
+    const Point destination =
+        view.map(static_cast<std::uint16_t>(X + xDis), static_cast<std::uint16_t>(Y + yDis));
+    if (own && a > 2.0f) {
+      hdc.line(destination, shape[3]);
+    } else if (a >= 1.0f) {
+      hdc.line(destination, view.map(static_cast<std::uint16_t>(X - xDis),
+                                     static_cast<std::uint16_t>(Y - yDis)));
+    }
+  }
+}
+
+void DrawGrid(Canvas& hdc, const DISPLAY_OPTIONS& d, std::int64_t maxX, std::int64_t maxY) {
+  hdc.setPen(PenStyle::Dot, crGridColor);
+  hdc.setTextColor(crGridColor);
+  const std::int32_t g = d.gridStep();
+  for (std::int32_t v = 0; v <= 10000; v += g) {
+    const std::string label = std::to_string(v);
+    const Size extent = hdc.textExtent(label);
+    const std::int64_t w = extent.cx;
+    const std::int64_t h = extent.cy;
+
+    const std::int32_t x = d.iZoom * (v - d.xOffset);
+    if (x <= maxX && v >= d.xOffset && x > w) {
+      hdc.line({x, 0}, {x, static_cast<std::int32_t>(maxY - h)});
+      if (x > 360 && d.bXNumbers) {
+        hdc.setTextAlign(TA_CENTER | TA_TOP);
+        hdc.textOut({x, static_cast<std::int32_t>(maxY)}, label);
+      }
+    }
+
+    const std::int32_t y = d.iZoom * (v - d.yOffset);
+    if (y <= maxY - h && v >= d.yOffset) {
+      if (y < maxY - 360 && d.bYNumbers) {
+        hdc.line({static_cast<std::int32_t>(w), y}, {static_cast<std::int32_t>(maxX), y});
+        hdc.setTextAlign(TA_LEFT | TA_BASELINE);
+        hdc.textOut({0, y - static_cast<std::int32_t>(h / 3)}, label);
+      } else {
+        hdc.line({0, y}, {static_cast<std::int32_t>(maxX), y});
+      }
+    }
+  }
+}
+
+// The step of the sheet outlines in map units: the sheet's printable size in twips less
+// the margin, in the 16-bit unsigned arithmetic of the page count.
+std::uint16_t SheetStep(std::uint16_t millimetres, std::uint16_t margin, int zoom) {
+  const auto twips = static_cast<std::uint16_t>(millimetres * 56u - margin);
+  return static_cast<std::uint16_t>(twips / static_cast<std::uint16_t>(zoom));
+}
+
+void DrawSheets(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& d, std::int64_t maxX,
+                std::int64_t maxY) {
+  if (map.xSheet == 0 || map.ySheet == 0) return;
+  const std::uint16_t sx = SheetStep(map.xSheet, 1440, d.iZoom);
+  const std::uint16_t sy = SheetStep(map.ySheet, 2880, d.iZoom);
+  // A sheet too narrow for the zoom gives a step of 0, which would never end the loops.
+  if (sx == 0 || sy == 0) return;
+
+  hdc.setPen(PenStyle::Solid, crSheetColor);
+  hdc.setTextColor(crSheetColor);
+  const GameState& game = map.game;
+  // The positions are counted in 32 bits, so a step past 65535 ends the loop instead of
+  // wrapping back into the galaxy.
+  int n = 0;
+  for (std::uint32_t v = game.wGalaxyXFrom; v < game.wGalaxyXTo; v += sx) {
+    ++n;
+    const std::int32_t x = d.iZoom * (static_cast<std::int32_t>(v) - d.xOffset);
+    if (x <= maxX && static_cast<std::int32_t>(v) >= d.xOffset) {
+      hdc.setTextAlign(TA_LEFT | TA_TOP);
+      hdc.textOut({x, static_cast<std::int32_t>(maxY - 1440)}, std::to_string(n));
+      hdc.line({x, 0}, {x, static_cast<std::int32_t>(maxY)});
+    }
+  }
+  n = 0;
+  for (std::uint32_t v = game.wGalaxyYFrom; v < game.wGalaxyYTo; v += sy) {
+    ++n;
+    const std::int32_t y = d.iZoom * (static_cast<std::int32_t>(v) - d.yOffset);
+    if (y >= 0 && y < maxY - 360) {
+      hdc.setTextAlign(TA_CENTER | TA_BOTTOM);
+      hdc.textOut({1440, y}, std::to_string(n));
+      hdc.line({0, y}, {static_cast<std::int32_t>(maxX), y});
+    }
+  }
+}
+
+// Script replay: a galaxy point mapped as a planet is; false when it leaves the range the
+// replay draws.
+bool MapScriptPoint(const DISPLAY_OPTIONS& d, std::int32_t X, std::int32_t Y, Point& out) {
+  out = MapToLogical(d, static_cast<std::uint16_t>(X), static_cast<std::uint16_t>(Y));
+  return std::abs(out.x) < kScriptCoordLimit && std::abs(out.y) < kScriptCoordLimit;
+}
+
+bool MapScriptPoints(const DISPLAY_OPTIONS& d, const std::vector<Point>& in,
+                     std::vector<Point>& out) {
+  out.resize(in.size());
+  for (std::size_t i = 0; i < in.size(); ++i)
+    if (!MapScriptPoint(d, in[i].x, in[i].y, out[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTIONS& pDisOp) {
+  using R = RecordingCanvas;
+  std::vector<Point> mapped;
+  // Both passes replay the state of pens, brushes, fonts, colours and alignment.
+  auto replayState = [&hdc](const R::Op& op) {
+    if (const auto* o = std::get_if<R::SetPen>(&op))
+      hdc.setPen(o->style, o->color);
+    else if (const auto* b = std::get_if<R::SetBrush>(&op))
+      hdc.setBrush(b->fill);
+    else if (const auto* c = std::get_if<R::SetTextColor>(&op))
+      hdc.setTextColor(c->color);
+    else if (const auto* t = std::get_if<R::SetTextAlign>(&op))
+      hdc.setTextAlign(t->flags);
+    else if (const auto* f = std::get_if<R::SetFont>(&op))
+      hdc.setFont(f->font);
+  };
+
+  // First the filled shapes, so that every line and text of the script lies over them.
+  for (const R::Op& op : script.ops) {
+    replayState(op);
+    if (const auto* e = std::get_if<R::Ellipse>(&op)) {
+      Point lt, rb;
+      if (MapScriptPoint(pDisOp, e->left, e->top, lt) &&
+          MapScriptPoint(pDisOp, e->right, e->bottom, rb))
+        hdc.ellipse(lt.x, lt.y, rb.x, rb.y);
+    } else if (const auto* p = std::get_if<R::Polygon>(&op)) {
+      if (p->points.size() <= kMaxScriptPolygon && MapScriptPoints(pDisOp, p->points, mapped))
+        hdc.polygon(mapped);
+    }
+  }
+
+  hdc.setTextAlign(TA_CENTER | TA_TOP);
+  for (const R::Op& op : script.ops) {
+    replayState(op);
+    if (const auto* l = std::get_if<R::Polyline>(&op)) {
+      // Each segment stands alone: one that leaves the range drops out, the rest stay.
+      std::vector<Point> run;
+      auto flush = [&] {
+        if (run.size() >= 2) hdc.polyline(run);
+        run.clear();
+      };
+      for (const Point& pt : l->points) {
+        Point m;
+        if (MapScriptPoint(pDisOp, pt.x, pt.y, m)) {
+          run.push_back(m);
+        } else {
+          flush();
+        }
+      }
+      flush();
+    } else if (const auto* t = std::get_if<R::TextOut>(&op)) {
+      Point at;
+      if (MapScriptPoint(pDisOp, t->at.x, t->at.y, at)) hdc.textOut(at, t->text);
+    }
+  }
+}
+
+void XYMap(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& pDisOp, std::uint32_t wMaxX,
+           std::uint32_t wMaxY) {
+  const MapView view(pDisOp, wMaxX, wMaxY);
+  hdc.setFont(map.mapFont);
+  if (map.iStat & kStatScript) {
+    PlayScript(hdc, map.script, pDisOp);
+    // The script may have chosen fonts of its own; the labels keep the map font.
+    hdc.setFont(map.mapFont);
+  }
+  hdc.setTextColor(map.crColor);
+
+  DrawPlanets(hdc, map, view);
+  if (map.iStat & kStatShips) DrawShips(hdc, map, view);
+  if (map.iStat & kStatGrid) DrawGrid(hdc, pDisOp, wMaxX, wMaxY);
+  if (map.iStat & kStatSheet) DrawSheets(hdc, map, pDisOp, wMaxX, wMaxY);
+
+  if (!pDisOp.szText.empty()) {
+    hdc.setTextAlign(TA_LEFT | TA_TOP);
+    hdc.textOut({0, -180}, pDisOp.szText);
+  }
+}
+
+}  // namespace vt

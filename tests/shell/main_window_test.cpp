@@ -1,0 +1,203 @@
+// The main window on the demo game: start-up, menus, accelerators, scrolling, selection,
+// role changes and the settings written at exit.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include <filesystem>
+#include <fstream>
+
+#include "demo/demo_game.h"
+#include "platform/help.h"
+#include "platform/sound.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+#include "starmap/info_bar_dialog.h"
+#include "starmap/map_widget.h"
+#include "support/fake_prompter.h"
+#include "support/qt_app.h"
+#include "support/temp_dir.h"
+
+namespace vt {
+namespace {
+
+class RecordingHelp final : public Help {
+ public:
+  void showIndex() override { calls.push_back(-1); }
+  void showContext(int context) override { calls.push_back(context); }
+  std::vector<int> calls;
+};
+
+class RecordingSound final : public Sound {
+ public:
+  void play(const std::string& file) override { played.push_back(file); }
+  std::vector<std::string> played;
+};
+
+// A written demo game and a main window loaded on it.
+class MainWindowOnDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::TestApp();
+    ASSERT_TRUE(demo::WriteDemoGame(dir.path()));
+  }
+
+  // Settings lines appended to the demo's VORTANIS.INI before loading.
+  void addSettings(const std::string& lines) {
+    std::ofstream(dir / "VORTANIS.INI", std::ios::app) << lines;
+  }
+
+  MainWindow& load() {
+    session = std::make_unique<Session>("VORTANIS.INI", dir.path());
+    window = std::make_unique<MainWindow>(*session, prompter, help, sound);
+    EXPECT_TRUE(window->load());
+    window->resize(1200, 800);
+    window->show();
+    return *window;
+  }
+
+  StarMap& map() { return session->map; }
+
+  test::TempDir dir;
+  test::FakePrompter prompter;
+  RecordingHelp help;
+  RecordingSound sound;
+  std::unique_ptr<Session> session;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowOnDemo, FirstRunOpensTheIntroductionAtZoom9AsHost) {
+  load();
+  EXPECT_EQ(help.calls, std::vector<int>{7});
+  ASSERT_FALSE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.front().text, "Read the introduction, then press OK");
+  EXPECT_EQ(map().DisplayOptions.iZoom, 9);
+  EXPECT_EQ(map().game.iPlanetData, 0);
+  EXPECT_EQ(sound.played, (std::vector<std::string>{"aye_sir.wav", "transp.wav"}));
+  EXPECT_EQ(map().game.iNumPlanetData, 500);
+  EXPECT_TRUE(window->infoBar()->isHost());
+}
+
+TEST_F(MainWindowOnDemo, StoredPlayerStartsThatRoleWithRoleItemsNamedAfterTheRaces) {
+  addSettings("[Program settings]\nZoom factor=12\nPlayer=2\n");
+  MainWindow& w = load();
+  EXPECT_TRUE(help.calls.empty());
+  EXPECT_EQ(map().game.iPlanetData, 2);
+  EXPECT_EQ(map().game.iTurn, 12);
+  EXPECT_FALSE(w.infoBar()->isHost());
+  const MenuBarSet& menus = w.menus(false);
+  EXPECT_EQ(menus.items.at(502)->text(), QStringLiteral("Orthanes"));
+  EXPECT_TRUE(menus.items.at(502)->isChecked());
+  EXPECT_TRUE(menus.items.at(500)->isEnabled());   // host files are there
+  EXPECT_FALSE(menus.items.at(505)->isEnabled());  // player 5 has no directory
+  // The player's menu bar is shown: it has "&Messages" and no "&Edit map".
+  QStringList titles;
+  for (QAction* a : w.menuBar()->actions()) titles << a->text();
+  EXPECT_TRUE(titles.contains(QStringLiteral("&Messages")));
+  EXPECT_FALSE(titles.contains(QStringLiteral("&Edit map")));
+}
+
+TEST_F(MainWindowOnDemo, LeavingTheHostAsksToSaveAndSwitchingBetweenPlayersDoesNot) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  MainWindow& w = load();
+  prompter.shown.clear();
+  prompter.answers = {Answer::No};
+  w.dispatchCommand(501);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].text, "Save ships, starbases & planets?");
+  EXPECT_EQ(map().game.iPlanetData, 1);
+  EXPECT_EQ(Profile(dir / "VORTANIS.INI").getInt(szOptionsSection, "Player", -1), 1);
+  w.dispatchCommand(503);
+  EXPECT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(map().game.iPlanetData, 3);
+  EXPECT_FALSE(w.infoBar()->isHost());
+}
+
+TEST_F(MainWindowOnDemo, ScrollingClampsToTheGalaxyAndPagesByTheGridStep) {
+  addSettings("[Program settings]\nZoom factor=9\nX Offset=800\nY Offset=900\n");
+  load();
+  auto* h = window->findChild<QScrollBar*>();
+  ASSERT_NE(h, nullptr);
+  QScrollBar* horizontal = nullptr;
+  QScrollBar* vertical = nullptr;
+  for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+    if (bar->parent() == window->mapWidget()->parent()) (bar->orientation() == Qt::Horizontal ? horizontal : vertical) = bar;
+  }
+  ASSERT_TRUE(horizontal && vertical);
+  EXPECT_EQ(horizontal->minimum(), 790);
+  EXPECT_EQ(horizontal->maximum(), 3200);
+  EXPECT_EQ(vertical->value(), 3100);  // the vertical bar runs inverted
+  horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(map().DisplayOptions.xOffset, 800);  // clamped to the galaxy's left edge
+  horizontal->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(map().DisplayOptions.xOffset, 1000);  // a page is 200 units at zoom 9
+  horizontal->setValue(5000);
+  EXPECT_EQ(map().DisplayOptions.xOffset, 3200);
+  vertical->triggerAction(QAbstractSlider::SliderPageStepSub);
+  EXPECT_EQ(map().DisplayOptions.yOffset, 1100);
+}
+
+TEST_F(MainWindowOnDemo, ALeftClickSelectsTheNearestPlanetIntoTheInfoBar) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  MainWindow& w = load();
+  const PLANET& target = map().game.hPlanets[224];
+  const DISPLAY_OPTIONS& d = map().DisplayOptions;
+  // Bring the planet into view, then click on it.
+  map().DisplayOptions.xOffset = target.xCoord - 100;
+  map().DisplayOptions.yOffset = target.yCoord - 100;
+  const QPoint pixel = w.mapWidget()->toPixel(MapToLogical(d, target.xCoord, target.yCoord));
+  Q_EMIT w.mapWidget()->leftPressed(pixel, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_TRUE(map().BarInfo.bOK);
+  EXPECT_EQ(map().BarInfo.planet.ID, target.ID);
+}
+
+TEST_F(MainWindowOnDemo, ExitWritesTheFiveSettingsThatTheNextStartReads) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  load();
+  map().DisplayOptions.iZoom = 14;
+  map().DisplayOptions.xOffset = 1234;
+  map().DisplayOptions.yOffset = 2345;
+  map().iStat = 0x7c01;
+  map().game.fSave = 0xFFFF;
+  window->close();
+  Session again("VORTANIS.INI", dir.path());
+  ReadSessionSettings(again);
+  EXPECT_FALSE(again.firstRun);
+  EXPECT_EQ(again.map.DisplayOptions.iZoom, 14);
+  EXPECT_EQ(again.map.DisplayOptions.xOffset, 1234);
+  EXPECT_EQ(again.map.DisplayOptions.yOffset, 2345);
+  EXPECT_EQ(again.map.iStat, 0x7c01);
+  EXPECT_EQ(again.map.game.fSave, 0xFFFF);
+  EXPECT_EQ(Profile(dir / "VORTANIS.INI").getString(szOptionsSection, "Save flags", ""), "-1");
+}
+
+TEST_F(MainWindowOnDemo, AMissingGalaxyStopsTheStartWithItsMessage) {
+  std::filesystem::remove(dir / "XYPLAN.DAT");
+  session = std::make_unique<Session>("VORTANIS.INI", dir.path());
+  window = std::make_unique<MainWindow>(*session, prompter, help, sound);
+  EXPECT_FALSE(window->load());
+  ASSERT_FALSE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.back().text, "Cannot read Novarch main file(s).");
+  EXPECT_TRUE(prompter.shown.back().options.systemModal);
+}
+
+TEST(MenuBars, CarryTheCommandIdsOfTheirRole) {
+  test::TestApp();
+  QWidget owner;
+  std::vector<int> dispatched;
+  const MenuBarSet host = BuildMenuBar(&owner, true, [&](int id) { dispatched.push_back(id); });
+  const MenuBarSet player = BuildMenuBar(&owner, false, [&](int id) { dispatched.push_back(id); });
+  EXPECT_EQ(host.popups.size(), 7u);
+  EXPECT_EQ(player.popups.size(), 8u);
+  EXPECT_EQ(host.items.at(603)->text(), QStringLiteral("&View planet data\tP"));
+  EXPECT_EQ(player.items.at(603)->text(), QStringLiteral("&View planets\tP"));
+  EXPECT_FALSE(host.items.at(1004)->isEnabled());
+  EXPECT_EQ(host.items.count(99), 0u);
+  EXPECT_EQ(player.items.count(150), 0u);
+  host.items.at(140)->trigger();
+  EXPECT_EQ(dispatched, std::vector<int>{140});
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,74 @@
+// A small star map with planets and ships placed by hand, and a MapWindow that records calls.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lib/fixed_text.h"
+#include "starmap/map_window.h"
+#include "starmap/star_map.h"
+
+namespace vt::test {
+
+class FakeMapWindow final : public MapWindow {
+ public:
+  Size mapAreaTwips() const override { return area; }
+  void moveCursorTo(Point logical) override { cursor.push_back(logical); }
+  void updateScrollBars() override { ++scrollUpdates; }
+  void repaintMap() override { ++repaints; }
+  void postCommand(int id) override { posted.push_back(id); }
+
+  Size area{16000, 12000};  // at zoom 10: 1600 by 1200 map units
+  std::vector<Point> cursor;
+  int scrollUpdates = 0;
+  int repaints = 0;
+  std::vector<int> posted;
+};
+
+// Every planet removed and parked far away until a test places it; ships shown.
+struct MapFixture {
+  std::unique_ptr<StarMap> owned = std::make_unique<StarMap>();  // the tables are large
+  StarMap& map = *owned;
+  FakeMapWindow window;
+
+  MapFixture() {
+    for (int i = 0; i < kNumPlanets; ++i) {
+      PLANET& p = planet(i + 1);
+      p.ID = static_cast<std::int16_t>(i + 1);
+      p.bUnplaced = 1;
+      p.xCoord = 9000;
+      p.yCoord = 9000;
+    }
+    map.iStat = kStatShips;
+    map.DisplayOptions.iZoom = 10;
+    map.DisplayOptions.xOffset = 1000;
+    map.DisplayOptions.yOffset = 1000;
+  }
+
+  PLANET& planet(int id) { return map.game.hPlanets[static_cast<std::size_t>(id - 1)]; }
+
+  PLANET& place(int id, std::uint16_t X, std::uint16_t Y, const std::string& name = "Alpha") {
+    PLANET& p = planet(id);
+    p.xCoord = X;
+    p.yCoord = Y;
+    p.bUnplaced = 0;
+    setCString(p.szPlanetName, name);
+    return p;
+  }
+
+  SHIPDATA& ship(int id, std::uint16_t X, std::uint16_t Y, int race = 1) {
+    SHIPDATA& s = map.game.hShips[static_cast<std::size_t>(map.game.iShipCount++)];
+    s = SHIPDATA{};
+    s.wID = static_cast<std::uint16_t>(id);
+    s.wRace = static_cast<std::uint16_t>(race);
+    s.xCoord = X;
+    s.yCoord = Y;
+    return s;
+  }
+
+  // The logical point (twips) of a map point under the current view.
+  Point at(std::int32_t X, std::int32_t Y) const { return MapToLogical(map.DisplayOptions, X, Y); }
+};
+
+}  // namespace vt::test
