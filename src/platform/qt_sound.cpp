@@ -30,11 +30,14 @@ std::vector<fs::path> QtSound::DefaultDirs() {
 
 std::optional<fs::path> QtSound::find(const std::string& file) const {
   if (file.empty()) return std::nullopt;
-  for (const fs::path& dir : dirs_) {
-    const auto found = GameDir(dir).find(file);
+  const auto regular = [](const std::optional<fs::path>& p) -> std::optional<fs::path> {
     std::error_code ec;
-    if (found && fs::is_regular_file(*found, ec)) return found;
-    if (GameDir().path(file).is_absolute()) break;  // the same file in every directory
+    if (p && fs::is_regular_file(*p, ec)) return p;
+    return std::nullopt;
+  };
+  if (GameDir().path(file).is_absolute()) return regular(GameDir().find(file));
+  for (const fs::path& dir : dirs_) {
+    if (const auto found = regular(GameDir(dir).find(file))) return found;
   }
   return std::nullopt;
 }

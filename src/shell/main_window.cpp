@@ -156,6 +156,13 @@ void MainWindow::createInfoBar() {
   delete infoBar_;
   infoBar_ = new InfoBarDialog(map_state_, *this, map_state_.game.iPlanetData, infoSlot_);
   infoSlot_->layout()->addWidget(infoBar_);
+  // Placing and removing planets come with the galaxy editing; until then their buttons
+  // are offered grayed, like the menu items of commands still to come.
+  for (const int id : {105, 150}) {
+    if (!CommandAvailable(id == 105 ? 159 : id)) {
+      if (QWidget* button = GetDlgItem(infoBar_, id); button && infoBar_->isHost()) button->setEnabled(false);
+    }
+  }
   infoBar_->show();
   infoBar_->command(300);
 }
@@ -190,6 +197,9 @@ void MainWindow::dispatchCommand(int id) {
       break;
     case 110: {
       FindDialog dialog(map_state_, *this, prompter_, this);
+      dialog.refreshInfoBar = [this] {
+        if (infoBar_) infoBar_->command(300);
+      };
       if (dialog.hasPlanets()) dialog.exec();
       break;
     }

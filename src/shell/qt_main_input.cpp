@@ -84,7 +84,7 @@ void MainWindow::rightDragged(QPoint pixel, Qt::MouseButtons buttons) {
   if (infoBar_) {
     infoBar_->setCoordinates(static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
     if (g.iPlanetData == 0 && bar.bOK) {
-      infoBar_->setChecksumText(DragChecksumText(bar.dx - bar.planet.xCoord + at.x));
+      infoBar_->setChecksumText(DragChecksumText(DragChecksum(bar, static_cast<std::uint16_t>(at.x))));
     }
   }
   if (buttons & Qt::LeftButton) {

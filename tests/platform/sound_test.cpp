@@ -65,6 +65,7 @@ TEST_F(SoundTest, ANameIsFoundInTheFirstDirectoryThatHoldsItInAnyCase) {
   EXPECT_EQ(sound.find("transp.wav"), first.path() / "transp.wav");
   const fs::path absolute = second.path() / "transp.wav";
   EXPECT_EQ(sound.find(absolute.string()), absolute);
+  EXPECT_EQ(QtSound(std::vector<fs::path>{}).find(absolute.string()), absolute);
 }
 
 TEST_F(SoundTest, MissingFilesDirectoriesAndEmptyNamesAreNotFound) {
