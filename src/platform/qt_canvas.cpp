@@ -50,17 +50,34 @@ QPointF QtCanvas::toDevice(Point p) const {
 }
 
 void QtCanvas::setPen(PenStyle style, Color color) {
+  if (style == penStyle_ && color == penColor_) return;
   penStyle_ = style;
   penColor_ = color;
+  if (painterPen_ == PainterPen::Shape) painterPen_ = PainterPen::Unknown;
 }
 
-void QtCanvas::setBrush(std::optional<Color> fill) { brush_ = fill; }
-void QtCanvas::setTextColor(Color color) { textColor_ = color; }
+void QtCanvas::setBrush(std::optional<Color> fill) {
+  if (fill == brush_) return;
+  brush_ = fill;
+  painterBrushValid_ = false;
+}
+
+void QtCanvas::setTextColor(Color color) {
+  if (color == textColor_) return;
+  textColor_ = color;
+  if (painterPen_ == PainterPen::Text) painterPen_ = PainterPen::Unknown;
+}
 void QtCanvas::setTextAlign(unsigned flags) { textAlign_ = flags; }
 
-void QtCanvas::setFont(const FontSpec& font) { font_ = MapQFont(font, scale_); }
+void QtCanvas::setFont(const FontSpec& font) {
+  font_ = MapQFont(font, scale_);
+  metrics_.emplace(font_, painter_.device());
+  painterFontValid_ = false;
+}
 
 void QtCanvas::usePen() {
+  if (painterPen_ == PainterPen::Shape) return;
+  painterPen_ = PainterPen::Shape;
   if (penStyle_ == PenStyle::Null) {
     painter_.setPen(Qt::NoPen);
     return;
@@ -74,6 +91,8 @@ void QtCanvas::usePen() {
 }
 
 void QtCanvas::useBrush() {
+  if (painterBrushValid_) return;
+  painterBrushValid_ = true;
   if (brush_) painter_.setBrush(ToQColor(*brush_));
   else painter_.setBrush(Qt::NoBrush);
 }
@@ -81,7 +100,7 @@ void QtCanvas::useBrush() {
 void QtCanvas::textOut(Point at, std::string_view text) {
   if (text.empty()) return;
   const QString s = GameText(text);
-  const QFontMetricsF metrics(font_, painter_.device());
+  const QFontMetricsF& metrics = *metrics_;
   const QPointF anchor = toDevice(at);
   double x = anchor.x();
   double y = anchor.y();
@@ -95,13 +114,19 @@ void QtCanvas::textOut(Point at, std::string_view text) {
     if (textAlign_ & TA_BOTTOM) y -= metrics.descent();
     else y += metrics.ascent();
   }
-  painter_.setFont(font_);
-  painter_.setPen(QPen(ToQColor(textColor_)));
+  if (!painterFontValid_) {
+    painter_.setFont(font_);
+    painterFontValid_ = true;
+  }
+  if (painterPen_ != PainterPen::Text) {
+    painter_.setPen(QPen(ToQColor(textColor_)));
+    painterPen_ = PainterPen::Text;
+  }
   painter_.drawText(QPointF(x, y), s);
 }
 
 Size QtCanvas::textExtent(std::string_view text) {
-  const QFontMetricsF metrics(font_, painter_.device());
+  const QFontMetricsF& metrics = *metrics_;
   const double width = text.empty() ? 0.0 : metrics.horizontalAdvance(GameText(text));
   return {ToTwips(width, scale_), ToTwips(metrics.height(), scale_)};
 }

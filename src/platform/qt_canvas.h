@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointF>
 #include <QSizeF>
@@ -66,6 +67,12 @@ class QtCanvas final : public Canvas {
   Color textColor_ = RGB(0, 0, 0);
   unsigned textAlign_ = TA_LEFT | TA_TOP;
   QFont font_;
+  std::optional<QFontMetricsF> metrics_;  // of font_ on the painter's device
+  // What the painter holds already: changing its state for every shape costs more than
+  // drawing many of the map's small shapes.
+  enum class PainterPen { Unknown, Shape, Text } painterPen_ = PainterPen::Unknown;
+  bool painterBrushValid_ = false;
+  bool painterFontValid_ = false;
 };
 
 }  // namespace vt
