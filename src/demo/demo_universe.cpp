@@ -43,12 +43,14 @@ HomeWorlds BuildGalaxy(DemoRandom& rnd, GameState& game) {
     p.ID = static_cast<std::int16_t>(n + 1);
     for (int attempt = 0;; ++attempt) {
       double x, y;
-      if (rnd.chance(75)) {
-        const double t = rnd.unit() * 3.2 + 0.25;
+      if (rnd.chance(80)) {
+        // Along one of two logarithmic arms, scattered across their width.
+        const double t = 0.3 + rnd.unit() * 5.9;
         const double arm = rnd.chance(50) ? 0.0 : 3.14159265;
-        const double r = 140.0 * std::exp(0.42 * t) + rnd.between(-90, 90);
-        x = cx + r * std::cos(t * 1.6 + arm) + rnd.between(-60, 60);
-        y = cy + r * std::sin(t * 1.6 + arm) * 0.92 + rnd.between(-60, 60);
+        const double r = 100.0 * std::exp(0.36 * t);
+        const double spread = 25.0 + r * 0.08;
+        x = cx + r * std::cos(t + arm) + rnd.between(-100, 100) * spread / 100.0;
+        y = cy + r * std::sin(t + arm) * 0.9 + rnd.between(-100, 100) * spread / 100.0;
       } else {
         x = rnd.between(kXFrom + 40, kXTo - 40);
         y = rnd.between(kYFrom + 40, kYTo - 40);

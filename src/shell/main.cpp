@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_fonts.h"
 #include "platform/qt_prompter.h"
 #include "platform/qt_sound.h"
 #include "shell/export_map.h"
@@ -46,11 +45,8 @@ int main(int argc, char** argv) {
   vt::QtPrompter prompter;
   vt::QtHelp help;
   vt::QtSound sound;
-  const QFont messageFont = vt::LoadMessageFont(prompter);
   vt::MainWindow window(session, prompter, help, sound);
   if (!window.load()) return 1;
   window.showMaximized();
-  const int code = QApplication::exec();
-  vt::UnloadMessageFont();
-  return code;
+  return QApplication::exec();
 }

@@ -16,6 +16,7 @@
 
 #include "gamefiles/galaxy_files.h"
 #include "platform/dialog_items.h"
+#include "platform/qt_fonts.h"
 #include "platform/qt_picture.h"
 #include "shell/about_dialog.h"
 #include "shell/directories_dialog.h"
@@ -106,6 +107,7 @@ MainWindow::~MainWindow() = default;
 bool MainWindow::load() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   sound_.play(kStartSound);
+  messageFont_ = LoadMessageFont(prompter_);
   ReadSessionSettings(session_);
   if (session_.firstRun) {
     help_.showContext(kFirstRunHelpContext);
@@ -323,6 +325,7 @@ void MainWindow::postCommand(int id) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!exited_) {
     exited_ = true;
+    UnloadMessageFont();
     WriteExitSettings(session_);
   }
   event->accept();

@@ -2,6 +2,7 @@
 // dispatchCommand that carries out every command.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
@@ -82,6 +83,7 @@ class MainWindow final : public QMainWindow, public MapWindow {
   QWidget* infoSlot_ = nullptr;
   InfoBarDialog* infoBar_ = nullptr;  // hDlgInfo
   std::unique_ptr<QPrinter> printer_;  // the printer chosen in the setup, kept for the run
+  QFont messageFont_;                  // the fixed-pitch face of the message windows
   bool buttonFlag_ = true;             // bButtonFlag: armed for one left click while dragging
   int clickCounter_ = 0;               // steps through ships on one spot
   bool settingScroll_ = false;
