@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ const Inputs& Data() {
   return inputs;
 }
 
+// Output that goes nowhere, as to /dev/null: the tools are measured, not a string's growth.
+class NullBuffer final : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
 void ReadWhole(benchmark::State& state, const fs::path& file) {
   std::vector<char> bytes;
   for (auto _ : state) benchmark::DoNotOptimize(vt::bench::ReadFileBytes(file.c_str(), bytes));
@@ -52,20 +60,18 @@ void ReadWhole(benchmark::State& state, const fs::path& file) {
 void BM_Vtmail(benchmark::State& state) {
   const fs::path cwd = fs::current_path();
   fs::current_path(Data().dir);  // RACE.NM is read from the working directory
-  for (auto _ : state) {
-    std::ostringstream out, err;
-    benchmark::DoNotOptimize(vt::RunVtmail({Data().mail.string()}, out, err, true));
-  }
+  NullBuffer nothing;
+  std::ostream out(&nothing), err(&nothing);
+  for (auto _ : state) benchmark::DoNotOptimize(vt::RunVtmail({Data().mail.string()}, out, err, true));
   fs::current_path(cwd);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(Data().mail)));
 }
 void BM_Vtmail_Floor(benchmark::State& state) { ReadWhole(state, Data().mail); }
 
 void BM_Vtfleet(benchmark::State& state) {
-  for (auto _ : state) {
-    std::ostringstream out, err;
-    benchmark::DoNotOptimize(vt::RunVtfleet({Data().ships.string()}, out, err, true));
-  }
+  NullBuffer nothing;
+  std::ostream out(&nothing), err(&nothing);
+  for (auto _ : state) benchmark::DoNotOptimize(vt::RunVtfleet({Data().ships.string()}, out, err, true));
 }
 void BM_Vtfleet_Floor(benchmark::State& state) { ReadWhole(state, Data().ships); }
 
