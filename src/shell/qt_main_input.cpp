@@ -41,12 +41,15 @@ void MainWindow::horizontalScrolled(int value) {
   if (settingScroll_) return;
   const GameState& g = map_state_.game;
   DISPLAY_OPTIONS& d = map_state_.DisplayOptions;
+  const std::int32_t old = d.xOffset;
   d.xOffset = std::max<std::int32_t>(g.wGalaxyXFrom, std::min<std::int32_t>(g.wGalaxyXTo, value));
   if (hScroll_->value() != d.xOffset) {
     settingScroll_ = true;
     hScroll_->setValue(d.xOffset);
     settingScroll_ = false;
   }
+  // A step against the edge moves nothing and repaints nothing.
+  if (d.xOffset == old) return;
   repaintMap();
   map_->setFocus();
 }
@@ -57,6 +60,7 @@ void MainWindow::verticalScrolled(int value) {
   DISPLAY_OPTIONS& d = map_state_.DisplayOptions;
   // The bar runs downwards while map y runs upwards.
   const std::int32_t p = value;
+  const std::int32_t old = d.yOffset;
   d.yOffset = std::max<std::int32_t>(g.wGalaxyYFrom,
                                      std::min<std::int32_t>(g.wGalaxyYTo, g.wGalaxyYTo + g.wGalaxyYFrom - p));
   const int position = g.wGalaxyYTo - (d.yOffset - g.wGalaxyYFrom);
@@ -65,6 +69,7 @@ void MainWindow::verticalScrolled(int value) {
     vScroll_->setValue(position);
     settingScroll_ = false;
   }
+  if (d.yOffset == old) return;
   repaintMap();
   map_->setFocus();
 }
