@@ -160,9 +160,9 @@ void MainWindow::createInfoBar() {
   infoSlot_->layout()->addWidget(infoBar_);
   // Placing and removing planets come with the galaxy editing; until then their buttons
   // are offered grayed, like the menu items of commands still to come.
-  for (const int id : {105, 150}) {
-    if (!CommandAvailable(id == 105 ? 159 : id)) {
-      if (QWidget* button = GetDlgItem(infoBar_, id); button && infoBar_->isHost()) button->setEnabled(false);
+  if (infoBar_->isHost() && !CommandAvailable(150)) {
+    for (const int id : {105, 150}) {
+      if (QWidget* button = GetDlgItem(infoBar_, id)) button->setEnabled(false);
     }
   }
   infoBar_->show();
@@ -266,16 +266,11 @@ void MainWindow::runDirectories() {
 }
 
 void MainWindow::copyToClipboard() {
-  const GameState& g = map_state_.game;
-  const auto cx = static_cast<std::uint32_t>(8 * (g.wGalaxyXTo - g.wGalaxyXFrom));
-  const auto cy = static_cast<std::uint32_t>(8 * (g.wGalaxyYTo - g.wGalaxyYFrom));
-  DISPLAY_OPTIONS whole = map_state_.DisplayOptions;
-  whole.xOffset = g.wGalaxyXFrom;
-  whole.yOffset = g.wGalaxyYFrom;
-  whole.iZoom = 8;
-  QMimeData* picture = MapMimeData(cx, cy, [&](Canvas& canvas, std::uint32_t w, std::uint32_t h) {
-    XYMap(canvas, map_state_, whole, w, h);
-  });
+  const GalaxyPicture whole = WholeGalaxyPicture(map_state_);
+  QMimeData* picture =
+      MapMimeData(whole.cx, whole.cy, [&](Canvas& canvas, std::uint32_t w, std::uint32_t h) {
+        XYMap(canvas, map_state_, whole.view, w, h);
+      });
   if (!picture) {
     prompter_.warn("Can't create meta file");
     return;

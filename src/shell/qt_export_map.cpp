@@ -19,17 +19,11 @@ int ExportMap(const std::string& file, const std::string& iniFile) {
   ReadRoleFiles(prompter, session, ChooseStartingRole(session));
   OrderPlanetNames(session.map.game);
 
-  const GameState& g = session.map.game;
-  DISPLAY_OPTIONS whole = session.map.DisplayOptions;
-  whole.xOffset = g.wGalaxyXFrom;
-  whole.yOffset = g.wGalaxyYFrom;
-  whole.iZoom = 8;
-  const auto cx = static_cast<std::uint32_t>(8 * (g.wGalaxyXTo - g.wGalaxyXFrom));
-  const auto cy = static_cast<std::uint32_t>(8 * (g.wGalaxyYTo - g.wGalaxyYFrom));
+  const GalaxyPicture whole = WholeGalaxyPicture(session.map);
   QString error;
-  const bool written = RenderFile(QString::fromStdString(file), cx, cy,
+  const bool written = RenderFile(QString::fromStdString(file), whole.cx, whole.cy,
                                   [&](Canvas& canvas, std::uint32_t w, std::uint32_t h) {
-                                    XYMap(canvas, session.map, whole, w, h);
+                                    XYMap(canvas, session.map, whole.view, w, h);
                                   },
                                   &error);
   if (!written) {

@@ -1,9 +1,6 @@
 // The main window's scroll bars and mouse: scrolling the view, selection, the right-button
 // drag with its coordinates, double clicks, and the wheel.
-#include <QApplication>
-
 #include <algorithm>
-#include <cstdio>
 
 #include "shell/main_window.h"
 #include "starmap/info_bar.h"

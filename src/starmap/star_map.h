@@ -35,4 +35,22 @@ inline Point LogicalToMap(const DISPLAY_OPTIONS& d, Point logical) {
           static_cast<std::uint16_t>(logical.y / d.iZoom + d.yOffset)};
 }
 
+// The whole galaxy range at 8 twips per map unit, with the current display flags: the view
+// and size (in twips) of the picture that is copied to the clipboard or exported.
+struct GalaxyPicture {
+  DISPLAY_OPTIONS view;
+  std::uint32_t cx = 0;
+  std::uint32_t cy = 0;
+};
+inline GalaxyPicture WholeGalaxyPicture(const StarMap& map) {
+  const GameState& g = map.game;
+  GalaxyPicture picture{map.DisplayOptions};
+  picture.view.xOffset = g.wGalaxyXFrom;
+  picture.view.yOffset = g.wGalaxyYFrom;
+  picture.view.iZoom = 8;
+  picture.cx = static_cast<std::uint32_t>(8 * (g.wGalaxyXTo - g.wGalaxyXFrom));
+  picture.cy = static_cast<std::uint32_t>(8 * (g.wGalaxyYTo - g.wGalaxyYFrom));
+  return picture;
+}
+
 }  // namespace vt
