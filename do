@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-multimedia-dev libgl-dev
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
           fonts-urw-base35 fonts-dejavu-core xvfb xauth
           libgtest-dev libgmock-dev libbenchmark-dev)
 
@@ -37,6 +37,9 @@ case "${1:-}" in
     build build/test Debug -DVT_SANITIZE=ON -DVT_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build/test --output-on-failure -j "$(jobs)"
+    # Every package the build used must be one that install_missing puts on a fresh machine.
+    closure=../shared/tools/check-install-closure
+    if [ -x "$closure" ]; then "$closure" build/test; fi
     ;;
   run)
     install_missing

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace vt {
+#include "lib/app_names.h"
 
-// The program title, caption of every message box but a few with their own.
-inline constexpr std::string_view szAppDescr = "Vortanis II v2.02";
+namespace vt {
 
 enum class Icon { None, Stop, Exclamation, Question, Information };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };

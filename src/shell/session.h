@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "lib/app_names.h"
 #include "lib/intl.h"
 #include "platform/profile.h"
 #include "platform/prompter.h"
@@ -14,7 +15,6 @@
 
 namespace vt {
 
-inline constexpr const char* szAppName = "Vortanis";
 inline constexpr int kFirstRunHelpContext = 7;
 inline constexpr int kFirstRunZoom = 9;
 
