@@ -92,13 +92,7 @@ MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& 
   column->addLayout(grid, 1);
   setCentralWidget(central);
 
-  connect(hScroll_, &QScrollBar::valueChanged, this, &MainWindow::horizontalScrolled);
-  connect(vScroll_, &QScrollBar::valueChanged, this, &MainWindow::verticalScrolled);
-  connect(map_, &MapWidget::leftPressed, this, &MainWindow::leftPressed);
-  connect(map_, &MapWidget::rightDragged, this, &MainWindow::rightDragged);
-  connect(map_, &MapWidget::rightReleased, this, [this] { map_->setCursor(CircleCursor()); });
-  connect(map_, &MapWidget::doubleClicked, this, &MainWindow::doubleClicked);
-  connect(map_, &MapWidget::wheelTurned, this, &MainWindow::wheelTurned);
+  connectMapInput();
   resize(1200, 850);
 }
 

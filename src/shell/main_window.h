@@ -61,7 +61,8 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void runSave();
   void runDirectories();
 
-  // Scrolling and the mouse on the map.
+  // Scrolling, the mouse and the keys on the map (qt_main_input.cpp).
+  void connectMapInput();
   void horizontalScrolled(int value);
   void verticalScrolled(int value);
   void leftPressed(QPoint pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

@@ -19,6 +19,16 @@ constexpr int kLineStep = 10;
 
 }  // namespace
 
+void MainWindow::connectMapInput() {
+  connect(hScroll_, &QScrollBar::valueChanged, this, &MainWindow::horizontalScrolled);
+  connect(vScroll_, &QScrollBar::valueChanged, this, &MainWindow::verticalScrolled);
+  connect(map_, &MapWidget::leftPressed, this, &MainWindow::leftPressed);
+  connect(map_, &MapWidget::rightDragged, this, &MainWindow::rightDragged);
+  connect(map_, &MapWidget::rightReleased, this, [this] { map_->setCursor(CircleCursor()); });
+  connect(map_, &MapWidget::doubleClicked, this, &MainWindow::doubleClicked);
+  connect(map_, &MapWidget::wheelTurned, this, &MainWindow::wheelTurned);
+}
+
 void MainWindow::updateScrollBars() {
   const GameState& g = map_state_.game;
   const DISPLAY_OPTIONS& d = map_state_.DisplayOptions;
