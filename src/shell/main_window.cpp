@@ -26,12 +26,10 @@
 #include "shell/save_dialog.h"
 #include "shell/save_sequence.h"
 #include "shell/settings.h"
-#include "starmap/display_options_dialog.h"
-#include "starmap/find_dialog.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"
+#include "starmap/qt_starmap_commands.h"
 #include "starmap/xymap.h"
-#include "starmap/zoom_dialog.h"
 
 namespace vt {
 
@@ -40,37 +38,25 @@ namespace {
 constexpr const char* kStartSound = "aye_sir.wav";
 constexpr const char* kReadySound = "transp.wav";
 
-// Commands whose windows belong to parts of the program not built yet: their menu items are
-// shown grayed until they can be carried out.
-bool CommandAvailable(int id) {
-  switch (id) {
-    case 101: case 107: case 108: case 110: case 111: case 112: case 120: case 140:
-    case 160: case 181: case 234: case 305: case 402:
-      return true;
-    default:
-      return id >= 500 && id <= 511;
-  }
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound)
     : session_(session), map_state_(session.map), prompter_(prompter), help_(help), sound_(sound) {
   setWindowTitle(QString::fromUtf8(szAppDescr.data(), static_cast<qsizetype>(szAppDescr.size())));
+  registerCommands();
   const auto dispatch = [this](int id) { dispatchCommand(id); };
   hostMenus_ = BuildMenuBar(this, true, dispatch);
   playerMenus_ = BuildMenuBar(this, false, dispatch);
+  // Items of commands without a handler are offered grayed.
   for (const MenuBarSet* set : {&hostMenus_, &playerMenus_}) {
     for (const auto& [id, action] : set->items) {
-      if (!CommandAvailable(id)) action->setEnabled(false);
+      if (!commands_.contains(id)) action->setEnabled(false);
     }
   }
   for (const Accelerator& a : AcceleratorTable()) {
     auto* shortcut = new QShortcut(a.key, this);
     const int id = a.id;
-    connect(shortcut, &QShortcut::activated, this, [this, id] {
-      if (CommandAvailable(id)) dispatchCommand(id);
-    });
+    connect(shortcut, &QShortcut::activated, this, [this, id] { dispatchCommand(id); });
   }
 
   auto* central = new QWidget(this);
@@ -97,6 +83,27 @@ MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& 
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::registerCommands() {
+  commands_.add(101, [this] { close(); });
+  commands_.add(108, [this] { printerSetup(); });
+  commands_.add(111, [this] {
+    RaceNamesDialog dialog(map_state_.game.szRaceNames, this);
+    dialog.exec();
+  });
+  commands_.add(120, [this] {
+    AboutDialog dialog(this);
+    dialog.exec();
+  });
+  commands_.add(140, [this] { runSave(); });
+  commands_.add(181, [this] { copyToClipboard(); });
+  commands_.add(234, [this] { runDirectories(); });
+  commands_.add(305, [this] { StartClipboardViewer(prompter_); });
+  commands_.add(402, [this] { help_.showIndex(); });
+  for (int role = 0; role <= 11; ++role) commands_.add(500 + role, [this, role] { changeRole(role); });
+  const AppServices app{map_state_, *this, prompter_, help_, session_.ini, windows_, this};
+  RegisterStarmapCommands(commands_, app);
+}
 
 bool MainWindow::load() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -154,7 +161,7 @@ void MainWindow::createInfoBar() {
   infoSlot_->layout()->addWidget(infoBar_);
   // Placing and removing planets come with the galaxy editing; until then their buttons
   // are offered grayed, like the menu items of commands still to come.
-  if (infoBar_->isHost() && !CommandAvailable(150)) {
+  if (infoBar_->isHost() && !commands_.contains(150)) {
     for (const int id : {105, 150}) {
       if (QWidget* button = GetDlgItem(infoBar_, id)) button->setEnabled(false);
     }
@@ -169,75 +176,12 @@ void MainWindow::changeRole(int role) {
   setUpRoleItems();
   createInfoBar();
   showRoleMenus();
+  windows_.sendToAll(300);
   map_->setFocus();
   repaintMap();
 }
 
-void MainWindow::dispatchCommand(int id) {
-  if (id >= 500 && id <= 511) {
-    changeRole(id - 500);
-    return;
-  }
-  switch (id) {
-    case 101:
-      close();
-      break;
-    case 107: {
-      ZoomDialog dialog(map_state_, *this, this);
-      dialog.exec();
-      updateScrollBars();
-      break;
-    }
-    case 108:
-      printerSetup();
-      break;
-    case 110: {
-      FindDialog dialog(map_state_, *this, prompter_, this);
-      dialog.refreshInfoBar = [this] {
-        if (infoBar_) infoBar_->command(300);
-      };
-      if (dialog.hasPlanets()) dialog.exec();
-      break;
-    }
-    case 111: {
-      RaceNamesDialog dialog(map_state_.game.szRaceNames, this);
-      dialog.exec();
-      break;
-    }
-    case 112: {
-      DisplayOptionsDialog dialog(map_state_.iStat, this);
-      dialog.exec();
-      repaintMap();
-      break;
-    }
-    case 120: {
-      AboutDialog dialog(this);
-      dialog.exec();
-      break;
-    }
-    case 140:
-      runSave();
-      break;
-    case 160:
-      OrderPlanetNames(map_state_.game);
-      repaintMap();
-      break;
-    case 181:
-      copyToClipboard();
-      break;
-    case 234:
-      runDirectories();
-      break;
-    case 305:
-      StartClipboardViewer(prompter_);
-      break;
-    case 402:
-      help_.showIndex();
-      break;
-    default:
-      break;  // commands of parts still to come
-  }
-}
+void MainWindow::dispatchCommand(int id) { commands_.dispatch(id); }
 
 void MainWindow::runSave() {
   std::uint16_t flags = map_state_.game.fSave;
@@ -250,6 +194,7 @@ void MainWindow::runSave() {
 }
 
 void MainWindow::runDirectories() {
+  windows_.closeForDirectories();
   DirectoriesDialog dialog(map_state_.game, session_.ini, prompter_, this);
   dialog.onAccepted = [this] {
     session_.roles = AvailableRoles(map_state_.game);
@@ -307,6 +252,10 @@ void MainWindow::moveCursorTo(Point logical) {
 
 void MainWindow::repaintMap() { map_->repaint(); }
 
+void MainWindow::refreshInfoBar() {
+  if (infoBar_) infoBar_->command(300);
+}
+
 void MainWindow::postCommand(int id) {
   QMetaObject::invokeMethod(this, [this, id] { dispatchCommand(id); }, Qt::QueuedConnection);
 }
@@ -318,6 +267,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WriteExitSettings(session_);
   }
   event->accept();
+  // Closing the main window ends the program, whatever other windows (the help) are open.
+  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "platform/command_table.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
 #include "platform/sound.h"
@@ -34,6 +35,9 @@ class MainWindow final : public QMainWindow, public MapWindow {
 
   // Carries out a menu or accelerator command; ids of no command do nothing.
   void dispatchCommand(int id);
+  // The commands and the open modeless windows, for the subsystems' windows.
+  const CommandTable& commands() const { return commands_; }
+  WindowRegistry& windows() { return windows_; }
 
   // MapWindow
   Size mapAreaTwips() const override;
@@ -41,6 +45,7 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void updateScrollBars() override;
   void repaintMap() override;
   void postCommand(int id) override;
+  void refreshInfoBar() override;
 
   MapWidget* mapWidget() const { return map_; }
   InfoBarDialog* infoBar() const { return infoBar_; }
@@ -50,6 +55,7 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void registerCommands();
   void changeRole(int role);
   void showRoleMenus();
   void setUpRoleItems();
@@ -76,6 +82,8 @@ class MainWindow final : public QMainWindow, public MapWindow {
   Prompter& prompter_;
   Help& help_;
   Sound& sound_;
+  CommandTable commands_;
+  WindowRegistry windows_;
   MenuBarSet hostMenus_;
   MenuBarSet playerMenus_;
   MapWidget* map_ = nullptr;

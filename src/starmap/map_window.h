@@ -17,6 +17,8 @@ class MapWindow {
   virtual void repaintMap() = 0;
   // Posts a command to the main window (queued, as a menu command would come).
   virtual void postCommand(int id) = 0;
+  // Shows the selection in the info bar (command 300 to it), where there is one.
+  virtual void refreshInfoBar() {}
 };
 
 }  // namespace vt

@@ -2,7 +2,9 @@
 // role changes and the settings written at exit.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 #include <QScrollBar>
 
 #include <filesystem>
@@ -180,6 +182,59 @@ TEST_F(MainWindowOnDemo, AMissingGalaxyStopsTheStartWithItsMessage) {
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_EQ(prompter.shown.back().text, "Cannot read Novarch main file(s).");
   EXPECT_TRUE(prompter.shown.back().options.systemModal);
+}
+
+TEST_F(MainWindowOnDemo, MenuItemsAreLiveExactlyWhenTheirCommandHasAHandler) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  MainWindow& w = load();
+  for (const bool host : {true, false}) {
+    for (const auto& [id, action] : w.menus(host).items) {
+      SCOPED_TRACE(id);
+      if (id >= 500 && id <= 511) continue;  // role items follow the roles there are
+      // The bar-spiral generator stays grayed even once it has a handler.
+      EXPECT_EQ(action->isEnabled(), id != 1004 && w.commands().contains(id));
+    }
+  }
+  EXPECT_TRUE(w.commands().contains(107));
+  EXPECT_FALSE(w.commands().contains(103));
+}
+
+// A modeless window as the message and script windows will be.
+class RecordingWindow final : public ModelessWindow {
+ public:
+  RecordingWindow(WindowRegistry& registry, bool message) : registry_(registry), message_(message) {
+    registry_.add(*this);
+  }
+  ~RecordingWindow() override { registry_.remove(*this); }
+  void command(int id) override { commands.push_back(id); }
+  void closeWindow() override {
+    closed = true;
+    registry_.remove(*this);
+  }
+  bool closesForDirectories() const override { return message_; }
+  std::vector<int> commands;
+  bool closed = false;
+
+ private:
+  WindowRegistry& registry_;
+  bool message_;
+};
+
+TEST_F(MainWindowOnDemo, ARoleChangeReloadsTheOpenWindowsAndTheDirectoriesCloseTheMessageWindows) {
+  addSettings("[Program settings]\nZoom factor=9\nPlayer=1\n");
+  MainWindow& w = load();
+  RecordingWindow script(w.windows(), false);
+  RecordingWindow reader(w.windows(), true);
+  w.dispatchCommand(502);
+  EXPECT_EQ(script.commands, std::vector<int>{300});
+  EXPECT_EQ(reader.commands, std::vector<int>{300});
+  // The Directories dialog closes the message windows before it shows; Escape leaves it.
+  QTimer::singleShot(0, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+  });
+  w.dispatchCommand(234);
+  EXPECT_TRUE(reader.closed);
+  EXPECT_FALSE(script.closed);
 }
 
 TEST(MenuBars, CarryTheCommandIdsOfTheirRole) {

@@ -1,0 +1,42 @@
+// The commands of the main window by id, and the modeless windows open beside it.
+#include "platform/command_table.h"
+
+#include <algorithm>
+
+namespace vt {
+
+void CommandTable::add(int id, Handler handler) { handlers_[id] = std::move(handler); }
+
+bool CommandTable::dispatch(int id) const {
+  const auto it = handlers_.find(id);
+  if (it == handlers_.end()) return false;
+  // A handler may replace handlers (a role change rebuilds what depends on the role), so
+  // the one running is a copy.
+  const Handler handler = it->second;
+  handler();
+  return true;
+}
+
+void WindowRegistry::add(ModelessWindow& window) {
+  if (std::ranges::find(windows_, &window) == windows_.end()) windows_.push_back(&window);
+}
+
+void WindowRegistry::remove(ModelessWindow& window) { std::erase(windows_, &window); }
+
+void WindowRegistry::sendToAll(int id) const {
+  // A window may close itself on a command: walk a copy and skip the ones gone meanwhile.
+  const std::vector<ModelessWindow*> open = windows_;
+  for (ModelessWindow* w : open) {
+    if (std::ranges::find(windows_, w) != windows_.end()) w->command(id);
+  }
+}
+
+void WindowRegistry::closeForDirectories() {
+  const std::vector<ModelessWindow*> open = windows_;
+  for (ModelessWindow* w : open) {
+    if (std::ranges::find(windows_, w) != windows_.end() && w->closesForDirectories())
+      w->closeWindow();
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,55 @@
+// The commands of the main window by id, and the modeless windows open beside it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace vt {
+
+// Menu and accelerator commands: each subsystem adds handlers for its ids. A command is live
+// exactly when it has a handler; dispatching an id without one does nothing.
+class CommandTable {
+ public:
+  using Handler = std::function<void()>;
+
+  // Sets the handler of id, replacing one added before.
+  void add(int id, Handler handler);
+  bool contains(int id) const { return handlers_.contains(id); }
+  // Runs the handler of id; false when id has none.
+  bool dispatch(int id) const;
+
+ private:
+  std::map<int, Handler> handlers_;
+};
+
+// A window that stays open beside the main window (message reader and composer, script
+// windows). It registers itself when it opens and removes itself when it is destroyed.
+class ModelessWindow {
+ public:
+  virtual ~ModelessWindow() = default;
+  // 300: reload for the role now current.
+  virtual void command(int id) = 0;
+  // Closes the window, keeping what it must keep as a user's close would.
+  virtual void closeWindow() = 0;
+  // Whether opening the Directories dialog closes it (the message windows do: the files
+  // they show belong to the directories about to change).
+  virtual bool closesForDirectories() const = 0;
+};
+
+class WindowRegistry {
+ public:
+  void add(ModelessWindow& window);
+  void remove(ModelessWindow& window);
+  bool empty() const { return windows_.empty(); }
+
+  // Sends id to every open window, in the order they opened.
+  void sendToAll(int id) const;
+  // Closes every window that closesForDirectories().
+  void closeForDirectories();
+
+ private:
+  std::vector<ModelessWindow*> windows_;
+};
+
+}  // namespace vt

@@ -1,0 +1,26 @@
+// What the application lends to the commands and windows of every subsystem.
+#pragma once
+
+#include "platform/command_table.h"
+#include "platform/help.h"
+#include "platform/profile.h"
+#include "platform/prompter.h"
+#include "starmap/map_window.h"
+#include "starmap/star_map.h"
+
+class QWidget;
+
+namespace vt {
+
+// One per main window; every member outlives the commands registered with it.
+struct AppServices {
+  StarMap& map;
+  MapWindow& window;      // scroll bars, repaints, posted commands, the info bar
+  Prompter& prompter;
+  Help& help;
+  Profile& ini;           // the settings file
+  WindowRegistry& windows;  // the open modeless windows
+  QWidget* parent;        // owner of the dialogs the commands open
+};
+
+}  // namespace vt

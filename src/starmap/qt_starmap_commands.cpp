@@ -1,0 +1,33 @@
+// The star map's menu commands: zoom, find, display options, label alignment.
+#include "starmap/qt_starmap_commands.h"
+
+#include "gamefiles/galaxy_files.h"
+#include "starmap/display_options_dialog.h"
+#include "starmap/find_dialog.h"
+#include "starmap/zoom_dialog.h"
+
+namespace vt {
+
+void RegisterStarmapCommands(CommandTable& commands, const AppServices& app) {
+  commands.add(107, [app] {
+    ZoomDialog dialog(app.map, app.window, app.parent);
+    dialog.exec();
+    app.window.updateScrollBars();
+  });
+  commands.add(110, [app] {
+    FindDialog dialog(app.map, app.window, app.prompter, app.parent);
+    dialog.refreshInfoBar = [app] { app.window.refreshInfoBar(); };
+    if (dialog.hasPlanets()) dialog.exec();
+  });
+  commands.add(112, [app] {
+    DisplayOptionsDialog dialog(app.map.iStat, app.parent);
+    dialog.exec();
+    app.window.repaintMap();
+  });
+  commands.add(160, [app] {
+    OrderPlanetNames(app.map.game);
+    app.window.repaintMap();
+  });
+}
+
+}  // namespace vt

@@ -1,0 +1,75 @@
+// The command table and the registry of open modeless windows.
+#include "platform/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vt {
+namespace {
+
+TEST(CommandTable, ACommandIsLiveExactlyWhenItHasAHandler) {
+  CommandTable commands;
+  std::vector<int> ran;
+  commands.add(140, [&] { ran.push_back(140); });
+  EXPECT_TRUE(commands.contains(140));
+  EXPECT_FALSE(commands.contains(141));
+  EXPECT_TRUE(commands.dispatch(140));
+  EXPECT_FALSE(commands.dispatch(141));
+  commands.add(140, [&] { ran.push_back(-140); });
+  commands.dispatch(140);
+  EXPECT_EQ(ran, (std::vector<int>{140, -140}));
+}
+
+TEST(CommandTable, AHandlerMayReplaceItselfWhileItRuns) {
+  CommandTable commands;
+  int runs = 0;
+  commands.add(500, [&] {
+    ++runs;
+    commands.add(500, [&] { runs += 10; });
+  });
+  commands.dispatch(500);
+  commands.dispatch(500);
+  EXPECT_EQ(runs, 11);
+}
+
+class FakeWindow final : public ModelessWindow {
+ public:
+  FakeWindow(WindowRegistry& registry, std::string name, bool message, std::vector<std::string>& log)
+      : registry_(registry), name_(std::move(name)), message_(message), log_(log) {
+    registry_.add(*this);
+  }
+  ~FakeWindow() override { registry_.remove(*this); }
+  void command(int id) override { log_.push_back(name_ + " " + std::to_string(id)); }
+  void closeWindow() override {
+    log_.push_back(name_ + " closed");
+    registry_.remove(*this);
+  }
+  bool closesForDirectories() const override { return message_; }
+
+ private:
+  WindowRegistry& registry_;
+  std::string name_;
+  bool message_;
+  std::vector<std::string>& log_;
+};
+
+TEST(WindowRegistry, SendsToEveryOpenWindowAndClosesOnlyTheMessageWindowsForDirectories) {
+  WindowRegistry registry;
+  std::vector<std::string> log;
+  FakeWindow reader(registry, "reader", true, log);
+  {
+    FakeWindow gone(registry, "gone", true, log);
+  }
+  FakeWindow script(registry, "script", false, log);
+  FakeWindow composer(registry, "composer", true, log);
+  registry.sendToAll(300);
+  registry.closeForDirectories();
+  registry.sendToAll(300);
+  EXPECT_EQ(log, (std::vector<std::string>{"reader 300", "script 300", "composer 300",
+                                           "reader closed", "composer closed", "script 300"}));
+}
+
+}  // namespace
+}  // namespace vt
