@@ -141,7 +141,8 @@ void MainWindow::setUpRoleItems() {
       QAction* item = set->items.at(500 + role);
       if (role > 0) item->setText(GameToQString(g.szRaceNames[static_cast<std::size_t>(role - 1)][1]));
       item->setEnabled(session_.roles[static_cast<std::size_t>(role)]);
-      item->setCheckable(true);
+      // Only the current role carries a mark; the others show no empty box beside them.
+      item->setCheckable(role == g.iPlanetData);
       item->setChecked(role == g.iPlanetData);
     }
   }

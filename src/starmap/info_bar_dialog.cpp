@@ -45,6 +45,7 @@ InfoBarDialog::InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* p
     }
   }
 
+  setUpShipRow();
   SetDlgItemText(this, kInfoGalaxyName, GetGalaxyName(map_.game));
   // A parent with a layout places the bar itself; over a bare parent it lies on top.
   if (parent && !parent->layout()) {
@@ -93,6 +94,41 @@ void InfoBarDialog::fitToParent() {
   if (!p) return;
   setGeometry(-1, -1, p->width() + 2, sizeHint().height() + 2);
   raise();
+}
+
+void InfoBarDialog::setUpShipRow() {
+  auto* rows = qobject_cast<QBoxLayout*>(layout());
+  fieldRow_ = isHost() ? hostUi_->row1 : playerUi_->row1;
+  if (!rows || !fieldRow_) return;
+  for (const int id : {kInfoShipId, kInfoShipName, kInfoHullName, kInfoRaceName}) {
+    if (QWidget* w = GetDlgItem(this, id)) shipFields_.push_back(w);
+  }
+  wideWidth_ = rows->minimumSize().width();
+  shipRow_ = new QHBoxLayout();
+  shipRow_->setSpacing(fieldRow_->spacing());
+  shipRow_->addStretch(1);
+  rows->addLayout(shipRow_);
+  // Narrow, the bar needs only the widest of its rows without the ship's fields.
+  placeShipFields(true);
+  setMinimumWidth(rows->minimumSize().width());
+  placeShipFields(width() < wideWidth_);
+}
+
+void InfoBarDialog::placeShipFields(bool ownRow) {
+  if (!shipRow_ || ownRow == shipRowUsed_) return;
+  QBoxLayout* to = ownRow ? shipRow_ : fieldRow_;
+  // Both rows end in a stretch; the fields go before it, in their order.
+  int at = to->count() - 1;
+  for (QWidget* w : shipFields_) {
+    (ownRow ? fieldRow_ : shipRow_)->removeWidget(w);
+    to->insertWidget(at++, w);
+  }
+  shipRowUsed_ = ownRow;
+}
+
+void InfoBarDialog::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeShipFields(width() < wideWidth_);
 }
 
 bool InfoBarDialog::eventFilter(QObject* watched, QEvent* event) {

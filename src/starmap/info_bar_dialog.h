@@ -1,6 +1,8 @@
 // The info bar: a strip over the top of the main window showing the selection.
 #pragma once
 
+#include <QBoxLayout>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +24,8 @@ namespace vt {
 // without one): the host's template "InfoDlgBox" (role 0) or a player's
 // "InfoDlgBox2". Its fields keep the template's control ids, so galaxy editing reads the
 // typed name and coordinates (101, 102, 103) and the galaxy name (123) from it.
+// A bar narrower than its rows need moves the ship's fields to a third row of their own, so
+// that they stay readable in a small window.
 class InfoBarDialog : public QWidget {
   Q_OBJECT
 
@@ -45,10 +49,13 @@ class InfoBarDialog : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void refresh();
   void fitToParent();
+  void setUpShipRow();
+  void placeShipFields(bool ownRow);
 
   StarMap& map_;
   MapWindow& hwnd_;
@@ -56,6 +63,11 @@ class InfoBarDialog : public QWidget {
   std::unique_ptr<Ui::InfoDlgBox> hostUi_;
   std::unique_ptr<Ui::InfoDlgBox2> playerUi_;
   std::function<void(int)> handler_;
+  QBoxLayout* fieldRow_ = nullptr;  // the second row, where the ship's fields stand by default
+  QBoxLayout* shipRow_ = nullptr;   // the third row, holding them when the bar is narrow
+  QList<QWidget*> shipFields_;
+  int wideWidth_ = 0;               // the width the bar needs with the ship's fields in row two
+  bool shipRowUsed_ = false;
 };
 
 }  // namespace vt

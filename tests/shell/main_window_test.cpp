@@ -116,6 +116,30 @@ TEST_F(MainWindowOnDemo, LeavingTheHostAsksToSaveAndSwitchingBetweenPlayersDoesN
   EXPECT_FALSE(w.infoBar()->isHost());
 }
 
+TEST_F(MainWindowOnDemo, ThePlayerMenuChecksOnlyTheCurrentRole) {
+  addSettings("[Program settings]\nZoom factor=9\nPlayer=1\n");
+  MainWindow& w = load();
+  const auto checkedRoles = [&](bool host) {
+    std::vector<int> roles;
+    for (int role = 0; role <= 11; ++role) {
+      const QAction* item = w.menus(host).items.at(500 + role);
+      if (item->isChecked()) roles.push_back(role);
+      EXPECT_EQ(item->isCheckable(), item->isChecked());  // no empty boxes beside the others
+    }
+    return roles;
+  };
+  w.menus(false).items.at(503)->trigger();
+  EXPECT_EQ(checkedRoles(false), std::vector<int>{3});
+  EXPECT_EQ(checkedRoles(true), std::vector<int>{3});
+  // Choosing the current role again keeps it checked.
+  w.menus(false).items.at(503)->trigger();
+  EXPECT_EQ(checkedRoles(false), std::vector<int>{3});
+  prompter.answers = {Answer::No};
+  w.menus(false).items.at(500)->trigger();
+  EXPECT_EQ(checkedRoles(true), std::vector<int>{0});
+  EXPECT_EQ(checkedRoles(false), std::vector<int>{0});
+}
+
 TEST_F(MainWindowOnDemo, ScrollingClampsToTheGalaxyAndPagesByTheGridStep) {
   addSettings("[Program settings]\nZoom factor=9\nX Offset=800\nY Offset=900\n");
   load();

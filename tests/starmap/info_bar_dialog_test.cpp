@@ -1,7 +1,9 @@
 // The info bar widget: its two templates, the refresh, its buttons and the drag texts.
 #include "starmap/info_bar_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +34,47 @@ struct Control {
   int id;
   Kind kind;
 };
+
+// Where each ship field stands inside the bar, laid out in a window of the width.
+TEST(InfoBarDialog, InANarrowWindowTheShipFieldsMoveToARowOfTheirOwnAndStayWhole) {
+  test::TestApp();
+  MapFixture f;
+  for (const bool host : {true, false}) {
+    for (const int width : {1400, 880, 640}) {
+      SCOPED_TRACE((host ? "host, width " : "player, width ") + std::to_string(width));
+      QWidget window;
+      auto* column = new QVBoxLayout(&window);
+      auto* bar = new InfoBarDialog(f.map, f.window, host ? 0 : 3, &window);
+      column->addWidget(bar);
+      column->addStretch(1);
+      window.resize(width, 300);
+      window.show();
+      QApplication::processEvents();
+      const QWidget* name = GetDlgItem(bar, 101);
+      for (const int id : {1100, 200, 201, 202}) {
+        const QWidget* field = GetDlgItem(bar, id);
+        SCOPED_TRACE(id);
+        // The whole field lies inside the bar, at its template width.
+        EXPECT_TRUE(bar->rect().contains(QRect(field->mapTo(bar, QPoint(0, 0)), field->size())));
+        EXPECT_EQ(field->width(), field->maximumWidth());
+        // Wide, it shares the planet's row; narrow, it stands below it.
+        EXPECT_EQ(field->mapTo(bar, QPoint(0, 0)).y() == name->mapTo(bar, QPoint(0, 0)).y(), width == 1400);
+      }
+    }
+  }
+}
+
+TEST(InfoBarDialog, EveryFieldWithoutALabelExplainsItselfInATooltip) {
+  test::TestApp();
+  MapFixture f;
+  for (const bool host : {true, false}) {
+    InfoBarDialog bar(f.map, f.window, host ? 0 : 3);
+    std::vector<int> ids = {123, 1101, 101, 1100, 200, 201, 202};
+    if (host) ids.insert(ids.end(), {104, 171});
+    else ids.insert(ids.end(), {968, 150});
+    for (const int id : ids) EXPECT_FALSE(GetDlgItem(&bar, id)->toolTip().isEmpty()) << id;
+  }
+}
 
 TEST(InfoBarDialog, TemplatesCarryTheirControls) {
   test::TestApp();
