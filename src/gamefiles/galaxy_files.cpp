@@ -25,8 +25,6 @@ namespace {
 constexpr std::size_t kNameWidth = 20;      // a name's record in PLANET.NM
 constexpr std::size_t kCoordsRecord = 6;    // x, y, dummy in XYPLAN.DAT
 constexpr int kNameFirstRecord = 8;         // records 9 onwards carry the galaxy name
-constexpr std::size_t kNameReadLimit = 192; // the reader looks at records 9 to 200
-constexpr std::size_t kNameStoreLimit = 198;
 constexpr const char* kOpenForWriting = "Cannot open %s for writing.";
 
 // Copies up to the table's size from the file into it; what the file does not hold is 0.
@@ -55,7 +53,7 @@ std::uint16_t& rangeWord(GameState& game, int k) {
   }
 }
 
-// One XYPLAN.DAT record; among the first eight a non-zero dummy word brings a range byte.
+// One XYPLAN.DAT record.
 void readCoords(ByteReader& in, GameState& game, int n) {
   std::uint8_t rec[kCoordsRecord]{};
   in.read(rec, kCoordsRecord);
@@ -65,10 +63,31 @@ void readCoords(ByteReader& in, GameState& game, int n) {
   p.Char1 = rec[4];
   p.bUnplaced = rec[5];
   p.ID = static_cast<std::int16_t>(n + 1);
-  if (n < 8 && (rec[4] != 0 || rec[5] != 0)) {
-    std::uint16_t& word = rangeWord(game, n / 2);
-    word = n % 2 == 0 ? rec[4] : static_cast<std::uint16_t>(word + rec[4] * 256);
+}
+
+void setDefaultRange(GameState& game) {
+  for (int k = 0; k < 4; ++k) rangeWord(game, k) = k % 2 == 0 ? kDefaultGalaxyFrom : kDefaultGalaxyTo;
+}
+
+// The range in the spare bytes of the first eight records. The eight bytes are taken
+// together: a bound such as 1024 has a low byte of 0, which must count even beside a
+// placed planet. All eight 0 is a galaxy without a range of its own. Returns false when the
+// stored range is inverted and the default has replaced it.
+bool readRange(GameState& game) {
+  const auto byte = [&](int n) { return game.hPlanets[static_cast<std::size_t>(n)].Char1; };
+  bool stored = false;
+  for (int n = 0; n < 8; ++n) stored = stored || byte(n) != 0;
+  if (!stored) {
+    setDefaultRange(game);
+    return true;
   }
+  for (int k = 0; k < 4; ++k)
+    rangeWord(game, k) = static_cast<std::uint16_t>(byte(2 * k) | byte(2 * k + 1) << 8);
+  // A lower bound not below its upper one is no range: every width and page count taken
+  // from it would wrap.
+  if (game.wGalaxyXFrom < game.wGalaxyXTo && game.wGalaxyYFrom < game.wGalaxyYTo) return true;
+  setDefaultRange(game);
+  return false;
 }
 
 std::string_view nameOf(const PLANET& p) {
@@ -113,17 +132,21 @@ std::uint16_t moved(std::uint16_t v, int d) {
 
 }  // namespace
 
-int ReadPlanets(GameState& game) {
+int ReadPlanets(GameState& game, GalaxyReadNotes* notes) {
+  const auto missing = [notes](const char* name) {
+    if (notes) notes->missingFile = name;
+    return 1;
+  };
   const auto trueHull = game.dir.read(szTHullFile);
-  if (!trueHull) return 1;
+  if (!trueHull) return missing(szTHullFile);
   fillTable(game.wHullOwner, *trueHull);
 
   const auto names = game.dir.read(szNamesFile);
-  if (!names) return 1;
+  if (!names) return missing(szNamesFile);
   const auto coords = game.dir.read(szCoordsFile);
-  if (!coords) return 1;
+  if (!coords) return missing(szCoordsFile);
   const auto hulls = game.dir.read(szHullFile);
-  if (!hulls) return 1;
+  if (!hulls) return missing(szHullFile);
 
   // Records a short file does not hold get an empty name and zero coordinates.
   ByteReader nameIn(*names);
@@ -132,6 +155,7 @@ int ReadPlanets(GameState& game) {
     readName(nameIn, game.hPlanets[static_cast<std::size_t>(n)]);
     readCoords(coordIn, game, n);
   }
+  if (!readRange(game) && notes) notes->rangeReplaced = true;
 
   ByteReader hullIn(*hulls);
   game.iNumHull = 0;
@@ -141,56 +165,64 @@ int ReadPlanets(GameState& game) {
   }
 
   const auto beams = game.dir.read(szBeamFile);
-  if (!beams) return 1;
+  if (!beams) return missing(szBeamFile);
   fillTable(game.Beam, *beams);
   const auto torps = game.dir.read(szTorpFile);
-  if (!torps) return 1;
+  if (!torps) return missing(szTorpFile);
   fillTable(game.Torp, *torps);
   const auto engines = game.dir.read(szEngineFile);
-  if (!engines) return 1;
+  if (!engines) return missing(szEngineFile);
   fillTable(game.Engine, *engines);
 
   const auto races = game.dir.read(szRaceFile);
-  if (!races) return 1;
+  if (!races) return missing(szRaceFile);
   ReadRaceNames(*races, game.szRaceNames);
   return 0;
 }
 
-int WritePlanets(Prompter& hDlg, GameState& game) {
-  const auto put = [&](std::string_view name, const Bytes& image) {
-    return WriteInPlace(hDlg, game.dir, name, kOpenForWriting,
-                        [&](InPlaceFile& file) { file.write(0, image); });
+int WritePlanets(Prompter& hDlg, GameState& game, std::vector<std::string>* notWritten) {
+  std::vector<std::string> failed;
+  const auto put = [&](const char* name, const Bytes& image) {
+    if (!WriteInPlace(hDlg, game.dir, name, kOpenForWriting,
+                      [&](InPlaceFile& file) { file.write(0, image); })) {
+      failed.emplace_back(name);
+    }
   };
   if (game.fSave & kSavePlanets) {
     // Both files must open before either is written, so that new names never stand beside
     // old coordinates because XYPLAN.DAT was missing.
+    bool bothOpen = true;
     for (const char* name : {szNamesFile, szCoordsFile}) {
       if (!InPlaceFile::open(game.dir, name)) {
         hDlg.warn("Cannot open " + std::string(name) + " for writing.");
-        return 1;
+        bothOpen = false;
       }
     }
-    if (!put(szNamesFile, PlanetNamesImage(game))) return 1;
-    if (!put(szCoordsFile, PlanetCoordsImage(game))) return 1;
-    if (WritePlanetData(hDlg, game, game.iPlanetData) == 0) return 1;
+    if (bothOpen) {
+      put(szNamesFile, PlanetNamesImage(game));
+      put(szCoordsFile, PlanetCoordsImage(game));
+    } else {
+      failed.insert(failed.end(), {szNamesFile, szCoordsFile});
+    }
+    if (WritePlanetData(hDlg, game, game.iPlanetData) == 0) failed.emplace_back("PDATA.HST");
   }
-  if (game.fSave & kSaveRaces) {
-    if (!put(szRaceFile, RaceNamesImage(game.szRaceNames))) return 1;
-  }
+  if (game.fSave & kSaveRaces) put(szRaceFile, RaceNamesImage(game.szRaceNames));
   if (game.fSave & kSaveSpecs) {
-    if (!put(szHullFile, HullSpecImage(game))) return 1;
-    if (!put(szBeamFile, BeamSpecImage(game))) return 1;
-    if (!put(szTorpFile, TorpSpecImage(game))) return 1;
-    if (!put(szEngineFile, EngineSpecImage(game))) return 1;
+    put(szHullFile, HullSpecImage(game));
+    put(szBeamFile, BeamSpecImage(game));
+    put(szTorpFile, TorpSpecImage(game));
+    put(szEngineFile, EngineSpecImage(game));
   }
   if (game.fSave & kSaveShips) {
-    if (WriteShipData(hDlg, game, game.iPlanetData) == 0) return 1;
+    if (WriteShipData(hDlg, game, game.iPlanetData) == 0) failed.emplace_back("SHIP.HST");
   }
-  return 0;
+  if (notWritten) notWritten->insert(notWritten->end(), failed.begin(), failed.end());
+  return failed.empty() ? 0 : 1;
 }
 
-void OrderPlanetNames(GameState& game, std::uint32_t seed) {
+std::int32_t OrderPlanetNames(GameState& game, std::uint32_t seed) {
   std::mt19937 random(seed);
+  std::int32_t xMove = 0;
   std::uniform_int_distribution<int> jitter(-50, 49);
   auto& table = game.hPlanets;
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -213,21 +245,24 @@ void OrderPlanetNames(GameState& game, std::uint32_t seed) {
       }
       if (nameOf(q) == pName) setCString(q.szPlanetName, marked(pName, " I"));
       if (dX == 0 && dY == 0) {
-        // Not added to the checksum difference: this only keeps the two apart on the map.
+        // The move in x changes the galaxy checksum like any other; the caller counts it.
         const int ddx = jitter(random);
         const int ddy = jitter(random);
-        q.xCoord = moved(q.xCoord, ddx);
+        const std::uint16_t oldX = q.xCoord;
+        q.xCoord = moved(oldX, ddx);
         q.yCoord = moved(q.yCoord, ddy);
+        xMove += std::int32_t{q.xCoord} - oldX;
       }
     }
     p.uiAlign = static_cast<std::uint16_t>((sx < 0 ? 2 : 0) + (sy >= 0 ? 8 : 0));
   }
   makeNamesDistinct(game);
+  return xMove;
 }
 
-void OrderPlanetNames(GameState& game) {
+std::int32_t OrderPlanetNames(GameState& game) {
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-  OrderPlanetNames(game, static_cast<std::uint32_t>(now));
+  return OrderPlanetNames(game, static_cast<std::uint32_t>(now));
 }
 
 std::string GetNumPlan(const GameState& game) {
@@ -237,7 +272,7 @@ std::string GetNumPlan(const GameState& game) {
 
 std::string GetGalaxyName(const GameState& game) {
   std::string name;
-  for (std::size_t n = kNameFirstRecord; n < kNameFirstRecord + kNameReadLimit; ++n) {
+  for (std::size_t n = kNameFirstRecord; n < kNameFirstRecord + kMaxGalaxyName; ++n) {
     const auto c = static_cast<char>(game.hPlanets[n].Char1);
     if (c == '\0') break;
     name += c;
@@ -246,7 +281,7 @@ std::string GetGalaxyName(const GameState& game) {
 }
 
 void SetGalaxyRangeAndName(GameState& game, std::string_view name) {
-  name = name.substr(0, std::min({name.size(), name.find('\0'), kNameStoreLimit}));
+  name = name.substr(0, std::min({name.size(), name.find('\0'), kMaxGalaxyName}));
   for (int k = 0; k < 4; ++k) {
     const std::uint16_t word = rangeWord(game, k);
     game.hPlanets[static_cast<std::size_t>(2 * k)].Char1 = static_cast<std::uint8_t>(word & 0xFF);

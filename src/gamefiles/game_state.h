@@ -20,6 +20,10 @@ inline constexpr int kNumEngines = 9;
 inline constexpr int kNumTorps = 10;
 inline constexpr int kNumBeams = 10;
 
+// The galaxy range of a galaxy file that carries none.
+inline constexpr std::uint16_t kDefaultGalaxyFrom = 1000;
+inline constexpr std::uint16_t kDefaultGalaxyTo = 3000;
+
 // Save flags (fSave).
 inline constexpr std::uint16_t kSavePlanets = 1;
 inline constexpr std::uint16_t kSaveShips = 2;
@@ -29,6 +33,16 @@ inline constexpr std::uint16_t kSaveRaces = 8;
 // Race r (0 to 10), kind k: 0 long name (30), 1 plural name (20), 2 adjective (12).
 using RaceNames = std::array<std::array<std::string, 3>, kNumRaces>;
 inline constexpr int kRaceNameWidth[3] = {30, 20, 12};
+
+// The file a role table was read from, so that the table is written back there and
+// nowhere else: the name the reader opened and the role it was read for. The path is empty
+// while the table holds nothing read from a file (never read, its read failed, or the
+// role changed since).
+struct TableSource {
+  std::string path;
+  int role = 0;
+  bool readFor(int r) const { return !path.empty() && role == r; }
+};
 
 // Everything the game files fill. The tables keep the names of the memory blocks they
 // once were (hPlanets, hShips, ...); the counts say how many records are valid.
@@ -40,10 +54,10 @@ struct GameState {
 
   // Galaxy.
   std::array<PLANET, kNumPlanets> hPlanets{};
-  std::uint16_t wGalaxyXFrom = 1000;
-  std::uint16_t wGalaxyYFrom = 1000;
-  std::uint16_t wGalaxyXTo = 3000;
-  std::uint16_t wGalaxyYTo = 3000;
+  std::uint16_t wGalaxyXFrom = kDefaultGalaxyFrom;
+  std::uint16_t wGalaxyYFrom = kDefaultGalaxyFrom;
+  std::uint16_t wGalaxyXTo = kDefaultGalaxyTo;
+  std::uint16_t wGalaxyYTo = kDefaultGalaxyTo;
 
   // Component specifications and the race hull slots.
   std::array<HULLSPEC, kMaxHulls> hHullSpec{};
@@ -60,9 +74,12 @@ struct GameState {
   int iNumPlanetData = 0;
   std::array<BASE_DATA, kNumPlanets> hStarbases{};
   int iNumStarbases = 0;
-  int iTurn = 0;
+  int iTurn = 0;  // the turn file's word, signed 16-bit as the game counts it
   std::array<SHIPDATA, kMaxShips> hShips{};
   int iShipCount = 0;
+  TableSource planetDataSource;
+  TableSource starbaseSource;
+  TableSource shipSource;
 };
 
 }  // namespace vt

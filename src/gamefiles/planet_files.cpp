@@ -37,6 +37,7 @@ int ReadPlanetData(Prompter& hDlg, GameState& game, int iPlayer) {
   const std::string path = GetFileName(game.dirs, iPlayer, "PDATA");
   game.iNumPlanetData = 0;
   game.hPlanetData = {};
+  game.planetDataSource = {};
   const auto bytes = game.dir.read(path);
   if (!bytes) {
     hDlg.warn(withPath("Cannot open ", path, "\nNo planet information available."));
@@ -49,6 +50,7 @@ int ReadPlanetData(Prompter& hDlg, GameState& game, int iPlayer) {
          in.readRecord(game.hPlanetData[static_cast<std::size_t>(game.iNumPlanetData)])) {
     ++game.iNumPlanetData;
   }
+  game.planetDataSource = {path, iPlayer};
   return 1;
 }
 
@@ -56,6 +58,7 @@ int ReadStarbaseData(Prompter& hDlg, GameState& game, int iPlayer) {
   const std::string path = GetFileName(game.dirs, iPlayer, "BDATA");
   game.iNumStarbases = 0;
   game.hStarbases = {};
+  game.starbaseSource = {};
   const auto bytes = game.dir.read(path);
   if (!bytes) {
     hDlg.warn(withPath("Cannot open ", path, "\nNo starbase information available."));
@@ -70,6 +73,7 @@ int ReadStarbaseData(Prompter& hDlg, GameState& game, int iPlayer) {
     if (record.wOwner != 0)
       game.hStarbases[static_cast<std::size_t>(game.iNumStarbases++)] = record;
   }
+  game.starbaseSource = {path, iPlayer};
   return 1;
 }
 
@@ -84,15 +88,17 @@ int ReadTurn(Prompter& hDlg, GameState& game, int iPlayer) {
   }
   ByteReader in(*bytes);
   in.seek(kTurnOffset);
-  game.iTurn = in.readWord(0);  // a file that ends before the word gives turn 0
+  // A file that ends before the word gives turn 0; the word is signed, as the game and
+  // the turn-stamped copy read it.
+  game.iTurn = static_cast<std::int16_t>(in.readWord(0));
   return 1;
 }
 
 int WritePlanetData(Prompter& hDlg, GameState& game, int iPlayer) {
-  if (iPlayer != 0) return 1;
+  if (iPlayer != 0 || !game.planetDataSource.readFor(0)) return 1;
   const int count = clampedCount(game.iNumPlanetData, kNumPlanets);
   const bool written = WriteInPlace(
-      hDlg, game.dir, game.dirs.szZodiDir + "PDATA.HST", "Cannot open PDATA.HST for writing.",
+      hDlg, game.dir, game.planetDataSource.path, "Cannot open PDATA.HST for writing.",
       [&](InPlaceFile& file) {
         for (int i = 0; i < count; ++i) {
           file.writeRecord(kLeadingWord + static_cast<std::size_t>(i) * sizeof(PLANETDATA),
@@ -115,10 +121,10 @@ Bytes StarbaseSlotsImage(const GameState& game, std::vector<int>* unplaced) {
 }
 
 int WriteStarbaseData(Prompter& hDlg, GameState& game, int iPlayer) {
-  if (iPlayer != 0) return 1;
+  if (iPlayer != 0 || !game.starbaseSource.readFor(0)) return 1;
   std::vector<int> unplaced;
   const bool written =
-      WriteInPlace(hDlg, game.dir, game.dirs.szZodiDir + "BDATA.HST",
+      WriteInPlace(hDlg, game.dir, game.starbaseSource.path,
                    "Cannot open BDATA.HST for writing.", [&](InPlaceFile& file) {
                      // Sorted only once the file is open; the table stays sorted.
                      const int count =

@@ -8,6 +8,10 @@ namespace vt {
 
 // Each returns 1 on success (also when it had nothing to do), 0 after it has reported a
 // failure through hDlg. iPlayer is 0 for the host or a player 1 to 11.
+// A read that succeeds records its file in the table's source (planetDataSource,
+// starbaseSource); a failed one clears it. The writers write the host's table back to
+// exactly that file, and write nothing for a table that was not read for the host: an empty
+// table never overwrites a file it did not come from.
 int ReadPlanetData(Prompter& hDlg, GameState& game, int iPlayer);
 int ReadStarbaseData(Prompter& hDlg, GameState& game, int iPlayer);
 int WritePlanetData(Prompter& hDlg, GameState& game, int iPlayer);

@@ -72,7 +72,9 @@ SHIPDATA shipFromTarget(const GameState& game, const TARGETDATA& t) {
   s.wShipType = t.wHull;
   s.wDriveLevel = t.wWarp;  // the warp stands in for the engine type, which is not known
   const std::uint16_t warp = t.wWarp;
-  const auto warp2 = static_cast<std::uint16_t>(warp * warp);
+  // The game squares the warp in 16 bits; the product is formed in 64 so that no warp
+  // overflows it.
+  const auto warp2 = static_cast<std::uint16_t>(std::uint64_t{warp} * warp);
   const double angle = static_cast<double>(std::uint16_t(t.wBearing)) * kDegToRad;
   s.xDis = displacement(std::sin(angle), warp2);
   s.yDis = displacement(std::cos(angle), warp2);
@@ -187,6 +189,7 @@ SHIPDATA EmptyShipSlot(int id) {
 int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer) {
   game.iShipCount = 0;
   game.hShips = {};
+  game.shipSource = {};
   const std::string shipPath = GetFileName(game.dirs, iPlayer, "SHIP");
   const auto shipFile = game.dir.read(shipPath);
   if (!shipFile) {
@@ -219,6 +222,7 @@ int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer) {
       slot = {};
     }
   }
+  game.shipSource = {shipPath, iPlayer};
   if (iPlayer == 0) return 1;
 
   // Ships seen in detail, appended as they come.
@@ -254,9 +258,9 @@ Bytes ShipSlotsImage(const GameState& game, std::vector<int>* unplaced) {
 }
 
 int WriteShipData(Prompter& hDlg, GameState& game, int iPlayer) {
-  if (iPlayer != 0) return 1;
+  if (iPlayer != 0 || !game.shipSource.readFor(0)) return 1;
   std::vector<int> unplaced;
-  const bool written = WriteInPlace(hDlg, game.dir, game.dirs.szZodiDir + "SHIP.HST",
+  const bool written = WriteInPlace(hDlg, game.dir, game.shipSource.path,
                                     "Cannot open SHIP.HST for writing.", [&](InPlaceFile& file) {
                                       // Sorted only once the file is open; the table stays sorted.
                                       fqsort(game.hShips.data(), tableCount(game), sort_ID_ships);

@@ -7,9 +7,11 @@
 namespace vt {
 
 // Builds the ship table from the role's files; 1 when built, 0 when the ship file cannot be
-// opened (reported through hDlg).
+// opened (reported through hDlg). Records the ship file in game.shipSource when it was
+// read, clears it when not.
 int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer);
-// Host only: sorts the table by ID and writes SHIP.HST with one record per ID.
+// Host only: sorts the table by ID and writes it with one record per ID to the SHIP.HST it
+// was read from; writes nothing (and returns 1) when the table was not read for the host.
 int WriteShipData(Prompter& hDlg, GameState& game, int iPlayer);
 
 int sort_ID_ships(const SHIPDATA* a, const SHIPDATA* b);

@@ -1,12 +1,16 @@
 // The galaxy files: reading, the galaxy range and name, saving, label alignment and names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "gamefiles/galaxy_files.h"
+#include "gamefiles/planet_files.h"
+#include "gamefiles/ship_files.h"
 #include "galaxy_fixture.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
@@ -71,37 +75,62 @@ TEST(ReadPlanets, StandardGalaxyKeepsTheDefaultRangeAndName) {
   EXPECT_EQ(GetGalaxyName(g.game), "Standard galaxy created by ZODI.EXE.");
 }
 
-TEST(ReadPlanets, TakesTheRangeFromTheSpareBytesOfRecordsWithANonZeroDummyWord) {
+// XYPLAN.DAT of the sample galaxy with the given spare bytes in records 1 to 8.
+GalaxyFiles WithRangeBytes(const std::vector<std::uint8_t>& bytes) {
   GalaxyFiles files = SampleGalaxy();
-  Bytes& xy = files[szCoordsFile];
-  const auto dummy = [&](int record, std::uint8_t char1, std::uint8_t unplaced) {
-    xy[static_cast<std::size_t>(record - 1) * 6 + 4] = char1;
-    xy[static_cast<std::size_t>(record - 1) * 6 + 5] = unplaced;
-  };
-  dummy(1, 0xF4, 0);  // x from 500
-  dummy(2, 0x01, 0);
-  dummy(3, 0x88, 0);  // x to 5000
-  dummy(4, 0x13, 0);
-  dummy(5, 0x00, 0);  // whole word 0: y from stays 1000, then + 512
-  dummy(6, 0x02, 0);
-  dummy(7, 0x00, 1);  // a removed planet: its 0 replaces y to, then + 4096
-  dummy(8, 0x10, 0);
-  GalaxyDir g(files);
-  ASSERT_EQ(ReadPlanets(g.game), 0);
-  EXPECT_EQ(g.game.wGalaxyXFrom, 500);
-  EXPECT_EQ(g.game.wGalaxyXTo, 5000);
-  EXPECT_EQ(g.game.wGalaxyYFrom, 1512);
-  EXPECT_EQ(g.game.wGalaxyYTo, 4096);
-  EXPECT_EQ(g.game.hPlanets[6].bUnplaced, 1);
+  for (std::size_t n = 0; n < bytes.size(); ++n) files[szCoordsFile][n * 6 + 4] = bytes[n];
+  return files;
 }
 
-TEST(ReadPlanets, ReturnsOneWhenAnyOfTheEightFilesIsMissing) {
+TEST(ReadPlanets, TakesTheRangeFromTheFirstEightSpareBytesTogether) {
+  // x from 500, x to 5000, y from 512 (low byte 0 beside a placed planet), y to 4096 (low
+  // byte 0 beside a removed one).
+  GalaxyFiles files = WithRangeBytes({0xF4, 0x01, 0x88, 0x13, 0x00, 0x02, 0x00, 0x10});
+  files[szCoordsFile][6 * 6 + 5] = 1;
+  GalaxyDir g(files);
+  GalaxyReadNotes notes;
+  ASSERT_EQ(ReadPlanets(g.game, &notes), 0);
+  EXPECT_EQ(g.game.wGalaxyXFrom, 500);
+  EXPECT_EQ(g.game.wGalaxyXTo, 5000);
+  EXPECT_EQ(g.game.wGalaxyYFrom, 512);
+  EXPECT_EQ(g.game.wGalaxyYTo, 4096);
+  EXPECT_EQ(g.game.hPlanets[6].bUnplaced, 1);
+  EXPECT_FALSE(notes.rangeReplaced);
+}
+
+TEST(ReadPlanets, ReplacesAnInvertedRangeByTheDefault) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"x from 3000 to 1000", {0xB8, 0x0B, 0xE8, 0x03, 0xE8, 0x03, 0xB8, 0x0B}},
+      {"y from 3000 to 1000", {0xE8, 0x03, 0xB8, 0x0B, 0xB8, 0x0B, 0xE8, 0x03}},
+      {"x from 2000 to 2000", {0xD0, 0x07, 0xD0, 0x07, 0xE8, 0x03, 0xB8, 0x0B}},
+      {"a lone byte: x from 0 to 0", {0, 0, 0, 0, 0x05}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GalaxyDir g(WithRangeBytes(c.bytes));
+    GalaxyReadNotes notes;
+    ASSERT_EQ(ReadPlanets(g.game, &notes), 0);
+    EXPECT_TRUE(notes.rangeReplaced);
+    EXPECT_EQ(g.game.wGalaxyXFrom, 1000);
+    EXPECT_EQ(g.game.wGalaxyXTo, 3000);
+    EXPECT_EQ(g.game.wGalaxyYFrom, 1000);
+    EXPECT_EQ(g.game.wGalaxyYTo, 3000);
+  }
+}
+
+TEST(ReadPlanets, ReturnsOneAndNamesTheFileWhenAnyOfTheEightIsMissing) {
   for (const char* missing : {szTHullFile, szNamesFile, szCoordsFile, szHullFile, szBeamFile, szTorpFile,
                               szEngineFile, szRaceFile}) {
     GalaxyFiles files = SampleGalaxy();
     files.erase(missing);
     GalaxyDir g(files);
-    EXPECT_EQ(ReadPlanets(g.game), 1) << missing;
+    GalaxyReadNotes notes;
+    EXPECT_EQ(ReadPlanets(g.game, &notes), 1) << missing;
+    EXPECT_EQ(notes.missingFile, missing);
   }
 }
 
@@ -135,14 +164,51 @@ TEST(GalaxyName, TravelsInTheSpareBytesWithTheRange) {
   EXPECT_EQ(GetGalaxyName(game), szDefaultGalaxyName);
 }
 
-TEST(GalaxyName, IsStoredUpTo198CharactersAndReadUpTo192) {
+TEST(GalaxyName, IsStoredAndReadBackUpTo198Characters) {
   GameState game = test::GridGalaxy();
   for (auto& p : game.hPlanets) p.Char1 = 'z';
   SetGalaxyRangeAndName(game, std::string(250, 'n'));
   EXPECT_EQ(game.hPlanets[8 + 197].Char1, 'n');
   EXPECT_EQ(game.hPlanets[8 + 198].Char1, 0);
   EXPECT_EQ(game.hPlanets[8 + 199].Char1, 'z');
-  EXPECT_EQ(GetGalaxyName(game), std::string(192, 'n'));
+  EXPECT_EQ(GetGalaxyName(game), std::string(198, 'n'));
+}
+
+TEST(GalaxyName, RangeAndNameSurviveASaveAndReload) {
+  struct Case {
+    std::uint16_t xFrom, xTo, yFrom, yTo;
+  };
+  const Case cases[] = {
+      {1024, 3072, 512, 4096},  // bounds whose low byte is 0
+      {256, 512, 768, 1024},    // every low byte 0
+      {2048, 4096, 1000, 3000}, {1000, 3000, 1000, 3000}, {10, 9990, 10, 9990},
+  };
+  const std::string longName(kMaxGalaxyName, 'g');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.xFrom) + "-" + std::to_string(c.xTo) + " x " +
+                 std::to_string(c.yFrom) + "-" + std::to_string(c.yTo));
+    GalaxyDir g;
+    ASSERT_EQ(ReadPlanets(g.game), 0);
+    g.game.wGalaxyXFrom = c.xFrom;
+    g.game.wGalaxyXTo = c.xTo;
+    g.game.wGalaxyYFrom = c.yFrom;
+    g.game.wGalaxyYTo = c.yTo;
+    SetGalaxyRangeAndName(g.game, longName);
+    g.game.fSave = kSavePlanets;
+    FakePrompter prompter;
+    ASSERT_EQ(WritePlanets(prompter, g.game), 0);
+
+    GameState again;
+    again.dir = g.game.dir;
+    GalaxyReadNotes notes;
+    ASSERT_EQ(ReadPlanets(again, &notes), 0);
+    EXPECT_FALSE(notes.rangeReplaced);
+    EXPECT_EQ(again.wGalaxyXFrom, c.xFrom);
+    EXPECT_EQ(again.wGalaxyXTo, c.xTo);
+    EXPECT_EQ(again.wGalaxyYFrom, c.yFrom);
+    EXPECT_EQ(again.wGalaxyYTo, c.yTo);
+    EXPECT_EQ(GetGalaxyName(again), longName);
+  }
 }
 
 // A player role makes the planet data and ship steps write nothing.
@@ -191,18 +257,22 @@ TEST(WritePlanets, StoresChangedPlanetsSoThatTheyReadBack) {
   EXPECT_EQ(q.bUnplaced, 0x80);
 }
 
-TEST(WritePlanets, ReportsAMissingFileAndLeavesTheLaterStepsUndone) {
+TEST(WritePlanets, ReportsAMissingFileNamesItAndGoesOnWithTheOtherSteps) {
   struct Case {
     const char* missing;
-    std::vector<const char*> written;    // changed in memory and written
+    std::vector<std::string> notWritten;
     std::vector<const char*> untouched;  // changed in memory, not written
   };
   const std::vector<Case> cases = {
-      {szCoordsFile, {}, {szNamesFile, szRaceFile, szHullFile}},
-      {szRaceFile, {szNamesFile, szCoordsFile}, {szHullFile, szEngineFile}},
-      {szBeamFile, {szNamesFile, szRaceFile, szHullFile}, {szTorpFile, szEngineFile}},
+      // Names are not written without their coordinates.
+      {szCoordsFile, {szNamesFile, szCoordsFile}, {szNamesFile}},
+      {szRaceFile, {szRaceFile}, {}},
+      {szBeamFile, {szBeamFile}, {}},
   };
+  const std::vector<const char*> changed = {szNamesFile, szCoordsFile, szRaceFile,
+                                            szHullFile,  szTorpFile,   szEngineFile};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
     GalaxyFiles files = SampleGalaxy();
     GalaxyDir g(files);
     ASSERT_EQ(ReadPlanets(g.game), 0);
@@ -214,11 +284,65 @@ TEST(WritePlanets, ReportsAMissingFileAndLeavesTheLaterStepsUndone) {
     g.game.Torp[0].wKill = 77;
     g.game.Engine[0].wCost = 55;
     FakePrompter prompter;
-    saveAll(g.game, prompter, 1);
+    g.game.iPlanetData = 3;
+    g.game.fSave = 0xFFFF;
+    std::vector<std::string> notWritten;
+    EXPECT_EQ(WritePlanets(prompter, g.game, &notWritten), 1);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot open " + std::string(c.missing) + " for writing."});
-    for (const char* file : c.written) EXPECT_NE(g.dir.read(file), files[file]) << c.missing << ": " << file;
-    for (const char* file : c.untouched) EXPECT_EQ(g.dir.read(file), files[file]) << c.missing << ": " << file;
+    EXPECT_EQ(notWritten, c.notWritten);
+    for (const char* file : changed) {
+      if (file == std::string(c.missing)) continue;
+      const bool untouched = std::find(c.untouched.begin(), c.untouched.end(), file) != c.untouched.end();
+      EXPECT_EQ(g.dir.read(file) == files[file], untouched) << file;
+    }
   }
+}
+
+// The host's galaxy with PDATA.HST and SHIP.HST beside it in host/.
+struct HostGalaxy : GalaxyDir {
+  Bytes pdata = Bytes(2 + 85 * 3, 0x11);
+  Bytes ships = Bytes(2 + 107 * 500, 0);
+  HostGalaxy() {
+    game.dirs.szZodiDir = "host/";
+    dir.write("host/PDATA.HST", pdata);
+    dir.write("host/SHIP.HST", ships);
+    EXPECT_EQ(ReadPlanets(game), 0);
+    game.fSave = 0xFFFF;
+  }
+};
+
+TEST(WritePlanets, GoesOnAfterTheHostsPlanetDataCannotBeWritten) {
+  HostGalaxy g;
+  FakePrompter prompter;
+  ASSERT_EQ(ReadPlanetData(prompter, g.game, 0), 1);
+  ASSERT_EQ(ReadShipData(prompter, g.game, 0), 1);
+  std::filesystem::remove(g.dir / "host/PDATA.HST");
+  g.game.szRaceNames[0][0] = "Changed";
+  g.game.Engine[0].wCost = 55;
+  g.game.iShipCount = 1;
+  g.game.hShips[0] = EmptyShipSlot(7);
+  g.game.hShips[0].wRace = 2;
+
+  std::vector<std::string> notWritten;
+  EXPECT_EQ(WritePlanets(prompter, g.game, &notWritten), 1);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot open PDATA.HST for writing."});
+  EXPECT_EQ(notWritten, std::vector<std::string>{"PDATA.HST"});
+  const GalaxyFiles files = SampleGalaxy();
+  EXPECT_NE(g.dir.read(szRaceFile), files.at(szRaceFile));
+  EXPECT_NE(g.dir.read(szEngineFile), files.at(szEngineFile));
+  EXPECT_EQ(g.dir.read("host/SHIP.HST")[2 + 6 * 107 + 2], 2);  // ship 7 of race 2
+}
+
+TEST(WritePlanets, LeavesTheHostsTablesThatWereNeverReadAlone) {
+  HostGalaxy g;
+  FakePrompter prompter;
+  g.game.iNumPlanetData = 1;
+  g.game.iShipCount = 1;
+  g.game.hShips[0] = EmptyShipSlot(7);
+  EXPECT_EQ(WritePlanets(prompter, g.game), 0);
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_EQ(g.dir.read("host/PDATA.HST"), g.pdata);
+  EXPECT_EQ(g.dir.read("host/SHIP.HST"), g.ships);
 }
 
 TEST(WritePlanets, WritesOnlyWhatTheSaveFlagsSelect) {
@@ -298,7 +422,7 @@ TEST(OrderPlanetNames, KeepsLongEqualNamesWithinTwentyCharactersAndDistinct) {
   }
 }
 
-TEST(OrderPlanetNames, MovesCoincidentPlanetsByAtMostFiftyWithoutWrapping) {
+TEST(OrderPlanetNames, MovesCoincidentPlanetsByAtMostFiftyWithoutWrappingAndReturnsTheXMove) {
   struct Case {
     std::uint16_t x, y;
   };
@@ -311,7 +435,7 @@ TEST(OrderPlanetNames, MovesCoincidentPlanetsByAtMostFiftyWithoutWrapping) {
         game.hPlanets[n].yCoord = c.y;
       }
       const GameState before = game;
-      OrderPlanetNames(game, seed);
+      const std::int32_t move = OrderPlanetNames(game, seed);
       EXPECT_EQ(game.hPlanets[100].xCoord, c.x);
       EXPECT_EQ(game.hPlanets[100].yCoord, c.y);
       const int dx = game.hPlanets[300].xCoord - c.x;
@@ -321,6 +445,7 @@ TEST(OrderPlanetNames, MovesCoincidentPlanetsByAtMostFiftyWithoutWrapping) {
       EXPECT_GE(dy, -50);
       EXPECT_LE(dy, std::min(49, 0xFFFF - c.y));
       offsets.insert(dx);
+      EXPECT_EQ(move, dx);
       for (std::size_t n = 0; n < 500; ++n) {
         if (n != 300) {
           ASSERT_EQ(game.hPlanets[n].xCoord, before.hPlanets[n].xCoord);

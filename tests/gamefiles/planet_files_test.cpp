@@ -70,6 +70,11 @@ class PlanetFiles : public ::testing::Test {
     game.dirs.szZodiDir = "host/";
     for (int i = 0; i < 11; ++i) game.dirs.szPlayerDir[i] = "p" + std::to_string(i + 1) + "/";
   }
+  // The host's tables as if read from host/, where the writers then write them.
+  void readForHost() {
+    game.planetDataSource = {"host/PDATA.HST", 0};
+    game.starbaseSource = {"host/BDATA.HST", 0};
+  }
   void setBases(const std::vector<int>& ids) {
     game.iNumStarbases = static_cast<int>(ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) game.hStarbases[i] = baseRecord(ids[i], 2);
@@ -185,13 +190,20 @@ TEST_F(PlanetFiles, MissingFilesAreReportedWithTheirPathAndLeaveEmptyTables) {
   }
 }
 
-TEST_F(PlanetFiles, TurnComesFromTheWordAtOffset153AndAShortFileGivesZero) {
-  Bytes gen(200, 0xFF);
-  gen[153] = 0x2C;
-  gen[154] = 0x01;
-  dir.write("p4/GEN4.DAT", gen);
-  EXPECT_EQ(ReadTurn(prompter, game, 4), 1);
-  EXPECT_EQ(game.iTurn, 300);
+TEST_F(PlanetFiles, TurnIsTheSignedWordAtOffset153AndAShortFileGivesZero) {
+  struct Case {
+    std::uint8_t low, high;
+    int turn;
+  };
+  for (const Case c : {Case{0x2C, 0x01, 300}, Case{0xFF, 0xFF, -1}, Case{0x00, 0x80, -32768}}) {
+    SCOPED_TRACE(c.turn);
+    Bytes gen(200, 0xFF);
+    gen[153] = c.low;
+    gen[154] = c.high;
+    dir.write("p4/GEN4.DAT", gen);
+    EXPECT_EQ(ReadTurn(prompter, game, 4), 1);
+    EXPECT_EQ(game.iTurn, c.turn);
+  }
 
   dir.write("p4/GEN4.DAT", Bytes(154, 0x07));
   game.iTurn = 9;
@@ -208,6 +220,7 @@ TEST_F(PlanetFiles, HostTurnIsZeroWithoutAnyFile) {
 }
 
 TEST_F(PlanetFiles, WritersDoNothingForAPlayer) {
+  readForHost();
   const Bytes pdata = planetFile(2), bdata = baseFile({});
   dir.write("host/PDATA.HST", pdata);
   dir.write("host/BDATA.HST", bdata);
@@ -224,7 +237,49 @@ TEST_F(PlanetFiles, WritersDoNothingForAPlayer) {
   EXPECT_TRUE(prompter.shown.empty());
 }
 
+TEST_F(PlanetFiles, WritersWriteOnlyToTheFilesTheirTablesWereReadFrom) {
+  const Bytes pdata = planetFile(2), bdata = baseFile({baseRecord(1, 4)});
+  for (const char* d : {"host/", "other/"}) {
+    dir.write(std::string(d) + "PDATA.HST", pdata);
+    dir.write(std::string(d) + "BDATA.HST", bdata);
+  }
+  // Never read: nothing is written.
+  game.iNumPlanetData = 1;
+  setBases({3});
+  EXPECT_EQ(WritePlanetData(prompter, game, 0), 1);
+  EXPECT_EQ(WriteStarbaseData(prompter, game, 0), 1);
+  EXPECT_EQ(dir.read("host/PDATA.HST"), pdata);
+  EXPECT_EQ(dir.read("host/BDATA.HST"), bdata);
+
+  // Read from host/, written back there after the host directory has changed.
+  ASSERT_EQ(ReadPlanetData(prompter, game, 0), 1);
+  ASSERT_EQ(ReadStarbaseData(prompter, game, 0), 1);
+  game.dirs.szZodiDir = "other/";
+  game.hPlanetData[0].wMines = 77;
+  game.hStarbases[0].wDefence = 88;
+  ASSERT_EQ(WritePlanetData(prompter, game, 0), 1);
+  ASSERT_EQ(WriteStarbaseData(prompter, game, 0), 1);
+  const Bytes written = dir.read("host/PDATA.HST");
+  EXPECT_EQ(recordAt<PLANETDATA>(written, 0).wMines, 77);
+  EXPECT_EQ(recordAt<BASE_DATA>(dir.read("host/BDATA.HST"), 0).wDefence, 88);
+  EXPECT_EQ(dir.read("other/PDATA.HST"), pdata);
+  EXPECT_EQ(dir.read("other/BDATA.HST"), bdata);
+  EXPECT_TRUE(prompter.shown.empty());
+
+  // A failed read forgets where the table came from; a player's table is never written.
+  game.dirs.szZodiDir = "missing/";
+  EXPECT_EQ(ReadPlanetData(prompter, game, 0), 0);
+  EXPECT_EQ(WritePlanetData(prompter, game, 0), 1);
+  dir.write("p1/PDATA1.DAT", pdata);
+  ASSERT_EQ(ReadPlanetData(prompter, game, 1), 1);
+  EXPECT_EQ(WritePlanetData(prompter, game, 0), 1);
+  EXPECT_EQ(dir.read("host/PDATA.HST"), written);
+  EXPECT_EQ(dir.read("p1/PDATA1.DAT"), pdata);
+  EXPECT_EQ(prompter.shown.size(), 1u);  // the failed read's message alone
+}
+
 TEST_F(PlanetFiles, PlanetWriteRewritesOnlyTheRecordsOfTheTable) {
+  readForHost();
   struct Case {
     const char* name;
     int records;
@@ -254,6 +309,7 @@ TEST_F(PlanetFiles, PlanetWriteRewritesOnlyTheRecordsOfTheTable) {
 }
 
 TEST_F(PlanetFiles, WritersNeverCreateAMissingHostFile) {
+  readForHost();
   setBases({7, 3});
   game.iNumPlanetData = 1;
   EXPECT_EQ(WritePlanetData(prompter, game, 0), 0);
@@ -266,6 +322,7 @@ TEST_F(PlanetFiles, WritersNeverCreateAMissingHostFile) {
 }
 
 TEST_F(PlanetFiles, StarbaseWriteGivesEveryPlanetItsSlotAndSortsTheTable) {
+  readForHost();
   dir.write("host/BDATA.HST", baseFile({}, 0x4321));
   setBases({7, 3});
 
@@ -292,6 +349,7 @@ TEST_F(PlanetFiles, StarbaseWriteGivesEveryPlanetItsSlotAndSortsTheTable) {
 }
 
 TEST_F(PlanetFiles, StarbaseWriteKeepsBytesBeyondItsSlots) {
+  readForHost();
   Bytes before(80000, 0x99);
   dir.write("host/BDATA.HST", before);
   setBases({500});
@@ -305,6 +363,7 @@ TEST_F(PlanetFiles, StarbaseWriteKeepsBytesBeyondItsSlots) {
 }
 
 TEST_F(PlanetFiles, StarbaseWriteKeepsEveryBaseWithAUniqueIdWhenOthersCannotBePlaced) {
+  readForHost();
   dir.write("host/BDATA.HST", baseFile({}));
   // Two bases share 9, two have IDs of no planet; 4 and 12 must be saved all the same.
   setBases({9, 12, 0, 9, 501, 4});

@@ -126,6 +126,8 @@ class ShipFiles : public ::testing::Test {
     dir.write(d + "TARGET" + n + ".DAT", counted(targets));
     dir.write(d + "SHIPXY" + n + ".DAT", xy);
   }
+  // The ship table as if read from host/SHIP.HST, where the writer then writes it.
+  void readForHost() { game.shipSource = {"host/SHIP.HST", 0}; }
   Bytes hostFile(const std::vector<SHIPDATA>& ships, std::uint16_t countWord = 0x0077) {
     Bytes out = word(countWord);
     for (int k = 1; k <= 500; ++k) {
@@ -161,6 +163,7 @@ TEST_F(ShipFiles, HostReadTakesTheOccupiedSlotsOfAll500AndNoPlayerFiles) {
 }
 
 TEST_F(ShipFiles, HostWriteLaysOutOneRecordPerIdAndReadsBackTheSameShips) {
+  readForHost();
   const Bytes before = hostFile({}, 0xABCD);
   dir.write("host/SHIP.HST", before);
   game.iShipCount = 3;
@@ -217,19 +220,22 @@ TEST_F(ShipFiles, CanonicalShipFileIsWrittenBackByteForByte) {
 
 TEST_F(ShipFiles, TargetsGetTheirWaypointFromBearingAndWarp) {
   struct Case {
-    int bearing;
+    int warp, bearing;
     int xDis, yDis;
   };
-  const Case cases[] = {{0, 0, 81}, {90, 80, 0}, {180, 0, -80}, {45, 57, 57}, {270, -80, 0}};
+  // The square of the warp is taken in 16 bits: 46341² and 65535² wrap to 4633 and 1.
+  const Case cases[] = {{9, 0, 0, 81},   {9, 90, 80, 0},      {9, 180, 0, -80},
+                        {9, 45, 57, 57}, {9, 270, -80, 0},    {46341, 0, 0, 4633},
+                        {65535, 0, 0, 1}};
   std::vector<TARGETDATA> targets;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    targets.push_back(target(static_cast<int>(100 + i), 4, 9, cases[i].bearing, 1));
+    targets.push_back(target(static_cast<int>(100 + i), 4, cases[i].warp, cases[i].bearing, 1));
   }
   playerFiles(2, {}, targets);
   ASSERT_EQ(ReadShipData(prompter, game, 2), 1);
   ASSERT_EQ(game.iShipCount, static_cast<int>(std::size(cases)));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(cases[i].bearing);
+    SCOPED_TRACE(std::to_string(cases[i].warp) + " at " + std::to_string(cases[i].bearing));
     const SHIPDATA& s = game.hShips[i];
     EXPECT_EQ(static_cast<int>(s.xDis), cases[i].xDis);
     EXPECT_EQ(static_cast<int>(s.yDis), cases[i].yDis);
@@ -419,6 +425,7 @@ TEST_F(ShipFiles, ReadingStopsWhenTheTableIsFull) {
 }
 
 TEST_F(ShipFiles, ShipWriteKeepsEveryShipWithAUniqueIdWhenOthersCannotBePlaced) {
+  readForHost();
   dir.write("host/SHIP.HST", hostFile({}));
   game.iShipCount = 6;
   const int ids[] = {9, 12, 0, 9, 501, 4};
@@ -442,6 +449,7 @@ TEST_F(ShipFiles, ShipWriteKeepsEveryShipWithAUniqueIdWhenOthersCannotBePlaced) 
 }
 
 TEST_F(ShipFiles, ShipWriteDoesNothingForAPlayerAndNeverCreatesTheFile) {
+  readForHost();
   game.iShipCount = 2;
   game.hShips[0] = ship(9, 1);
   game.hShips[1] = ship(2, 1);
