@@ -1,15 +1,16 @@
-// Game file lookup (exact, then case-insensitive) and safe replacement of files.
+// Game file lookup (exact, then case-insensitive, component by component) and files opened
+// for writing in place.
 #include "platform/game_dir.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "platform/file_replace.h"
+#include "platform/file_steps.h"
 
 namespace vt {
 namespace fs = std::filesystem;
@@ -22,17 +23,24 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   });
 }
 
-void setError(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
+// The entry of dir that equals name ignoring case; of several such, the first in byte
+// order, so the choice does not depend on the order the directory lists them in.
+std::optional<fs::path> entryInAnyCase(const fs::path& dir, const std::string& name) {
+  std::optional<fs::path> best;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    fs::path entry = it->path().filename();
+    if (equalsIgnoreCase(entry.string(), name) && (!best || entry < *best)) best = std::move(entry);
+  }
+  return best;
 }
 
-// The bytes of a file found already; the path is not a name to look up again. The stream's
-// read turns a failed read (a directory, an I/O error) into badbit, where reading through
-// the stream buffer directly would throw.
-std::optional<Bytes> readWhole(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return ReadStream(in);
+// The name as a path, backslashes taken as separators.
+fs::path normalName(std::string_view name) {
+  std::string normal(name);
+  std::ranges::replace(normal, '\\', '/');
+  return fs::path(normal);
 }
 
 }  // namespace
@@ -51,41 +59,66 @@ std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit) {
   return bytes;
 }
 
+// The stream's read turns a failed read (a directory, an I/O error) into badbit, where
+// reading through the stream buffer directly would throw.
+std::optional<Bytes> ReadWholeFile(const fs::path& file) {
+  if (FileStepFailure(FileStep::Read, file) != 0) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return ReadStream(in);
+}
+
 fs::path GameDir::path(std::string_view name) const {
-  std::string normal(name);
-  std::ranges::replace(normal, '\\', '/');
-  fs::path p(normal);
+  fs::path p = normalName(name);
   return p.is_absolute() || base_.empty() ? p : base_ / p;
 }
 
-std::optional<fs::path> GameDir::find(std::string_view name) const {
-  const fs::path p = path(name);
+fs::path GameDir::locate(std::string_view name) const {
+  const fs::path whole = path(name);
   std::error_code ec;
-  if (fs::exists(p, ec)) return p;
-  const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
-  const std::string wanted = p.filename().string();
-  if (wanted.empty()) return std::nullopt;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (equalsIgnoreCase(it->path().filename().string(), wanted)) {
-      return p.has_parent_path() ? dir / it->path().filename() : it->path().filename();
+  if (fs::exists(whole, ec)) return whole;
+
+  const fs::path rel = normalName(name);
+  fs::path found = rel.is_absolute() ? rel.root_path() : base_;
+  bool matching = true;
+  for (const fs::path& part : rel.relative_path()) {
+    const std::string text = part.string();
+    if (text.empty()) continue;
+    const fs::path exact = found / part;
+    if (!matching || text == "." || text == ".." || fs::exists(exact, ec)) {
+      found = exact;
+      continue;
+    }
+    if (auto entry = entryInAnyCase(found, text)) {
+      found /= *entry;
+    } else {
+      // Nothing exists below a missing component: the rest stays as given.
+      found = exact;
+      matching = false;
     }
   }
-  return std::nullopt;
+  return found;
+}
+
+std::optional<fs::path> GameDir::find(std::string_view name) const {
+  const fs::path p = locate(name);
+  std::error_code ec;
+  if (!fs::exists(p, ec)) return std::nullopt;
+  return p;
 }
 
 std::optional<Bytes> GameDir::read(std::string_view name) const {
   const auto p = find(name);
   if (!p) return std::nullopt;
-  return readWhole(*p);
+  return ReadWholeFile(*p);
 }
 
 bool GameDir::create(std::string_view name, std::span<const std::uint8_t> bytes,
                      std::string* error) const {
-  const fs::path target = find(name).value_or(path(name));
-  std::error_code ec;
-  std::optional<fs::perms> mode;
-  if (const auto st = fs::status(target, ec); !ec && fs::exists(st)) mode = st.permissions();
-  return ReplaceFile(target, bytes, mode, error);
+  FileError failure;
+  if (ReplaceFile(locate(name), bytes, &failure)) return true;
+  if (error) *error = failure.text();
+  return false;
 }
 
 std::optional<InPlaceFile> InPlaceFile::open(const GameDir& dir, std::string_view name) {
@@ -95,8 +128,12 @@ std::optional<InPlaceFile> InPlaceFile::open(const GameDir& dir, std::string_vie
   // A link is followed: the file it names is the one replaced.
   const fs::path real = fs::canonical(*found, ec);
   if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
-  if (::access(real.c_str(), W_OK) != 0) return std::nullopt;
-  auto content = readWhole(real);
+  // Writable for this process's effective ids, as opening it for writing would need.
+  const int access = FileStepFailure(FileStep::OpenForWriting, real) != 0
+                         ? -1
+                         : ::faccessat(AT_FDCWD, real.c_str(), W_OK, AT_EACCESS);
+  if (access != 0) return std::nullopt;
+  auto content = ReadWholeFile(real);
   if (!content) return std::nullopt;
   return InPlaceFile(real, std::move(*content));
 }
@@ -108,62 +145,14 @@ void InPlaceFile::write(std::size_t offset, std::span<const std::uint8_t> bytes)
 
 bool InPlaceFile::commit(std::string* error) {
   std::error_code ec;
-  const auto st = fs::status(path_, ec);
-  if (ec || !fs::exists(st)) {
-    setError(error, "the file no longer exists");
+  if (!fs::is_regular_file(path_, ec)) {
+    if (error) *error = "the file no longer exists";
     return false;
   }
-  return ReplaceFile(path_, content_, st.permissions(), error);
-}
-
-bool ReplaceFile(const fs::path& target, std::span<const std::uint8_t> bytes,
-                 std::optional<fs::perms> mode, std::string* error) {
-  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) {
-    setError(error, std::strerror(errno));
-    return false;
-  }
-  const auto fail = [&](int err) {
-    ::close(fd);
-    ::unlink(tmpl.c_str());
-    setError(error, std::strerror(err));
-    return false;
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  // A new file gets the usual permissions of a created file (mkstemp makes it 0600).
-  mode_t m = 0;
-  if (mode) {
-    m = static_cast<mode_t>(*mode) & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    m = 0666 & ~mask;
-  }
-  if (::fchmod(fd, m) != 0) return fail(errno);
-  if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(tmpl.c_str());
-    setError(error, std::strerror(err));
-    return false;
-  }
-  if (::rename(tmpl.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tmpl.c_str());
-    setError(error, std::strerror(err));
-    return false;
-  }
-  return true;
+  FileError failure;
+  if (ReplaceFile(path_, content_, &failure)) return true;
+  if (error) *error = failure.text();
+  return false;
 }
 
 }  // namespace vt

@@ -18,8 +18,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The game's main directory. Names are taken relative to it (an empty base is the working
 // directory); a backslash counts as a separator, as game settings come from DOS. A name is
-// looked up exactly first, then case-insensitively in its directory, since game files
-// arrive as PDATA3.DAT or pdata3.dat.
+// looked up component by component: each one below the base that does not exist exactly
+// is matched case-insensitively in its parent, since game files arrive as PDATA3.DAT or
+// pdata3.dat and directories stored as PLAYER1\ may be player1/ on disk. The base itself
+// is taken as given.
 class GameDir {
  public:
   explicit GameDir(std::filesystem::path base = {}) : base_(std::move(base)) {}
@@ -28,6 +30,9 @@ class GameDir {
 
   // The name as a path below the base, separators normalised, nothing looked up.
   std::filesystem::path path(std::string_view name) const;
+  // The name with every component that exists found in its case; the components from the
+  // first missing one on stay as given (where a new file of the name would go).
+  std::filesystem::path locate(std::string_view name) const;
   // The existing file the name stands for, if any.
   std::optional<std::filesystem::path> find(std::string_view name) const;
   // The whole file, or nothing when it cannot be opened for reading.
@@ -42,10 +47,11 @@ class GameDir {
   std::filesystem::path base_;
 };
 
-// A game file opened "for writing in place": it must exist (nothing is created), and bytes
-// beyond the written ranges keep their content. The new content is built in memory and
-// commit() replaces the file safely: a temporary file beside it, flushed, renamed over the
-// original with its permissions kept. A failed commit leaves the old file whole.
+// A game file opened "for writing in place": it must exist and be writable (nothing is
+// created), and bytes beyond the written ranges keep their content. The new content is
+// built in memory and commit() gives it to the file through ReplaceFile, which keeps its
+// owner, group, mode and links. A failed commit leaves the old file whole, except where
+// the file had to be written in place (its error text then says so).
 class InPlaceFile {
  public:
   // Nothing when the file is missing or cannot be written.
@@ -75,9 +81,7 @@ class InPlaceFile {
 std::optional<Bytes> ReadStream(std::istream& in,
                                 std::size_t limit = std::numeric_limits<std::size_t>::max());
 
-// Writes bytes to target through a temporary file beside it and a rename; mode, when
-// given, becomes the new file's permissions.
-bool ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                 std::optional<std::filesystem::perms> mode, std::string* error);
+// The whole file at a path found already (no lookup), or nothing when it cannot be read.
+std::optional<Bytes> ReadWholeFile(const std::filesystem::path& file);
 
 }  // namespace vt

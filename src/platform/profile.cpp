@@ -2,11 +2,11 @@
 #include "platform/profile.h"
 
 #include <climits>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <vector>
 
+#include "platform/file_replace.h"
 #include "platform/game_dir.h"
 
 namespace vt {
@@ -161,14 +161,10 @@ enum class ReadResult { Ok, Missing, Failed };
 ReadResult readFile(const fs::path& file, std::string& text) {
   std::error_code ec;
   if (!fs::exists(file, ec)) return ec ? ReadResult::Failed : ReadResult::Missing;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return ReadResult::Failed;
-  // Reading through the stream turns a failed read (a directory of the name) into badbit.
-  char chunk[4096];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  return in.bad() ? ReadResult::Failed : ReadResult::Ok;
+  const auto bytes = ReadWholeFile(file);
+  if (!bytes) return ReadResult::Failed;
+  text.assign(bytes->begin(), bytes->end());
+  return ReadResult::Ok;
 }
 
 std::optional<std::string> lookup(const fs::path& file, std::string_view section,
@@ -248,16 +244,9 @@ bool Profile::writeString(std::string_view section, std::string_view key,
   }
   if (read == ReadResult::Ok && doc.text() == original) return true;
 
-  std::optional<fs::perms> mode;
-  if (read == ReadResult::Ok) {
-    const auto st = fs::status(target, ec);
-    if (ec) return false;
-    mode = st.permissions();
-  }
   const auto& out = doc.text();
   return ReplaceFile(target,
-                     std::span(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()),
-                     mode, nullptr);
+                     std::span(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()));
 }
 
 }  // namespace vt

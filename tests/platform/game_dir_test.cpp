@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "platform/file_steps.h"
 #include "support/temp_dir.h"
 
 namespace vt {
@@ -47,6 +50,40 @@ TEST(GameDir, FindsANameExactlyFirstThenInAnyCase) {
   EXPECT_EQ(dir.read("missing.dat"), std::nullopt);
 }
 
+TEST(GameDir, FindsEachDirectoryBelowTheBaseInAnyCase) {
+  TempDir tmp;
+  tmp.write("player1/mdata1.dat", "one");
+  tmp.write("Games/Player2/Ship2.dat", "two");
+  tmp.write("P3/GEN3.DAT", "exact");
+  tmp.write("p3/GEN3.DAT", "folded");
+  const GameDir dir(tmp.path());
+  const struct {
+    std::string name;
+    std::optional<fs::path> found;
+  } cases[] = {
+      {"PLAYER1\\MDATA1.DAT", tmp / "player1" / "mdata1.dat"},
+      {"PLAYER1\\\\mdata1.dat", tmp / "player1" / "mdata1.dat"},
+      {"games\\PLAYER2\\SHIP2.DAT", tmp / "Games" / "Player2" / "Ship2.dat"},
+      {tmp.path().string() + "/GAMES/player2/ship2.dat", tmp / "Games" / "Player2" / "Ship2.dat"},
+      {"P3\\gen3.dat", tmp / "P3" / "GEN3.DAT"},
+      {"p3/GEN3.DAT", tmp / "p3" / "GEN3.DAT"},
+      {"PLAYER1\\..\\games\\player2\\ship2.dat",
+       tmp / "player1" / ".." / "Games" / "Player2" / "Ship2.dat"},
+      {"PLAYER9\\MDATA9.DAT", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(dir.find(c.name), c.found);
+  }
+  // The base is taken as given.
+  EXPECT_EQ(GameDir(tmp / "PLAYER1").find("MDATA1.DAT"), std::nullopt);
+  // Where a new file goes: into the directory found, under the name as given.
+  EXPECT_EQ(dir.locate("PLAYER1\\EXPORT.TXT"), tmp / "player1" / "EXPORT.TXT");
+  EXPECT_EQ(dir.locate("NEW\\SUB\\EXPORT.TXT"), tmp / "NEW" / "SUB" / "EXPORT.TXT");
+  ASSERT_TRUE(dir.create("PLAYER1\\EXPORT.TXT", bytesOf("list")));
+  EXPECT_EQ(tmp.read("player1/EXPORT.TXT"), vecOf("list"));
+}
+
 TEST(GameDir, ADirectoryOfTheNameReadsAsNoFile) {
   TempDir tmp;
   fs::create_directories(tmp / "mdata1.dat");
@@ -70,6 +107,9 @@ TEST(InPlaceFile, AMissingFileFailsToOpenAndNothingIsCreated) {
   TempDir tmp;
   EXPECT_FALSE(InPlaceFile::open(GameDir(tmp.path()), "PDATA.HST"));
   EXPECT_TRUE(listing(tmp.path()).empty());
+  tmp.write("file", "f");
+  EXPECT_FALSE(InPlaceFile::open(GameDir(tmp / "file"), "PDATA.HST")) << "a path through a file";
+  EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"file"});
 }
 
 TEST(InPlaceFile, KeepsBytesBeyondTheWrittenRangesAndGrows) {
@@ -154,33 +194,69 @@ TEST(InPlaceFile, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"PDATA.HST"});
 }
 
-// Permission checks do not hold for root.
-class InPlaceFilePermissions : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
-  }
-};
-
-TEST_F(InPlaceFilePermissions, AReadOnlyFileFailsToOpen) {
+// Opening for writing is refused through the file layer, which also holds for root; for
+// another user a read-only file is refused as well.
+TEST(InPlaceFile, AFileThatCannotBeWrittenFailsToOpen) {
   TempDir tmp;
   tmp.write("SHIP.HST", "ships");
-  fs::permissions(tmp / "SHIP.HST", fs::perms(0444));
+  const GameDir dir(tmp.path());
+  {
+    const ScopedFileStepHook hook([](FileStep s, const fs::path&) {
+      return s == FileStep::OpenForWriting ? EACCES : 0;
+    });
+    EXPECT_FALSE(InPlaceFile::open(dir, "SHIP.HST"));
+  }
+  EXPECT_TRUE(InPlaceFile::open(dir, "SHIP.HST"));
+  if (::geteuid() != 0) {
+    fs::permissions(tmp / "SHIP.HST", fs::perms(0444));
+    EXPECT_FALSE(InPlaceFile::open(dir, "SHIP.HST"));
+  }
+}
+
+TEST(InPlaceFile, AFileThatCannotBeReadFailsToOpen) {
+  TempDir tmp;
+  tmp.write("SHIP.HST", "ships");
+  const ScopedFileStepHook hook([](FileStep s, const fs::path&) {
+    return s == FileStep::Read ? EIO : 0;
+  });
   EXPECT_FALSE(InPlaceFile::open(GameDir(tmp.path()), "SHIP.HST"));
 }
 
-TEST_F(InPlaceFilePermissions, ACommitIntoADirectoryTurnedReadOnlyFailsAndKeepsTheOldFile) {
+// A directory that allows no temporary file: the file is written in place. When the file
+// can no longer be written either, the commit fails and the old file stays.
+TEST(InPlaceFile, ACommitWhereNoTemporaryCanBeMadeWritesTheFileInPlace) {
   TempDir tmp;
   tmp.write("game/SHIP.HST", "ships");
-  auto file = InPlaceFile::open(GameDir(tmp / "game"), "SHIP.HST");
+  const GameDir dir(tmp / "game");
+  auto file = InPlaceFile::open(dir, "SHIP.HST");
   ASSERT_TRUE(file);
   file->write(0, bytesOf("SHIPS and more"));
-  fs::permissions(tmp / "game", fs::perms(0555));
-  const bool ok = file->commit();
-  fs::permissions(tmp / "game", fs::perms(0755));
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(tmp.read("game/SHIP.HST"), vecOf("ships"));
+  {
+    const ScopedFileStepHook hook([](FileStep s, const fs::path&) {
+      return s == FileStep::CreateTemporary ? EACCES : 0;
+    });
+    ASSERT_TRUE(file->commit());
+  }
+  EXPECT_EQ(tmp.read("game/SHIP.HST"), vecOf("SHIPS and more"));
+
+  file->write(0, bytesOf("X"));
+  std::string error;
+  {
+    const ScopedFileStepHook hook([](FileStep s, const fs::path&) {
+      return s == FileStep::CreateTemporary || s == FileStep::OpenForWriting ? EACCES : 0;
+    });
+    EXPECT_FALSE(file->commit(&error));
+  }
+  EXPECT_EQ(error, std::strerror(EACCES));
+  EXPECT_EQ(tmp.read("game/SHIP.HST"), vecOf("SHIPS and more"));
   EXPECT_EQ(listing(tmp / "game"), std::vector<std::string>{"SHIP.HST"});
+  if (::geteuid() != 0) {
+    fs::permissions(tmp / "game", fs::perms(0555));
+    const bool ok = file->commit();
+    fs::permissions(tmp / "game", fs::perms(0755));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(tmp.read("game/SHIP.HST"), vecOf("XHIPS and more"));
+  }
 }
 
 }  // namespace

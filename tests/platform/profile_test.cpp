@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <string>
 
+#include "platform/file_steps.h"
 #include "support/temp_dir.h"
 
 namespace vt {
@@ -161,16 +163,27 @@ TEST(Profile, ADirectoryOfTheNameReadsAsDefaultsAndIsNotWritten) {
   EXPECT_TRUE(fs::is_directory(tmp / "VORTANIS.INI"));
 }
 
+// The read is failed through the file layer, which also holds for root; for another user
+// a file without read permission is the same case.
 TEST(Profile, AFileThatCannotBeReadIsNeverOverwritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   TempDir tmp;
   tmp.write("t.ini", "[A]\nx=1\n");
-  fs::permissions(tmp / "t.ini", fs::perms(0200));
   Profile ini(tmp / "t.ini");
-  EXPECT_EQ(ini.getString("A", "x", "(default)"), "(default)");
-  EXPECT_FALSE(ini.writeString("A", "y", "2"));
-  fs::permissions(tmp / "t.ini", fs::perms(0600));
+  {
+    const ScopedFileStepHook hook([](FileStep s, const fs::path&) {
+      return s == FileStep::Read ? EIO : 0;
+    });
+    EXPECT_EQ(ini.getString("A", "x", "(default)"), "(default)");
+    EXPECT_FALSE(ini.writeString("A", "y", "2"));
+  }
   EXPECT_EQ(text(tmp, "t.ini"), "[A]\nx=1\n");
+  if (::geteuid() != 0) {
+    fs::permissions(tmp / "t.ini", fs::perms(0200));
+    EXPECT_EQ(ini.getString("A", "x", "(default)"), "(default)");
+    EXPECT_FALSE(ini.writeString("A", "y", "2"));
+    fs::permissions(tmp / "t.ini", fs::perms(0600));
+    EXPECT_EQ(text(tmp, "t.ini"), "[A]\nx=1\n");
+  }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 #include "tools/vtbackup/vtbackup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 
+#include "platform/file_steps.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 
@@ -115,6 +118,7 @@ TEST(Vtbackup, ReportsEachFailureOnStandardError) {
   const std::string mess = (dir / "MESS1.DAT").string();
   const std::string missing = (dir / "NONE.DAT").string();
   const std::string noDir = (dir / "nodir" / "OUT_?.OLD").string();
+  std::filesystem::create_directories(dir / "DIR9");
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -126,6 +130,8 @@ TEST(Vtbackup, ReportsEachFailureOnStandardError) {
       {"source", {gen, missing, "X"}, "Cannot open " + missing + " for reading.\n"},
       {"destination", {gen, mess, noDir},
        "Cannot open " + (dir / "nodir" / "OUT_9.OLD").string() + " for writing.\n"},
+      {"destination is a directory", {gen, mess, (dir / "DIR?").string()},
+       "Cannot open " + (dir / "DIR9").string() + " for writing.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,14 +142,60 @@ TEST(Vtbackup, ReportsEachFailureOnStandardError) {
   }
 }
 
-TEST(Vtbackup, ReportsACopyThatCannotBeCompleted) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+// A copy that fails part way (a full disk) or at its end is reported, and the backup of
+// that name from before stays whole.
+TEST(Vtbackup, ACopyThatFailsLeavesTheExistingBackupWhole) {
+  for (const FileStep step : {FileStep::Write, FileStep::Sync, FileStep::Rename}) {
+    test::TempDir dir;
+    dir.write("GEN1.DAT", turnFile(9));
+    dir.write("MESS1.DAT", std::string(100000, 'm'));
+    dir.write("OUT1_9.OLD", "the earlier backup");
+    const ScopedFileStepHook hook([step](FileStep s, const std::filesystem::path&) {
+      return s == step ? ENOSPC : 0;
+    });
+    const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
+                                    (dir / "OUT1_?.OLD").string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Error copying " + (dir / "MESS1.DAT").string() + " to " +
+                         (dir / "OUT1_9.OLD").string() + ".\n");
+    const std::string earlier = "the earlier backup";
+    EXPECT_EQ(dir.read("OUT1_9.OLD"), std::vector<unsigned char>(earlier.begin(), earlier.end()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+  }
+}
+
+TEST(Vtbackup, AnOverwrittenBackupKeepsItsModeAndANewOneGetsTheUsualPermissions) {
   test::TempDir dir;
-  dir.write("GEN1.DAT", turnFile(9));
-  dir.write("MESS1.DAT", std::string(100000, 'm'));
-  const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(), "/dev/full"});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, "Error copying " + (dir / "MESS1.DAT").string() + " to /dev/full.\n");
+  dir.write("GEN1.DAT", turnFile(4));
+  dir.write("MESS1.DAT", "messages");
+  dir.write("OUT1_4.OLD", "old");
+  std::filesystem::permissions(dir / "OUT1_4.OLD", std::filesystem::perms(0600));
+  const mode_t saved = ::umask(022);
+  const test::ToolResult kept = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
+                                     (dir / "OUT1_?.OLD").string()});
+  const test::ToolResult made = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
+                                     (dir / "NEW_?.OLD").string()});
+  ::umask(saved);
+  EXPECT_EQ(kept.code, 0);
+  EXPECT_EQ(made.code, 0);
+  EXPECT_EQ(std::filesystem::status(dir / "OUT1_4.OLD").permissions(), std::filesystem::perms(0600));
+  EXPECT_EQ(std::filesystem::status(dir / "NEW_4.OLD").permissions(), std::filesystem::perms(0644));
+  EXPECT_EQ(dir.read("NEW_4.OLD"), dir.read("MESS1.DAT"));
+}
+
+// Names as a DOS user types them: backslashes, and directories in another case.
+TEST(Vtbackup, FindsDirectoriesAndFilesOfEveryArgumentInAnyCase) {
+  test::TempDir dir;
+  dir.write("player1/gen1.dat", turnFile(21));
+  dir.write("player1/mess1.dat", "outgoing");
+  dir.write("player1/out1_21.old", "older copy");
+  const std::string base = dir.path().string() + "/";
+  const test::ToolResult r = run({base + "PLAYER1\\GEN1.DAT", base + "PLAYER1\\MESS1.DAT",
+                                  base + "PLAYER1\\OUT1_?.OLD"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(dir.read("player1/out1_21.old"), dir.read("player1/mess1.dat"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "player1"), {}), 3);
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 #include "tools/vtbackup/vtbackup.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string_view>
 
+#include "platform/file_replace.h"
+#include "platform/game_dir.h"
 #include "tools/tool_input.h"
 
 namespace vt {
@@ -48,17 +49,10 @@ std::string stampedName(std::string_view pattern, std::int16_t turn) {
   return name;
 }
 
-bool copyAll(std::ifstream& source, std::ofstream& destination) {
-  char chunk[1 << 16];
-  for (;;) {
-    source.read(chunk, sizeof chunk);
-    const std::streamsize got = source.gcount();
-    if (got > 0 && !destination.write(chunk, got)) return false;
-    if (got < static_cast<std::streamsize>(sizeof chunk)) break;
-  }
-  if (source.bad()) return false;
-  destination.close();
-  return !destination.fail();
+// Whether the destination failed before any byte of it was written: it could not be
+// opened or created at all.
+bool failedToOpen(const FileError& error) {
+  return error.step == FileStep::OpenForWriting || error.step == FileStep::CreateTemporary;
 }
 
 }  // namespace
@@ -81,24 +75,25 @@ int RunVtbackup(const std::vector<std::string>& args, std::ostream& out, std::os
   turnFile.close();
 
   std::ifstream source;
-  const auto sourcePath = tools::OpenInput(sourceName, source);
-  if (!sourcePath) {
+  if (!tools::OpenInput(sourceName, source)) {
     err << "Cannot open " << sourceName << " for reading.\n";
     return 1;
   }
   const std::string destinationName = stampedName(args[2], turn);
-
-  // Truncating the source itself would lose it; it already holds what the copy would.
-  std::error_code ec;
-  if (std::filesystem::equivalent(*sourcePath, destinationName, ec)) return 0;
-
-  std::ofstream destination(destinationName, std::ios::binary | std::ios::trunc);
-  if (!destination) {
-    err << "Cannot open " << destinationName << " for writing.\n";
+  const auto bytes = ReadStream(source);
+  if (!bytes) {
+    err << "Error copying " << sourceName << " to " << destinationName << ".\n";
     return 1;
   }
-  if (!copyAll(source, destination)) {
-    err << "Error copying " << sourceName << " to " << destinationName << ".\n";
+  // Through the safe replacement: a copy that fails part way (a full disk) leaves an
+  // existing backup of the name whole, and an existing one keeps its owner and mode.
+  FileError failure;
+  if (!ReplaceFile(tools::OutputPath(destinationName), *bytes, &failure)) {
+    if (failedToOpen(failure)) {
+      err << "Cannot open " << destinationName << " for writing.\n";
+    } else {
+      err << "Error copying " << sourceName << " to " << destinationName << ".\n";
+    }
     return 1;
   }
   return 0;

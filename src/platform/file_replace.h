@@ -1,0 +1,36 @@
+// Replacing a file's whole content safely.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "platform/file_steps.h"
+
+namespace vt {
+
+// Why a file could not be given its new content.
+struct FileError {
+  FileStep step = FileStep::Write;  // the step that failed
+  int code = 0;                     // the system's errno value
+  bool inPlace = false;  // it failed while writing the file itself, which may now be incomplete
+
+  // The system's reason, and for a failure in place that the file may be incomplete.
+  std::string text() const;
+};
+
+// Gives target the bytes as its whole content. Normally through a temporary file beside
+// it (".<name>.XXXXXX"), written, given the original's owner, group and mode (a new file
+// gets the usual permissions of a created file), flushed and renamed over the target, and
+// the directory flushed after: a failure then leaves the old file whole. A link is followed
+// and stays a link. Where a rename would lose something the file itself is written instead
+// (from offset 0, cut to the new length, flushed): when it has more than one hard link,
+// when the directory allows no new file but the file is writable, and when the temporary
+// file cannot be given the original's owner. Temporaries of earlier saves of the same
+// target that were never renamed are removed first. Only a regular file or a missing one
+// is replaced. Returns false with the reason in error.
+bool ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                 FileError* error = nullptr);
+
+}  // namespace vt
