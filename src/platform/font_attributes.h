@@ -14,6 +14,10 @@ inline constexpr const char* kDefaultFontAttributes = "-8 400 0 34 0";
 inline constexpr const char* kDefaultFaceName = "Helvetica-Narrow";
 inline constexpr std::size_t kMaxFaceName = 30;  // characters kept of "Face name"
 
+// The map font's description before the settings are read: height -13, weight 500, face
+// "Courier", all else 0. "Font attributes" fields that are not given keep these values.
+inline FontSpec InitialFontDescription() { return {-13, 500, false, 0, "Courier"}; }
+
 // Reads height, weight, italic flag, pitch-and-family byte and the label colour
 // (hexadecimal) as the classic scanner does: fields are taken in order until one does not
 // parse, and every field not reached keeps its value from previous (colour in/out). The

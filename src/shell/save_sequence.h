@@ -11,14 +11,19 @@ namespace vt {
 
 inline constexpr const char* szChecksumQuestion = "dChecksum must be 0!\nCorrect checksum?";
 
+inline constexpr const char* szNotSaved = "Not saved: ";
+
 // Writes what fSave selects (it becomes map.game.fSave, as the Save dialog leaves it).
-// Planets are written only with a galaxy checksum difference (BarInfo.dx) of 0: when it is
-// not, the user is asked whether to correct it; No saves nothing, Yes runs correctChecksum,
-// and nothing is saved if the difference is still not 0 afterwards (or there is no
-// corrector), so that a galaxy with a broken checksum never reaches the files. Before the
-// planets are written the galaxy range and name go into the spare bytes of the planet
-// records and the labels are ordered. Write failures are reported by the writers.
-void RunSaveSequence(Prompter& prompter, StarMap& map, std::uint16_t fSave,
+// When planets are saved, the labels are ordered first and the x move of coincident planets
+// is added to the galaxy checksum difference (BarInfo.dx). Planets are written only with a
+// difference of 0: when it is not, the user is asked whether to correct it; No saves
+// nothing, Yes runs correctChecksum, and nothing is saved if the difference is still not 0
+// afterwards (or there is no corrector), so that a galaxy with a broken checksum never
+// reaches the files. Before the planets are written the galaxy range and name go into the
+// spare bytes of the planet records. The writers report each failure; when a file was not
+// written, one more message names them all ("Not saved: PDATA.HST, SHIP.HST"). Returns
+// true when everything selected was written.
+bool RunSaveSequence(Prompter& prompter, StarMap& map, std::uint16_t fSave,
                      const std::function<void()>& correctChecksum);
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 #include "shell/session.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gamefiles/galaxy_files.h"
 #include "gamefiles/planet_files.h"
@@ -36,19 +37,33 @@ void ReadSessionSettings(Session& s) {
   d.yOffset = settings.yOffset;
   s.map.iStat = settings.iStat;
 
-  // The map font: the label colour travels with the font attributes.
+  // The map font: the label colour travels with the font attributes. Fields the value
+  // does not give keep the description's initial values, the colour its initial black.
   const std::string attributes =
       s.ini.getString(szOptionsSection, szFontAttributesKey, kDefaultFontAttributes);
-  s.map.mapFont = ParseFontAttributes(attributes, s.map.mapFont, s.map.crColor);
+  Color colour = RGB(0, 0, 0);
+  s.map.mapFont = ParseFontAttributes(attributes, InitialFontDescription(), colour);
+  s.map.crColor = colour;
   s.map.mapFont.face =
       s.ini.getString(szOptionsSection, szFaceNameKey, kDefaultFaceName).substr(0, kMaxFaceName);
 }
 
 bool ReadGalaxy(Prompter& prompter, Session& s) {
-  if (ReadPlanets(s.map.game) == 0) return true;
-  prompter.messageBox("Cannot read Novarch main file(s).",
-                      {.icon = Icon::Stop, .buttons = Buttons::Ok, .systemModal = true});
-  return false;
+  GameState& g = s.map.game;
+  GalaxyReadNotes notes;
+  if (ReadPlanets(g, &notes) != 0) {
+    prompter.messageBox(std::string(szCannotReadGalaxy) + "\nCannot open " +
+                            g.dir.path(notes.missingFile).string(),
+                        {.icon = Icon::Stop, .buttons = Buttons::Ok, .systemModal = true});
+    return false;
+  }
+  if (notes.rangeReplaced) prompter.warn(szInvertedRange);
+  // The offsets were read before the galaxy; only now is the range known that every
+  // scroll keeps them in.
+  DISPLAY_OPTIONS& d = s.map.DisplayOptions;
+  d.xOffset = std::clamp<std::int32_t>(d.xOffset, g.wGalaxyXFrom, g.wGalaxyXTo);
+  d.yOffset = std::clamp<std::int32_t>(d.yOffset, g.wGalaxyYFrom, g.wGalaxyYTo);
+  return true;
 }
 
 int ChooseStartingRole(Session& s) {
@@ -67,7 +82,11 @@ void ReadRoleFiles(Prompter& prompter, Session& s, int role) {
 
 void ChangeRole(Prompter& prompter, Session& s, int newRole, const std::function<void()>& rescan) {
   GameState& g = s.map.game;
-  if (g.iPlanetData == 0) {
+  // Only tables read for the host can be saved, each to the file it came from; with none
+  // there is nothing to ask about.
+  const bool hostTables = g.planetDataSource.readFor(0) || g.starbaseSource.readFor(0) ||
+                          g.shipSource.readFor(0);
+  if (g.iPlanetData == 0 && hostTables) {
     const Answer a = prompter.messageBox("Save ships, starbases & planets?",
                                          {.icon = Icon::Question, .buttons = Buttons::YesNo});
     if (a == Answer::Yes) {
@@ -76,6 +95,9 @@ void ChangeRole(Prompter& prompter, Session& s, int newRole, const std::function
       WriteStarbaseData(prompter, g, 0);
     }
   }
+  g.planetDataSource = {};
+  g.starbaseSource = {};
+  g.shipSource = {};
   g.iPlanetData = newRole;
   ReadTurn(prompter, g, newRole);
   WriteStoredPlayer(s.ini, newRole);

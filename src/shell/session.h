@@ -35,8 +35,15 @@ struct Session {
 // A zoom of -1 marks the first run: firstRun is set and the zoom becomes 9.
 void ReadSessionSettings(Session& s);
 
+inline constexpr const char* szCannotReadGalaxy = "Cannot read Novarch main file(s).";
+inline constexpr const char* szInvertedRange =
+    "The galaxy range stored in XYPLAN.DAT is inverted.\n"
+    "The standard range 1000 to 3000 is used in x and y.";
+
 // Reads the galaxy and the static game files; false (after the system-modal stop message
-// "Cannot read Novarch main file(s).") when one is missing.
+// "Cannot read Novarch main file(s).", with a second line "Cannot open <path>" naming the
+// file) when one is missing. An inverted stored range is reported with szInvertedRange.
+// Then clamps the view's offsets, read with the settings, into the galaxy range.
 bool ReadGalaxy(Prompter& prompter, Session& s);
 
 // Finds which roles have planet data and picks the starting one from the stored "Player".
@@ -46,7 +53,8 @@ int ChooseStartingRole(Session& s);
 void ReadRoleFiles(Prompter& prompter, Session& s, int role);
 
 // The change of role without its windows: leaving the host asks "Save ships, starbases &
-// planets?" and saves on Yes; then the new role, its turn, the stored "Player", and its
+// planets?" when at least one of the host's tables was read, and on Yes saves those, each
+// to the file it was read from; then the new role, its turn, the stored "Player", and its
 // planet data, starbases and ships. rescan runs between reading the turn and the tables,
 // where the message scan and the map script belong.
 void ChangeRole(Prompter& prompter, Session& s, int newRole, const std::function<void()>& rescan);

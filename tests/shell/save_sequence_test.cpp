@@ -1,7 +1,9 @@
 // The save sequence: the checksum question, the galaxy name in the planet records, the write.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gamefiles/galaxy_files.h"
 #include "gamefiles/race_names.h"
@@ -134,6 +136,54 @@ TEST(RunSaveSequence, PutsTheGalaxyRangeAndNameIntoThePlanetRecordsBeforeWriting
   EXPECT_EQ(name, "Andromeda");
   // The labels were ordered: a planet with no neighbour within 60 units gets 8.
   EXPECT_EQ(g.map.game.hPlanets[0].uiAlign, 8);
+}
+
+// The sum of the x coordinates in XYPLAN.DAT: the galaxy checksum.
+long xSum(const Bytes& coords) {
+  long sum = 0;
+  for (std::size_t n = 0; n < 500; ++n) sum += coords[n * 6] | coords[n * 6 + 1] << 8;
+  return sum;
+}
+
+TEST(RunSaveSequence, CountsThePullingApartOfCoincidentPlanetsInTheChecksum) {
+  SavedGame g;
+  for (std::size_t n = 0; n < 20; n += 2) {
+    g.map.game.hPlanets[n + 1].xCoord = g.map.game.hPlanets[n].xCoord;
+    g.map.game.hPlanets[n + 1].yCoord = g.map.game.hPlanets[n].yCoord;
+  }
+  const long expected = xSum(PlanetCoordsImage(g.map.game));
+  // The correction gives planet 300 the whole difference.
+  RunSaveSequence(g.prompter, g.map, kSavePlanets, [&] {
+    PLANET& p = g.map.game.hPlanets[300];
+    p.xCoord = static_cast<std::uint16_t>(p.xCoord - g.map.BarInfo.dx);
+    g.map.BarInfo.dx = 0;
+  });
+  const Bytes coords = g.dir.read(szCoordsFile);
+  ASSERT_NE(coords, g.coords);
+  EXPECT_EQ(xSum(coords), expected);
+  EXPECT_NE(g.map.game.hPlanets[1].xCoord + 0x10000 * g.map.game.hPlanets[1].yCoord,
+            g.map.game.hPlanets[0].xCoord + 0x10000 * g.map.game.hPlanets[0].yCoord);
+}
+
+TEST(RunSaveSequence, NamesEveryFileNotWrittenInOneMessage) {
+  SavedGame g;
+  std::filesystem::remove(g.dir / szCoordsFile);
+  std::filesystem::remove(g.dir / szRaceFile);
+  g.map.game.szRaceNames[0][0] = "Changed";
+  EXPECT_FALSE(RunSaveSequence(g.prompter, g.map, kSavePlanets | kSaveRaces, {}));
+  EXPECT_EQ(g.prompter.texts(), (std::vector<std::string>{
+                                    "Cannot open XYPLAN.DAT for writing.",
+                                    "Cannot open RACE.NM for writing.",
+                                    "Not saved: PLANET.NM, XYPLAN.DAT, RACE.NM",
+                                }));
+  EXPECT_EQ(g.dir.read(szNamesFile), g.names);
+
+  // With the files back the same save succeeds without a word.
+  g.dir.write(szCoordsFile, g.coords);
+  g.dir.write(szRaceFile, g.races);
+  g.prompter.shown.clear();
+  EXPECT_TRUE(RunSaveSequence(g.prompter, g.map, kSavePlanets | kSaveRaces, {}));
+  EXPECT_TRUE(g.prompter.shown.empty());
 }
 
 }  // namespace
