@@ -28,9 +28,16 @@ void SetDlgId(QWidget* control, int id);
 void SetDlgItemText(QWidget* dlg, int id, std::string_view gameText);
 std::string GetDlgItemText(const QWidget* dlg, int id);
 void SetDlgItemInt(QWidget* dlg, int id, long value);
+// The field's whole text as a 16-bit number: digits with blanks around them, 0 to 65535;
+// signed, an optional '-' before the digits and -32768 to 32767. Anything else (empty, a
+// sign alone or where it may not be, other characters, out of range) gives 0 with
+// translated set false; translated may be null.
+int GetDlgItemInt(const QWidget* dlg, int id, bool* translated, bool isSigned);
 // "%ld" of l.
 void SetDlgItemLong(QWidget* dlg, int id, std::int32_t l);
-// At most 9 characters of the field read as "%ld"; 0 when it does not start with a number.
+// The field read as "%ld" (leading blanks, a sign, the digits up to the first other
+// character) however long it is, limited to the 32-bit range; 0 when it does not start
+// with a number.
 std::int32_t GetDlgItemLong(const QWidget* dlg, int id);
 
 void CheckDlgButton(QWidget* dlg, int id, bool checked);
