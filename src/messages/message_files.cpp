@@ -44,29 +44,23 @@ bool IsOutgoingLayout(std::span<const std::uint8_t> file) {
   return std::int32_t(first) == kOutgoingFirstOffset;
 }
 
+MessageFileView::MessageFileView(std::span<const std::uint8_t> file, bool outgoing)
+    : file_(file),
+      entrySize_(outgoing ? kOutgoingEntrySize : kIncomingEntrySize),
+      count_(ByteReader(file).readWord()) {}
+
+std::string_view MessageFileView::text(const MESSAGE_ENTRY& entry) const {
+  const TextRange range = StoredTextRange(entry, file_.size());
+  return {reinterpret_cast<const char*>(file_.data() + range.start), range.length};
+}
+
 std::vector<Message> ReadMessageFile(std::span<const std::uint8_t> file) {
-  ByteReader reader(file);
-  const std::uint16_t count = reader.readWord();
-  const std::size_t entrySize = IsOutgoingLayout(file) ? kOutgoingEntrySize : kIncomingEntrySize;
-
+  const MessageFileView view(file, IsOutgoingLayout(file));
   std::vector<Message> messages;
-  messages.reserve(std::min<std::size_t>(count, file.size() / entrySize));
-  for (std::size_t j = 0; j < count; ++j) {
-    // An entry the file does not hold whole ends the directory.
-    reader.seek(2 + j * entrySize);
-    if (reader.remaining() < entrySize) break;
-    Message message;
-    reader.read(&message.entry, entrySize);
-
-    // Positions count from 1; a position before the file's start or past its end holds
-    // no text, and a text running past the end is cut there.
-    const std::int64_t offset = std::int64_t(std::int32_t(message.entry.lOffset)) - 1;
-    if (offset >= 0 && static_cast<std::uint64_t>(offset) < file.size()) {
-      const auto start = static_cast<std::size_t>(offset);
-      const std::size_t length = std::min<std::size_t>(message.entry.wLength, file.size() - start);
-      message.stored.assign(reinterpret_cast<const char*>(file.data() + start), length);
-    }
-    messages.push_back(std::move(message));
+  messages.reserve(view.entries());
+  for (std::size_t j = 0; j < view.entries(); ++j) {
+    const MESSAGE_ENTRY entry = view.entry(j);
+    messages.push_back({entry, std::string(view.text(entry))});
   }
   return messages;
 }

@@ -1,7 +1,9 @@
 // The incoming and outgoing message files, their directory entries and text encoding.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +37,55 @@ std::string DecodeMessageText(std::string_view stored);
 
 // The first directory entry's lOffset decides the layout: 503 means outgoing.
 bool IsOutgoingLayout(std::span<const std::uint8_t> file);
+
+// Where an entry's text lies in a file of fileSize bytes. Positions count from 1; a
+// position before the file's start or past its end holds no text, and a text running past
+// the end is cut there. Inline, as listings call it per message.
+struct TextRange {
+  std::uint64_t start = 0;  // file offset
+  std::size_t length = 0;
+};
+inline TextRange StoredTextRange(const MESSAGE_ENTRY& entry, std::uint64_t fileSize) {
+  const std::int64_t offset = std::int64_t(std::int32_t(entry.lOffset)) - 1;
+  if (offset < 0 || static_cast<std::uint64_t>(offset) >= fileSize) return {};
+  const auto start = static_cast<std::uint64_t>(offset);
+  return {start, static_cast<std::size_t>(std::min<std::uint64_t>(entry.wLength, fileSize - start))};
+}
+
+// A message file of a known layout, read in place: its count, its directory entries and
+// the texts they point at, every access bounds-checked against the file's bytes.
+class MessageFileView {
+ public:
+  MessageFileView(std::span<const std::uint8_t> file, bool outgoing);
+
+  // The count word; 0 when the file is shorter than it.
+  std::uint16_t count() const { return count_; }
+  // How many entries of the count the file holds whole: a cut entry ends the directory.
+  std::size_t entries() const {
+    return std::min<std::size_t>(count_, file_.size() < 2 ? 0 : (file_.size() - 2) / entrySize_);
+  }
+  // Directory entry j (from 0), j below entries(); iFrom and iTo are 0 in the incoming
+  // layout. Inline, with copies of fixed sizes that the compiler makes plain moves, as
+  // listings call it per message.
+  MESSAGE_ENTRY entry(std::size_t j) const {
+    const std::uint8_t* at = file_.data() + 2 + j * entrySize_;
+    MESSAGE_ENTRY entry{};
+    auto* bytes = reinterpret_cast<std::uint8_t*>(&entry);
+    std::memcpy(bytes, at, kIncomingEntrySize);
+    if (entrySize_ == kOutgoingEntrySize) {
+      std::memcpy(bytes + kIncomingEntrySize, at + kIncomingEntrySize,
+                  kOutgoingEntrySize - kIncomingEntrySize);
+    }
+    return entry;
+  }
+  // The stored text an entry points at, cut to what the file holds.
+  std::string_view text(const MESSAGE_ENTRY& entry) const;
+
+ private:
+  std::span<const std::uint8_t> file_;
+  std::size_t entrySize_;
+  std::uint16_t count_;
+};
 
 // One message as found in a file.
 struct Message {

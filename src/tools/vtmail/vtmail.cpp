@@ -2,17 +2,20 @@
 #include "tools/vtmail/vtmail.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "gamefiles/race_names.h"
-#include "lib/byte_reader.h"
 #include "lib/console_text.h"
 #include "messages/message_files.h"
 #include "platform/game_dir.h"
 #include "tools/tool_input.h"
+#include "tools/vtmail/file_window.h"
+#include "tools/vtmail/listing_output.h"
 
 namespace vt {
 
@@ -34,7 +37,46 @@ std::optional<Bytes> readWhole(const std::string& name) {
   return ReadStream(in);
 }
 
-// The layout follows the name: "MESS" in the last path component means outgoing.
+// The message file opened for listing, with its size. A stream without a size (a pipe) is
+// read as it comes and listed from memory.
+struct MessageInput {
+  std::ifstream file;
+  std::istringstream copy;
+  bool inMemory = false;
+  std::uint64_t size = 0;
+
+  std::istream& stream() { return inMemory ? static_cast<std::istream&>(copy) : file; }
+
+  // The bytes [0, n) of the file, fewer when it is shorter, read at once.
+  Bytes head(std::size_t n) {
+    Bytes bytes;
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(n, size)));
+    std::istream& in = stream();
+    in.clear();
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+  }
+};
+
+bool openMessages(const std::string& name, MessageInput& input) {
+  if (!tools::OpenInput(name, input.file)) return false;
+  const std::streamoff size = input.file.seekg(0, std::ios::end).tellg();
+  if (size >= 0) {
+    input.size = static_cast<std::uint64_t>(size);
+    return true;
+  }
+  input.file.clear();
+  const auto bytes = ReadStream(input.file);
+  if (!bytes) return false;
+  input.copy.str(std::string(bytes->begin(), bytes->end()));
+  input.inMemory = true;
+  input.size = bytes->size();
+  return true;
+}
+
+// "MESS" in the last path component of the upper-cased name means outgoing.
 bool namedOutgoing(const std::string& upperName) {
   const std::size_t slash = upperName.find_last_of("\\/");
   const std::string_view last =
@@ -42,32 +84,21 @@ bool namedOutgoing(const std::string& upperName) {
   return last.find("MESS") != std::string_view::npos;
 }
 
-// Long name of a player; numbers the race table does not hold are shown as numbers.
-std::string playerName(const RaceNames& names, unsigned player, bool utf8) {
-  if (player >= 1 && player <= static_cast<unsigned>(kNumRaces)) {
-    return ToConsole(names[player - 1][0], utf8);
+// Long names of the players as printed; numbers the race table does not hold are shown
+// as numbers.
+class PlayerNames {
+ public:
+  PlayerNames(const RaceNames& names, bool utf8) {
+    for (int r = 0; r < kNumRaces; ++r) printed_[r] = ToConsole(names[r][0], utf8);
   }
-  return "player " + std::to_string(player);
-}
+  std::string operator()(unsigned player) const {
+    if (player >= 1 && player <= static_cast<unsigned>(kNumRaces)) return printed_[player - 1];
+    return "player " + std::to_string(player);
+  }
 
-// Appends a stored text as printed: the line-end byte is a line end, every other byte is
-// shifted back; characters above 127 follow the locale.
-void appendPrinted(std::string& out, std::string_view stored, bool utf8) {
-  const std::size_t start = out.size();
-  out.resize(start + stored.size());
-  char* text = out.data() + start;
-  bool high = false;
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    const auto b = static_cast<unsigned char>(stored[i]);
-    const auto c = static_cast<unsigned char>(b == kLineEnd ? '\n' : b - kTextShift);
-    high |= c >= 0x80;
-    text[i] = static_cast<char>(c);
-  }
-  if (high && utf8) {
-    const std::string converted = ToConsole(std::string_view(text, stored.size()), utf8);
-    out.replace(start, stored.size(), converted);
-  }
-}
+ private:
+  std::array<std::string, kNumRaces> printed_;
+};
 
 }  // namespace
 
@@ -78,60 +109,57 @@ int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return 1;
   }
   const std::string upperName = tools::AsciiUpper(args[0]);
-  const bool outgoing = namedOutgoing(upperName);
-  std::string listing = "\nList of ";
-  listing += outgoing ? "outgoing" : "incoming";
-  listing += " mail.\n";
+  // The name decides the layout first. A name without "MESS" (a copy such as OUT1_12.OLD)
+  // leaves it to the content: only an outgoing file's first text starts at 503.
+  MessageInput input;
+  const bool opened = openMessages(args[0], input);
+  const bool outgoing = namedOutgoing(upperName) || (opened && IsOutgoingLayout(input.head(6)));
+
+  ListingOutput listing(out, utf8);
+  listing.put(outgoing ? "\nList of outgoing mail.\n" : "\nList of incoming mail.\n");
 
   const auto raceFile = readWhole(szRaceFile);
   if (!raceFile) {
-    listing += "Cannot open RACE.NM for reading!\n";
-    out << listing;
+    listing.put("Cannot open RACE.NM for reading!\n");
+    listing.flush();
     return 1;
   }
   RaceNames names{};
   ReadRaceNames(*raceFile, names);
+  const PlayerNames playerName(names, utf8);
 
-  const auto file = readWhole(args[0]);
-  if (!file) {
-    out << listing;
+  if (!opened) {
+    listing.flush();
     out.flush();
     err << "Cannot open " << upperName << " for reading.\n";
     return 1;
   }
 
-  listing.reserve(file->size() + 64);
-  ByteReader reader(*file);
-  const std::uint16_t count = reader.readWord();
-  if (count == 0) {
-    listing += "No messages!\n";
-  } else {
-    listing += std::to_string(count) + " messages:\n";
-  }
-  listing += ToConsole(std::string(kRuleLength, kRuleChar), utf8);
-  listing += "\n\n";
-
+  // The directory is read whole (at most 65,535 entries); the texts, wherever it points,
+  // through a window of fixed size, and the listing goes out as it grows.
   const std::size_t entrySize = outgoing ? kOutgoingEntrySize : kIncomingEntrySize;
-  for (std::size_t j = 0; j < count; ++j) {
-    // A directory entry the file does not hold whole ends the listing.
-    reader.seek(2 + j * entrySize);
-    MESSAGE_ENTRY entry{};
-    if (reader.read(&entry, entrySize) != entrySize) break;
+  const Bytes countWord = input.head(2);
+  const std::uint16_t count = MessageFileView(countWord, outgoing).count();
+  const Bytes directoryBytes = input.head(2 + count * entrySize);
+  const MessageFileView directory(directoryBytes, outgoing);
+  FileWindow texts(input.stream(), input.size);
+
+  listing.put(count == 0 ? "No messages!\n" : std::to_string(count) + " messages:\n");
+  listing.put(ToConsole(std::string(kRuleLength, kRuleChar), utf8));
+  listing.put("\n\n");
+  // A directory entry the file does not hold whole ends the listing.
+  for (std::size_t j = 0; j < directory.entries(); ++j) {
+    const MESSAGE_ENTRY entry = directory.entry(j);
     if (outgoing) {
-      listing += "Message from " + playerName(names, entry.iFrom, utf8) + "\n";
-      listing += "        to   " + playerName(names, entry.iTo, utf8) + "\n";
+      listing.put("Message from " + playerName(entry.iFrom) + "\n");
+      listing.put("        to   " + playerName(entry.iTo) + "\n");
     }
     // A text is printed whole, as far as the file holds it.
-    const std::int64_t offset = std::int64_t(std::int32_t(entry.lOffset)) - 1;
-    if (offset >= 0 && static_cast<std::uint64_t>(offset) < file->size()) {
-      const auto start = static_cast<std::size_t>(offset);
-      const std::size_t length = std::min<std::size_t>(entry.wLength, file->size() - start);
-      const std::string_view stored(reinterpret_cast<const char*>(file->data()) + start, length);
-      appendPrinted(listing, stored, utf8);
-    }
-    listing += "\n\n";
+    const TextRange range = StoredTextRange(entry, input.size);
+    listing.putStored(texts.get(range.start, range.length));
+    listing.put("\n\n");
   }
-  out << listing;
+  listing.flush();
   return 0;
 }
 
