@@ -126,8 +126,11 @@ bool MainWindow::load() {
   updateScrollBars();
   session_.intl = SetInternational();
   sound_.play(kReadySound);
-  OrderPlanetNames(map_state_.game);
+  // Pulling coincident planets apart moves them in x: the checksum difference starts with it,
+  // so that a save writes the x-sum the galaxy was read with.
+  const std::int32_t move = OrderPlanetNames(map_state_.game);
   map_state_.BarInfo = INFO_BAR_DATA{};
+  map_state_.BarInfo.dx = move;
   readDefaultPrinterSheet();
   QApplication::restoreOverrideCursor();
   map_->setCursor(CircleCursor());

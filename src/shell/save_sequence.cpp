@@ -20,7 +20,11 @@ bool RunSaveSequence(Prompter& prompter, StarMap& map, std::uint16_t fSave,
     const Answer answer = prompter.messageBox(
         szChecksumQuestion, {.icon = Icon::Exclamation, .buttons = Buttons::YesNo});
     if (answer != Answer::Yes) return false;
-    if (correctChecksum) correctChecksum();
+    if (!correctChecksum) {
+      prompter.warn(szChecksumNotCorrected);
+      return false;
+    }
+    correctChecksum();
     // A correction that could not bring the difference back to 0 has said why itself.
     if (map.BarInfo.dx != 0) return false;
   }

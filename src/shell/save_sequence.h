@@ -12,13 +12,16 @@ namespace vt {
 inline constexpr const char* szChecksumQuestion = "dChecksum must be 0!\nCorrect checksum?";
 
 inline constexpr const char* szNotSaved = "Not saved: ";
+// Yes to the checksum question where nothing can correct the difference.
+inline constexpr const char* szChecksumNotCorrected =
+    "dChecksum cannot be corrected here.\nNothing was saved.";
 
 // Writes what fSave selects (it becomes map.game.fSave, as the Save dialog leaves it).
 // When planets are saved, the labels are ordered first and the x move of coincident planets
 // is added to the galaxy checksum difference (BarInfo.dx). Planets are written only with a
 // difference of 0: when it is not, the user is asked whether to correct it; No saves
 // nothing, Yes runs correctChecksum, and nothing is saved if the difference is still not 0
-// afterwards (or there is no corrector), so that a galaxy with a broken checksum never
+// afterwards (without a corrector, after saying so), so that a galaxy with a broken checksum never
 // reaches the files. Before the planets are written the galaxy range and name go into the
 // spare bytes of the planet records. The writers report each failure; when a file was not
 // written, one more message names them all ("Not saved: PDATA.HST, SHIP.HST"). Returns

@@ -25,7 +25,8 @@ void RegisterStarmapCommands(CommandTable& commands, const AppServices& app) {
     app.window.repaintMap();
   });
   commands.add(160, [app] {
-    OrderPlanetNames(app.map.game);
+    app.map.BarInfo.dx += OrderPlanetNames(app.map.game);
+    app.window.refreshInfoBar();
     app.window.repaintMap();
   });
 }

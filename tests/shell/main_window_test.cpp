@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "demo/demo_game.h"
+#include "gamefiles/galaxy_files.h"
 #include "platform/help.h"
 #include "platform/sound.h"
 #include "shell/main_window.h"
@@ -140,6 +141,28 @@ TEST_F(MainWindowOnDemo, ThePlayerMenuChecksOnlyTheCurrentRole) {
   EXPECT_EQ(checkedRoles(false), std::vector<int>{0});
 }
 
+TEST_F(MainWindowOnDemo, EveryMoveOfNameOrderingCountsInTheChecksumDifference) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  GameState read;
+  read.dir = GameDir(dir.path());
+  ASSERT_EQ(ReadPlanets(read), 0);
+  const auto xSum = [](const GameState& g) {
+    std::int64_t sum = 0;
+    for (const PLANET& p : g.hPlanets) sum += p.xCoord;
+    return sum;
+  };
+  MainWindow& w = load();
+  GameState& g = map().game;
+  EXPECT_EQ(xSum(g) - xSum(read), map().BarInfo.dx);  // whatever the start-up ordering moved
+  EXPECT_EQ(map().BarInfo.dx, 0);  // the demo galaxy has no planets on one spot
+  // Align names on two planets put on one spot: the move is counted.
+  g.hPlanets[1].xCoord = g.hPlanets[0].xCoord + 0;
+  g.hPlanets[1].yCoord = g.hPlanets[0].yCoord + 0;
+  const std::int64_t before = xSum(g) - map().BarInfo.dx;
+  w.dispatchCommand(160);
+  EXPECT_EQ(xSum(g) - map().BarInfo.dx, before);
+}
+
 TEST_F(MainWindowOnDemo, ScrollingClampsToTheGalaxyAndPagesByTheGridStep) {
   addSettings("[Program settings]\nZoom factor=9\nX Offset=800\nY Offset=900\n");
   load();
@@ -204,7 +227,8 @@ TEST_F(MainWindowOnDemo, AMissingGalaxyStopsTheStartWithItsMessage) {
   window = std::make_unique<MainWindow>(*session, prompter, help, sound);
   EXPECT_FALSE(window->load());
   ASSERT_FALSE(prompter.shown.empty());
-  EXPECT_EQ(prompter.shown.back().text, "Cannot read Novarch main file(s).");
+  EXPECT_EQ(prompter.shown.back().text,
+            "Cannot read Novarch main file(s).\nCannot open " + (dir / "XYPLAN.DAT").string());
   EXPECT_TRUE(prompter.shown.back().options.systemModal);
 }
 

@@ -101,8 +101,13 @@ TEST(RunSaveSequence, SavesNothingWhenTheCorrectionLeavesAChecksumDifference) {
   g.prompter.answers = {Answer::Yes};
   RunSaveSequence(g.prompter, g.map, kSavePlanets, [&] { g.map.BarInfo.dx = 1; });
   EXPECT_TRUE(g.unchanged());
-  RunSaveSequence(g.prompter, g.map, kSavePlanets, nullptr);  // no corrector at all
+  // Without a corrector, Yes says that nothing was saved instead of ending in silence.
+  g.prompter.shown.clear();
+  g.prompter.answers = {Answer::Yes};
+  RunSaveSequence(g.prompter, g.map, kSavePlanets, nullptr);
   EXPECT_TRUE(g.unchanged());
+  ASSERT_EQ(g.prompter.shown.size(), 2u);
+  EXPECT_EQ(g.prompter.shown[1].text, szChecksumNotCorrected);
 }
 
 TEST(RunSaveSequence, DoesNotAskWhenNoPlanetsAreSaved) {
