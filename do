@@ -3,16 +3,21 @@
 #   ./do run    build a release build, create the demo game and start Vortanis in it
 #   ./do test   build with sanitizers and run every test
 #   ./do bench  build a release build and run the benchmarks
+#   ./do fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
           fonts-urw-base35 fonts-dejavu-core xvfb xauth
           libgtest-dev libgmock-dev libbenchmark-dev)
+# Only ./do fuzz needs these: clang with libFuzzer and the sanitizer runtimes (clang 14
+# and 15 crash on an array of strings initialised with {}).
+FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev)
 
-install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+install_missing() {  # install_missing [PACKAGE...]: the given ones, by default PACKAGES
+  local wanted=("$@") missing=()
+  [ $# -eq 0 ] && wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -24,6 +29,18 @@ install_missing() {
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
+
+fuzz_target() {  # fuzz_target PROGRAM SECONDS DIR: one libFuzzer run, its output in DIR/NAME
+  local name out
+  name=$(basename "$1" _fuzz)
+  out=$3/$name
+  mkdir -p "$out/corpus" "$out/findings"
+  # The targets write their input into a temporary game directory and the game's safe
+  # writes flush each file: in memory that costs nothing.
+  if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+  "$1" -max_total_time="$2" -timeout=10 -print_final_stats=1 -artifact_prefix="$out/findings/" \
+    "$out/corpus" "fuzz/corpus/$name" >"$out/log" 2>&1 || true
+}
 
 build() {  # build DIR TYPE [cmake options...]
   local dir=$1 type=$2; shift 2
@@ -58,8 +75,37 @@ case "${1:-}" in
     build build/bench Release -DVT_TESTS=OFF -DVT_BENCH=ON
     for b in build/bench/bench/vt_bench_*; do [ -x "$b" ] && "$b"; done
     ;;
+  fuzz)
+    seconds=${2:-60}
+    install_missing
+    install_missing "${FUZZ_PACKAGES[@]}"
+    # Optimised a little for speed, assertions kept; only the fuzz targets are built.
+    cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+      -DCMAKE_CXX_COMPILER=clang++-19 -DVT_FUZZ=ON -DVT_TESTS=OFF -DVT_BENCH=OFF >/dev/null
+    cmake --build build/fuzz -j "$(jobs)" --target vt_fuzz_all
+    # New inputs and findings go to a scratch folder; the committed corpus is only read.
+    # A finding is copied to fuzz/crashes/TARGET/ by hand once it is mended.
+    runs=build/fuzz/runs
+    rm -rf "$runs"
+    for program in build/fuzz/fuzz/*_fuzz; do
+      while [ "$(builtin jobs -rp | wc -l)" -ge "$(jobs)" ]; do wait -n || true; done
+      fuzz_target "$program" "$seconds" "$runs" &
+    done
+    wait
+    found=0
+    for dir in "$runs"/*/; do
+      name=$(basename "$dir")
+      execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log")
+      findings=$(find "$dir/findings" -type f | wc -l)
+      echo "$name: ${execs:-?} executions, $findings findings"
+      [ "$findings" -eq 0 ] || { found=1; ls "$dir/findings"; }
+    done
+    echo "Logs, new inputs and findings are in $runs."
+    exit $found
+    ;;
   *)
-    echo "usage: ./do run | test | bench" >&2
+    echo "usage: ./do run | test | bench | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

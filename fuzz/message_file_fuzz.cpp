@@ -1,0 +1,17 @@
+// An incoming (MDATA) or outgoing (MESS) message file: its directory, texts, their plain
+// form and the packed-data parts they carry.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "messages/message_files.h"
+#include "packed_part.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> file(data, size);
+  for (const vt::Message& message : vt::ReadMessageFile(file)) {
+    (void)vt::DecodeMessageText(message.stored);
+    vt::fuzz::ReadPackedPart(message.stored);
+  }
+  return 0;
+}
