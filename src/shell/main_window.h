@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "platform/clipboard.h"
 #include "platform/command_table.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
@@ -27,7 +28,7 @@ class MainWindow final : public QMainWindow, public MapWindow {
   Q_OBJECT
 
  public:
-  MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound);
+  MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound, Clipboard& clipboard);
   ~MainWindow() override;
 
   // The loading sequence; false when the program cannot go on (no galaxy), after its message.
@@ -76,12 +77,17 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void doubleClicked(QPoint pixel, Qt::KeyboardModifiers modifiers);
   void wheelTurned(QPoint pixel, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
   void zoomAround(QPoint pixel, int newZoom);
+  // Scrolls by lines of the keys and the wheel (dx to the right, dy up).
+  void scrollLines(int dx, int dy);
+  // Brings the galaxy's top left corner to the view's top left.
+  void goHome();
 
   Session& session_;
   StarMap& map_state_;
   Prompter& prompter_;
   Help& help_;
   Sound& sound_;
+  Clipboard& clipboard_;
   CommandTable commands_;
   WindowRegistry windows_;
   MenuBarSet hostMenus_;
@@ -96,6 +102,8 @@ class MainWindow final : public QMainWindow, public MapWindow {
   bool buttonFlag_ = true;             // bButtonFlag: armed for one left click while dragging
   int clickCounter_ = 0;               // steps through ships on one spot
   bool settingScroll_ = false;
+  int wheelLines_ = 0;  // wheel angle not yet scrolled, in eighths of a degree
+  int wheelZoom_ = 0;   // the same with Ctrl held, not yet zoomed
   bool exited_ = false;
 };
 

@@ -1,21 +1,31 @@
-// The main window's scroll bars and mouse: scrolling the view, selection, the right-button
-// drag with its coordinates, double clicks, and the wheel.
+// The main window's scroll bars, mouse and keys: scrolling the view, selection, the
+// right-button drag with its coordinates, double clicks, the wheel and the map's keys.
 #include <algorithm>
+#include <cstdint>
 
 #include "shell/main_window.h"
 #include "starmap/info_bar.h"
 #include "starmap/info_bar_dialog.h"
+#include "starmap/map_coordinates.h"
 #include "starmap/map_widget.h"
+#include "starmap/navigation.h"
 #include "starmap/selection.h"
 
 namespace vt {
 
 namespace {
 
-// Wheel notches of 120 units; one notch scrolls three lines of 10 map units.
+// Wheel notches are 120 units of angle and scroll three lines each; finer wheels and touch
+// pads send parts of a notch, which add up.
 constexpr int kWheelNotch = 120;
 constexpr int kLinesPerNotch = 3;
+// The scroll bars' own arrows step 10 map units.
 constexpr int kLineStep = 10;
+
+// A scroll bar position from a 64-bit value, which the bar's range then bounds.
+int BarValue(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -27,6 +37,15 @@ void MainWindow::connectMapInput() {
   connect(map_, &MapWidget::rightReleased, this, [this] { map_->setCursor(CircleCursor()); });
   connect(map_, &MapWidget::doubleClicked, this, &MainWindow::doubleClicked);
   connect(map_, &MapWidget::wheelTurned, this, &MainWindow::wheelTurned);
+  connect(map_, &MapWidget::linesScrolled, this, &MainWindow::scrollLines);
+  connect(map_, &MapWidget::pageScrolled, this,
+          [this](int up) { vScroll_->triggerAction(up > 0 ? QAbstractSlider::SliderPageStepSub
+                                                           : QAbstractSlider::SliderPageStepAdd); });
+  connect(map_, &MapWidget::homePressed, this, &MainWindow::goHome);
+  connect(map_, &MapWidget::zoomStepped, this, [this](int step) {
+    zoomAround(map_->rect().center(),
+               std::clamp(map_state_.DisplayOptions.iZoom + step, kMinZoom, kMaxZoom));
+  });
 }
 
 void MainWindow::updateScrollBars() {
@@ -39,8 +58,8 @@ void MainWindow::updateScrollBars() {
     bar->setSingleStep(kLineStep);
     bar->setPageStep(d.gridStep());
   }
-  hScroll_->setValue(d.xOffset);
-  vScroll_->setValue(g.wGalaxyYTo - (d.yOffset - g.wGalaxyYFrom));
+  hScroll_->setValue(BarValue(d.xOffset));
+  vScroll_->setValue(BarValue(std::int64_t{g.wGalaxyYTo} - (std::int64_t{d.yOffset} - g.wGalaxyYFrom)));
   settingScroll_ = false;
 }
 
@@ -66,10 +85,10 @@ void MainWindow::verticalScrolled(int value) {
   const GameState& g = map_state_.game;
   DISPLAY_OPTIONS& d = map_state_.DisplayOptions;
   // The bar runs downwards while map y runs upwards.
-  const std::int32_t p = value;
+  const std::int64_t p = value;
   const std::int32_t old = d.yOffset;
-  d.yOffset = std::max<std::int32_t>(g.wGalaxyYFrom,
-                                     std::min<std::int32_t>(g.wGalaxyYTo, g.wGalaxyYTo + g.wGalaxyYFrom - p));
+  d.yOffset = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      std::int64_t{g.wGalaxyYTo} + g.wGalaxyYFrom - p, g.wGalaxyYFrom, g.wGalaxyYTo));
   const int position = g.wGalaxyYTo - (d.yOffset - g.wGalaxyYFrom);
   if (vScroll_->value() != position) {
     settingScroll_ = true;
@@ -90,7 +109,10 @@ void MainWindow::leftPressed(QPoint pixel, Qt::MouseButtons, Qt::KeyboardModifie
 void MainWindow::rightDragged(QPoint pixel, Qt::MouseButtons buttons) {
   map_->setCursor(Qt::CrossCursor);
   map_->setFocus();
-  const Point at = LogicalToMap(map_state_.DisplayOptions, map_->toLogical(pixel));
+  const DISPLAY_OPTIONS& d = map_state_.DisplayOptions;
+  const Point logical = map_->toLogical(pixel);
+  const Point at = {MapCoordinate(d.iZoom, logical.x, d.xOffset),
+                    MapCoordinate(d.iZoom, logical.y, d.yOffset)};
   const GameState& g = map_state_.game;
   const INFO_BAR_DATA& bar = map_state_.BarInfo;
   if (infoBar_) {
@@ -123,16 +145,47 @@ void MainWindow::doubleClicked(QPoint, Qt::KeyboardModifiers modifiers) {
 }
 
 void MainWindow::wheelTurned(QPoint pixel, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
-  const int notches = (angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x()) / kWheelNotch;
-  if (notches == 0) return;
+  const int delta = angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
   if (modifiers & Qt::ControlModifier) {
-    zoomAround(pixel, std::clamp(map_state_.DisplayOptions.iZoom + notches, kMinZoom, kMaxZoom));
+    wheelZoom_ += delta;
+    const int notches = wheelZoom_ / kWheelNotch;
+    wheelZoom_ -= notches * kWheelNotch;
+    if (notches != 0)
+      zoomAround(pixel, std::clamp(map_state_.DisplayOptions.iZoom + notches, kMinZoom, kMaxZoom));
     return;
   }
+  wheelLines_ += delta;
+  const int lines = wheelLines_ / (kWheelNotch / kLinesPerNotch);
+  wheelLines_ -= lines * (kWheelNotch / kLinesPerNotch);
+  if (lines == 0) return;
   // Turning the wheel away moves the view up (or, with Shift, to the left).
   const bool sideways = (modifiers & Qt::ShiftModifier) || angleDelta.y() == 0;
-  QScrollBar* bar = sideways ? hScroll_ : vScroll_;
-  bar->setValue(bar->value() - notches * kLinesPerNotch * kLineStep);
+  if (sideways) scrollLines(-lines, 0);
+  else scrollLines(0, lines);
+}
+
+void MainWindow::scrollLines(int dx, int dy) {
+  const int units = LineStepUnits(map_state_.DisplayOptions.iZoom, map_->twipsPerPixel());
+  // The vertical bar runs downwards: a line up lowers its position.
+  if (dx != 0) hScroll_->setValue(BarValue(std::int64_t{hScroll_->value()} + std::int64_t{dx} * units));
+  if (dy != 0) vScroll_->setValue(BarValue(std::int64_t{vScroll_->value()} - std::int64_t{dy} * units));
+}
+
+void MainWindow::goHome() {
+  // The galaxy's top left corner at the view's top left: the left edge at wGalaxyXFrom, the
+  // top edge at wGalaxyYTo (the bottom edge as low as the galaxy allows, when the galaxy is
+  // lower than the view).
+  const GameState& g = map_state_.game;
+  DISPLAY_OPTIONS& d = map_state_.DisplayOptions;
+  const std::int64_t viewHeight = map_->areaTwips().cy / d.iZoom;
+  const std::int32_t x = g.wGalaxyXFrom;
+  const auto y = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(g.wGalaxyYTo - viewHeight, g.wGalaxyYFrom, g.wGalaxyYTo));
+  if (d.xOffset == x && d.yOffset == y) return;
+  d.xOffset = x;
+  d.yOffset = y;
+  updateScrollBars();
+  repaintMap();
 }
 
 void MainWindow::zoomAround(QPoint pixel, int newZoom) {
@@ -144,10 +197,11 @@ void MainWindow::zoomAround(QPoint pixel, int newZoom) {
   const double mapY = d.yOffset + double(logical.y) / d.iZoom;
   d.iZoom = newZoom;
   const GameState& g = map_state_.game;
-  d.xOffset = std::clamp<std::int32_t>(static_cast<std::int32_t>(mapX - double(logical.x) / newZoom),
-                                       g.wGalaxyXFrom, g.wGalaxyXTo);
-  d.yOffset = std::clamp<std::int32_t>(static_cast<std::int32_t>(mapY - double(logical.y) / newZoom),
-                                       g.wGalaxyYFrom, g.wGalaxyYTo);
+  // Clamped while still a double, so that no offset can overflow the conversion.
+  d.xOffset = static_cast<std::int32_t>(
+      std::clamp<double>(mapX - double(logical.x) / newZoom, g.wGalaxyXFrom, g.wGalaxyXTo));
+  d.yOffset = static_cast<std::int32_t>(
+      std::clamp<double>(mapY - double(logical.y) / newZoom, g.wGalaxyYFrom, g.wGalaxyYTo));
   updateScrollBars();
   repaintMap();
 }

@@ -1,6 +1,8 @@
-// The widget that shows the star map: paints with XYMap and turns mouse input into signals.
+// The widget that shows the star map: paints with XYMap, keeping what did not change drawn,
+// and turns mouse and key input into signals.
 #include "starmap/map_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -8,8 +10,6 @@
 
 #include <cmath>
 
-#include "platform/qt_canvas.h"
-#include "starmap/xymap.h"
 
 namespace vt {
 
@@ -40,12 +40,16 @@ Size MapWidget::areaTwips() const {
 }
 
 void MapWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  QtCanvas canvas(painter, 1.0 / twipsPerPixel(), QPointF(0, height()));
+  // The frame is drawn in device pixels, so that a high-density screen gets sharp lines.
+  const double ratio = devicePixelRatioF();
+  const QSize pixels(static_cast<int>(std::lround(width() * ratio)),
+                     static_cast<int>(std::lround(height() * ratio)));
   const Size area = areaTwips();
-  XYMap(canvas, map_, map_.DisplayOptions, static_cast<std::uint32_t>(area.cx),
-        static_cast<std::uint32_t>(area.cy));
+  const QImage& picture = frame_.render(map_, map_.DisplayOptions, pixels, logicalDpiX() * ratio,
+                                        static_cast<std::uint32_t>(area.cx),
+                                        static_cast<std::uint32_t>(area.cy));
+  QPainter painter(this);
+  painter.drawImage(QRectF(rect()), picture);
 }
 
 void MapWidget::mousePressEvent(QMouseEvent* event) {
@@ -75,6 +79,24 @@ void MapWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void MapWidget::wheelEvent(QWheelEvent* event) {
   Q_EMIT wheelTurned(event->position().toPoint(), event->angleDelta(), event->modifiers());
+  event->accept();
+}
+
+void MapWidget::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left: Q_EMIT linesScrolled(-1, 0); break;
+    case Qt::Key_Right: Q_EMIT linesScrolled(1, 0); break;
+    case Qt::Key_Up: Q_EMIT linesScrolled(0, 1); break;
+    case Qt::Key_Down: Q_EMIT linesScrolled(0, -1); break;
+    case Qt::Key_PageUp: Q_EMIT pageScrolled(1); break;
+    case Qt::Key_PageDown: Q_EMIT pageScrolled(-1); break;
+    case Qt::Key_Home: Q_EMIT homePressed(); break;
+    // "+" is shifted "=" on many keyboards; the unshifted key zooms in as well.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: Q_EMIT zoomStepped(1); break;
+    case Qt::Key_Minus: Q_EMIT zoomStepped(-1); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
   event->accept();
 }
 

@@ -1,9 +1,11 @@
-// The widget that shows the star map: paints with XYMap and turns mouse input into signals.
+// The widget that shows the star map: paints with XYMap, keeping what did not change drawn,
+// and turns mouse and key input into signals.
 #pragma once
 
 #include <QPoint>
 #include <QWidget>
 
+#include "starmap/qt_map_frame.h"
 #include "starmap/star_map.h"
 
 namespace vt {
@@ -29,6 +31,13 @@ class MapWidget : public QWidget {
   void rightReleased();
   void doubleClicked(QPoint pixel, Qt::KeyboardModifiers modifiers);
   void wheelTurned(QPoint pixel, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+  // Keys on the focused map that no accelerator takes (the window's shortcuts come first):
+  // arrows scroll by lines (dx to the right, dy up), Page Up and Down by a page (up is 1),
+  // Home goes to the galaxy's top left corner, + and - zoom by one step around the centre.
+  void linesScrolled(int dx, int dy);
+  void pageScrolled(int up);
+  void homePressed();
+  void zoomStepped(int step);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,9 +46,11 @@ class MapWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   StarMap& map_;
+  MapFrame frame_;
 };
 
 // The map cursor: a small circle with a centre dot.

@@ -2,9 +2,12 @@
 #include "starmap/navigation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <numeric>
 
 #include "lib/fixed_text.h"
+#include "starmap/map_coordinates.h"
 
 namespace vt {
 
@@ -14,7 +17,7 @@ namespace {
 // outer eighth on either side or outside; the offset unchanged otherwise.
 std::int32_t centredOffset(std::int32_t offset, std::uint16_t coord, std::int32_t extent,
                            int iZoom, std::uint16_t from, std::uint16_t to) {
-  const std::int32_t at = iZoom * (static_cast<std::int32_t>(coord) - offset);
+  const std::int64_t at = std::int64_t{iZoom} * (std::int64_t{coord} - offset);
   if (at >= extent / 8 && at <= extent - extent / 8) return offset;
   const std::int32_t centred = static_cast<std::int32_t>(coord) - extent / (2 * iZoom);
   return std::clamp<std::int32_t>(centred, from, to);
@@ -33,7 +36,8 @@ void GotoCoord(MapWindow& hwnd, StarMap& map, std::uint16_t wCoordX, std::uint16
   const std::int32_t oldY = pDisOp.yOffset;
   pDisOp.xOffset = centredOffset(oldX, wCoordX, area.cx, pDisOp.iZoom, g.wGalaxyXFrom, g.wGalaxyXTo);
   pDisOp.yOffset = centredOffset(oldY, wCoordY, area.cy, pDisOp.iZoom, g.wGalaxyYFrom, g.wGalaxyYTo);
-  hwnd.moveCursorTo(MapToLogical(pDisOp, wCoordX, wCoordY));
+  hwnd.moveCursorTo({LogicalCoordinate(pDisOp.iZoom, wCoordX, pDisOp.xOffset),
+                     LogicalCoordinate(pDisOp.iZoom, wCoordY, pDisOp.yOffset)});
   if (pDisOp.xOffset != oldX || pDisOp.yOffset != oldY) {
     hwnd.updateScrollBars();
     hwnd.repaintMap();
@@ -76,6 +80,16 @@ ZoomTexts ZoomDialogTexts(const StarMap& map, int iZoom, PageSize page) {
   }
   t.pages = "- x -";
   return t;
+}
+
+int LineStepUnits(int iZoom, double twipsPerPixel) {
+  const double units = kLinePixels * twipsPerPixel / iZoom;
+  const double whole = std::round(twipsPerPixel);
+  if (whole != twipsPerPixel || whole < 1) return std::max(1, static_cast<int>(std::lround(units)));
+  // A step of a multiple of this many units moves the picture by whole pixels.
+  const int pixelUnits = static_cast<int>(whole) / std::gcd(iZoom, static_cast<int>(whole));
+  const int multiples = std::max(1, static_cast<int>(std::lround(units / pixelUnits)));
+  return multiples * pixelUnits;
 }
 
 int ZoomAfterScroll(int iZoom, ZoomScroll action, int thumbPos) {

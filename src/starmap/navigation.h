@@ -33,6 +33,13 @@ struct ZoomTexts {
 };
 ZoomTexts ZoomDialogTexts(const StarMap& map, int iZoom, PageSize page);
 
+// One line of the arrow keys and the wheel (a wheel notch is three) moves the view by about
+// this many pixels at every zoom.
+inline constexpr int kLinePixels = 20;
+// The map units of such a line at a zoom, on a screen of twipsPerPixel: a whole number of
+// pixels where the resolution allows (so the kept picture can simply move), at least one.
+int LineStepUnits(int iZoom, double twipsPerPixel);
+
 // The scroll bar actions the Zoom dialog understands; Other changes nothing.
 enum class ZoomScroll { LineUp, LineDown, PageUp, PageDown, Thumb, Other };
 // The zoom after an action on the scroll bar (thumb: the given position), clamped to 1..36.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "starmap/map_coordinates.h"
 #include "starmap/navigation.h"
 
 namespace vt {
@@ -23,7 +24,8 @@ constexpr std::int64_t kNoPlanetLimit = 200000000;
 
 SelectionResult MoveToPlanet(MapWindow& hwnd, StarMap& map, Point logicalMouse, int& clickCounter) {
   DISPLAY_OPTIONS& d = map.DisplayOptions;
-  const Point at = LogicalToMap(d, logicalMouse);
+  const Point at = {MapCoordinate(d.iZoom, logicalMouse.x, d.xOffset),
+                    MapCoordinate(d.iZoom, logicalMouse.y, d.yOffset)};
   if (at.x >= 10000 || at.y >= 10000) return {};
 
   GameState& g = map.game;

@@ -9,6 +9,7 @@
 
 #include "lib/fixed_text.h"
 #include "starmap/draw_stat.h"
+#include "starmap/map_coordinates.h"
 
 namespace vt {
 namespace {
@@ -27,7 +28,9 @@ class MapView {
   MapView(const DISPLAY_OPTIONS& d, std::uint32_t wMaxX, std::uint32_t wMaxY)
       : d_(d), maxX_(wMaxX), maxY_(wMaxY) {}
 
-  Point map(std::uint16_t X, std::uint16_t Y) const { return MapToLogical(d_, X, Y); }
+  Point map(std::uint16_t X, std::uint16_t Y) const {
+    return {LogicalCoordinate(d_.iZoom, X, d_.xOffset), LogicalCoordinate(d_.iZoom, Y, d_.yOffset)};
+  }
 
   // A point on the left or bottom edge itself is not drawn.
   bool visible(std::uint16_t X, std::uint16_t Y, Point p) const {
@@ -183,17 +186,19 @@ void DrawGrid(Canvas& hdc, const DISPLAY_OPTIONS& d, std::int64_t maxX, std::int
     const std::int64_t w = extent.cx;
     const std::int64_t h = extent.cy;
 
-    const std::int32_t x = d.iZoom * (v - d.xOffset);
+    const std::int64_t x = std::int64_t{d.iZoom} * (v - std::int64_t{d.xOffset});
     if (x <= maxX && v >= d.xOffset && x > w) {
-      hdc.line({x, 0}, {x, static_cast<std::int32_t>(maxY - h)});
+      const auto lx = static_cast<std::int32_t>(x);
+      hdc.line({lx, 0}, {lx, static_cast<std::int32_t>(maxY - h)});
       if (x > 360 && d.bXNumbers) {
         hdc.setTextAlign(TA_CENTER | TA_TOP);
-        hdc.textOut({x, static_cast<std::int32_t>(maxY)}, label);
+        hdc.textOut({lx, static_cast<std::int32_t>(maxY)}, label);
       }
     }
 
-    const std::int32_t y = d.iZoom * (v - d.yOffset);
-    if (y <= maxY - h && v >= d.yOffset) {
+    const std::int64_t ly = std::int64_t{d.iZoom} * (v - std::int64_t{d.yOffset});
+    if (ly <= maxY - h && v >= d.yOffset) {
+      const auto y = static_cast<std::int32_t>(ly);
       if (y < maxY - 360 && d.bYNumbers) {
         hdc.line({static_cast<std::int32_t>(w), y}, {static_cast<std::int32_t>(maxX), y});
         hdc.setTextAlign(TA_LEFT | TA_BASELINE);
@@ -228,8 +233,9 @@ void DrawSheets(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& d, std::
   int n = 0;
   for (std::uint32_t v = game.wGalaxyXFrom; v < game.wGalaxyXTo; v += sx) {
     ++n;
-    const std::int32_t x = d.iZoom * (static_cast<std::int32_t>(v) - d.xOffset);
-    if (x <= maxX && static_cast<std::int32_t>(v) >= d.xOffset) {
+    const std::int64_t lx = std::int64_t{d.iZoom} * (std::int64_t{v} - d.xOffset);
+    if (lx <= maxX && std::int64_t{v} >= d.xOffset) {
+      const auto x = static_cast<std::int32_t>(lx);
       hdc.setTextAlign(TA_LEFT | TA_TOP);
       hdc.textOut({x, static_cast<std::int32_t>(maxY - 1440)}, std::to_string(n));
       hdc.line({x, 0}, {x, static_cast<std::int32_t>(maxY)});
@@ -238,8 +244,9 @@ void DrawSheets(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& d, std::
   n = 0;
   for (std::uint32_t v = game.wGalaxyYFrom; v < game.wGalaxyYTo; v += sy) {
     ++n;
-    const std::int32_t y = d.iZoom * (static_cast<std::int32_t>(v) - d.yOffset);
-    if (y >= 0 && y < maxY - 360) {
+    const std::int64_t ly = std::int64_t{d.iZoom} * (std::int64_t{v} - d.yOffset);
+    if (ly >= 0 && ly < maxY - 360) {
+      const auto y = static_cast<std::int32_t>(ly);
       hdc.setTextAlign(TA_CENTER | TA_BOTTOM);
       hdc.textOut({1440, y}, std::to_string(n));
       hdc.line({0, y}, {static_cast<std::int32_t>(maxX), y});
@@ -250,7 +257,8 @@ void DrawSheets(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& d, std::
 // Script replay: a galaxy point mapped as a planet is; false when it leaves the range the
 // replay draws.
 bool MapScriptPoint(const DISPLAY_OPTIONS& d, std::int32_t X, std::int32_t Y, Point& out) {
-  out = MapToLogical(d, static_cast<std::uint16_t>(X), static_cast<std::uint16_t>(Y));
+  out = {LogicalCoordinate(d.iZoom, static_cast<std::uint16_t>(X), d.xOffset),
+         LogicalCoordinate(d.iZoom, static_cast<std::uint16_t>(Y), d.yOffset)};
   return std::abs(out.x) < kScriptCoordLimit && std::abs(out.y) < kScriptCoordLimit;
 }
 

@@ -1,0 +1,299 @@
+// The window's map kept between repaints: recorded, compared with the previous frame, and
+// drawn again only where it differs.
+#include "starmap/qt_map_frame.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/qt_canvas.h"
+#include "starmap/xymap.h"
+
+namespace vt {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+// Changed areas are gathered in cells of this many pixels; operations are looked up by
+// buckets of this many pixels.
+constexpr int kCell = 8;
+constexpr int kBucket = 64;
+
+QRect CellsToPixels(int x0, int x1, int y0, int y1) {
+  return QRect(x0 * kCell, y0 * kCell, (x1 - x0) * kCell, (y1 - y0) * kCell);
+}
+
+// Cells of the frame that must be drawn again.
+class CellGrid {
+ public:
+  CellGrid(QSize size)
+      : columns_((size.width() + kCell - 1) / kCell),
+        rows_((size.height() + kCell - 1) / kCell),
+        bounds_(QPoint(0, 0), size),
+        marked_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), false) {}
+
+  void mark(QRect r) {
+    r = r.intersected(bounds_);
+    if (r.isEmpty()) return;
+    for (int y = r.top() / kCell; y <= r.bottom() / kCell; ++y)
+      for (int x = r.left() / kCell; x <= r.right() / kCell; ++x)
+        marked_[static_cast<std::size_t>(y * columns_ + x)] = true;
+  }
+
+  // The marked cells as rectangles: runs along each row, runs of equal extent in
+  // consecutive rows joined.
+  std::vector<QRect> rects() const {
+    std::vector<QRect> done;
+    struct Run {
+      int x0, x1, y0;
+    };
+    std::vector<Run> open;
+    for (int y = 0; y <= rows_; ++y) {
+      std::vector<Run> row;
+      for (int x = 0; y < rows_ && x < columns_;) {
+        if (!marked_[static_cast<std::size_t>(y * columns_ + x)]) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < columns_ && marked_[static_cast<std::size_t>(y * columns_ + x)]) ++x;
+        row.push_back({start, x, y});
+      }
+      for (const Run& o : open) {
+        const auto same = std::find_if(row.begin(), row.end(),
+                                       [&](const Run& r) { return r.x0 == o.x0 && r.x1 == o.x1; });
+        if (same != row.end()) {
+          same->y0 = o.y0;
+        } else {
+          done.push_back(CellsToPixels(o.x0, o.x1, o.y0, y).intersected(bounds_));
+        }
+      }
+      open = std::move(row);
+    }
+    return done;
+  }
+
+ private:
+  int columns_;
+  int rows_;
+  QRect bounds_;
+  std::vector<bool> marked_;
+};
+
+}  // namespace
+
+MapFrame::MapFrame() = default;
+MapFrame::~MapFrame() = default;
+
+void MapFrame::invalidate() { previous_.reset(); }
+
+QRect MapFrame::deviceRect(const LogicalBox& b) const {
+  // As QtCanvas maps: x * scale + 0.5 across, height - y * scale + 0.5 down. The margin
+  // covers the pen on either side of the outline, mitred corners and antialiasing.
+  const double scale = dpi_ / kTwipsPerInch;
+  const double pen = std::max(1.0, scale * kTwipsPerInch / 96.0);
+  const double margin = std::ceil(3 * pen) + 2;
+  const double h = image_.height();
+  const double limit = 1e6;  // far beyond any frame; keeps the conversion to int defined
+  auto clampD = [limit](double v) { return std::clamp(v, -limit, limit); };
+  const double left = clampD(std::floor(b.left * scale + 0.5 - margin));
+  const double right = clampD(std::ceil(b.right * scale + 0.5 + margin));
+  const double top = clampD(std::floor(h - b.top * scale + 0.5 - margin));
+  const double bottom = clampD(std::ceil(h - b.bottom * scale + 0.5 + margin));
+  return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+               QPoint(static_cast<int>(right), static_cast<int>(bottom)))
+      .intersected(image_.rect());
+}
+
+bool MapFrame::reusable(const DISPLAY_OPTIONS& view, QSize size, double dpi, QPoint& pixelShift,
+                        Point& logicalShift) const {
+  if (!previous_ || image_.size() != size || dpi != dpi_ || view.iZoom != view_.iZoom)
+    return false;
+  const std::int64_t dx = std::int64_t{view.iZoom} * (std::int64_t{view.xOffset} - view_.xOffset);
+  const std::int64_t dy = std::int64_t{view.iZoom} * (std::int64_t{view.yOffset} - view_.yOffset);
+  // The old picture can only be moved by whole pixels: the scroll in twips times the
+  // resolution must be a multiple of an inch.
+  if (dpi != std::floor(dpi) || dpi <= 0 || dpi > kTwipsPerInch) return false;
+  const auto ppi = static_cast<std::int64_t>(dpi);
+  constexpr std::int64_t kFar = std::int64_t{1} << 40;  // beyond this the frame is gone anyway
+  if (std::abs(dx) > kFar || std::abs(dy) > kFar) return false;
+  if ((dx * ppi) % 1440 != 0 || (dy * ppi) % 1440 != 0) return false;
+  const std::int64_t nx = dx * ppi / 1440;
+  const std::int64_t ny = dy * ppi / 1440;
+  if (std::abs(nx) >= size.width() || std::abs(ny) >= size.height()) return false;
+  pixelShift = QPoint(static_cast<int>(nx), static_cast<int>(ny));
+  logicalShift = Point{static_cast<std::int32_t>(-dx), static_cast<std::int32_t>(-dy)};
+  return true;
+}
+
+void MapFrame::scrollImage(QPoint shift) {
+  // The map moves left by shift.x() pixels and down by shift.y(): the new pixel (x, y) is
+  // the old (x + shift.x, y - shift.y).
+  const int w = image_.width();
+  const int h = image_.height();
+  const int x0 = std::max(0, -shift.x());
+  const int x1 = std::min(w, w - shift.x());
+  if (x1 <= x0) return;
+  const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
+  auto copyRow = [&](int y) {
+    const int from = y - shift.y();
+    if (from < 0 || from >= h) return;
+    std::memmove(image_.scanLine(y) + x0 * 4, image_.constScanLine(from) + (x0 + shift.x()) * 4,
+                 bytes);
+  };
+  if (shift.y() > 0) {
+    for (int y = h - 1; y >= 0; --y) copyRow(y);
+  } else {
+    for (int y = 0; y < h; ++y) copyRow(y);
+  }
+}
+
+std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixelShift,
+                                          Point logicalShift) const {
+  const int w = image_.width();
+  const int h = image_.height();
+  CellGrid cells(image_.size());
+  // What the scroll exposes.
+  if (pixelShift.x() > 0) cells.mark(QRect(w - pixelShift.x(), 0, pixelShift.x(), h));
+  if (pixelShift.x() < 0) cells.mark(QRect(0, 0, -pixelShift.x(), h));
+  if (pixelShift.y() > 0) cells.mark(QRect(0, 0, w, pixelShift.y()));
+  if (pixelShift.y() < 0) cells.mark(QRect(0, h + pixelShift.y(), w, -pixelShift.y()));
+
+  // The old operations, moved by the scroll, that the new frame draws again in the same
+  // order keep their pixels; every other operation, old or new, marks what it touches.
+  const MapDisplayList& old = *previous_;
+  const auto& oldOps = old.ops();
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
+  keys.reserve(oldOps.size());
+  for (std::uint32_t i = 0; i < oldOps.size(); ++i)
+    keys.emplace_back(old.hash(oldOps[i], logicalShift), i);
+  std::sort(keys.begin(), keys.end());
+  // Per run of equal hashes, the first candidate not yet passed over.
+  std::vector<std::uint32_t> next(keys.size());
+  for (std::uint32_t i = 0; i < keys.size(); ++i) next[i] = i;
+
+  std::vector<bool> kept(oldOps.size(), false);
+  std::int64_t last = -1;
+  for (const DrawOp& op : now.ops()) {
+    const std::uint64_t key = now.hash(op, {0, 0});
+    const auto run = std::lower_bound(keys.begin(), keys.end(), std::make_pair(key, std::uint32_t{0}));
+    bool matched = false;
+    if (run != keys.end() && run->first == key) {
+      const auto start = static_cast<std::size_t>(run - keys.begin());
+      std::size_t k = next[start];
+      for (; k < keys.size() && keys[k].first == key; ++k) {
+        const std::uint32_t candidate = keys[k].second;
+        if (candidate <= last) continue;
+        if (old.sameDrawing(oldOps[candidate], logicalShift, now, op)) {
+          kept[candidate] = true;
+          last = candidate;
+          matched = true;
+          ++k;
+          break;
+        }
+      }
+      next[start] = static_cast<std::uint32_t>(k);
+    }
+    if (!matched) cells.mark(deviceRect(op.bounds));
+  }
+  for (std::size_t i = 0; i < oldOps.size(); ++i) {
+    if (kept[i]) continue;
+    LogicalBox b = oldOps[i].bounds;
+    b.left += logicalShift.x;
+    b.right += logicalShift.x;
+    b.bottom += logicalShift.y;
+    b.top += logicalShift.y;
+    cells.mark(deviceRect(b));
+  }
+  return cells.rects();
+}
+
+void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects) {
+  if (rects.empty()) return;
+  const auto& ops = list.ops();
+  QPainter painter(&image_);
+  QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, image_.height()));
+  int lastFont = -1;
+  const bool whole = rects.size() == 1 && rects.front() == image_.rect();
+  if (whole) {
+    painter.fillRect(image_.rect(), Qt::white);
+    for (const DrawOp& op : ops) list.draw(op, canvas, lastFont);
+    drawnPixels_ += std::int64_t{image_.width()} * image_.height();
+    return;
+  }
+
+  // Each operation filed under the buckets its box touches.
+  const int columns = (image_.width() + kBucket - 1) / kBucket;
+  const int rows = (image_.height() + kBucket - 1) / kBucket;
+  std::vector<QRect> boxes(ops.size());
+  std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(columns * rows));
+  for (std::uint32_t i = 0; i < ops.size(); ++i) {
+    boxes[i] = deviceRect(ops[i].bounds);
+    if (boxes[i].isEmpty()) continue;
+    for (int y = boxes[i].top() / kBucket; y <= boxes[i].bottom() / kBucket; ++y)
+      for (int x = boxes[i].left() / kBucket; x <= boxes[i].right() / kBucket; ++x)
+        buckets[static_cast<std::size_t>(y * columns + x)].push_back(i);
+  }
+
+  std::vector<std::uint32_t> chosen;
+  for (const QRect& r : rects) {
+    chosen.clear();
+    for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
+      for (int x = r.left() / kBucket; x <= r.right() / kBucket; ++x)
+        for (const std::uint32_t i : buckets[static_cast<std::size_t>(y * columns + x)])
+          if (boxes[i].intersects(r)) chosen.push_back(i);
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    painter.setClipRect(r);
+    painter.fillRect(r, Qt::white);
+    for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
+    drawnPixels_ += std::int64_t{r.width()} * r.height();
+  }
+}
+
+const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size,
+                               double dpi, std::uint32_t wMaxX, std::uint32_t wMaxY) {
+  drawnPixels_ = 0;
+  if (!measure_ || dpi != dpi_) {
+    // Texts are measured in the fonts of this resolution, on a surface of the frame's kind.
+    measureCanvas_.reset();
+    measurePainter_.reset();
+    measureImage_ = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+    measurePainter_ = std::make_unique<QPainter>(measureImage_.get());
+    measureCanvas_ = std::make_unique<QtCanvas>(*measurePainter_, dpi / kTwipsPerInch, QPointF(0, 1));
+    measure_ = std::make_unique<TextMeasure>(*measureCanvas_);
+    previous_.reset();
+  }
+  auto now = std::make_unique<MapDisplayList>(*measure_);
+  XYMap(*now, map, view, wMaxX, wMaxY);
+
+  QPoint pixelShift;
+  Point logicalShift;
+  std::vector<QRect> rects;
+  if (reusable(view, size, dpi, pixelShift, logicalShift)) {
+    scrollImage(pixelShift);
+    rects = changedRects(*now, pixelShift, logicalShift);
+  } else {
+    image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    dpi_ = dpi;
+    rects = {image_.rect()};
+  }
+  drawRects(*now, rects);
+  previous_ = std::move(now);
+  view_ = view;
+  return image_;
+}
+
+QImage FullMapImage(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size, double dpi,
+                    std::uint32_t wMaxX, std::uint32_t wMaxY) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  QtCanvas canvas(painter, dpi / kTwipsPerInch, QPointF(0, size.height()));
+  XYMap(canvas, map, view, wMaxX, wMaxY);
+  return image;
+}
+
+}  // namespace vt

@@ -1,0 +1,72 @@
+// The map as the window shows it, kept from one repaint to the next: what did not change
+// stays drawn, a scroll moves the picture and draws only what it exposes or changes.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "starmap/map_display_list.h"
+#include "starmap/star_map.h"
+
+class QPainter;
+
+namespace vt {
+
+class QtCanvas;
+
+// Draws the view of the map into an image of a given size, exactly as one XYMap call on a
+// white image would (FullMapImage), but reusing the previous frame: each repaint records
+// what XYMap draws, compares it with the previous frame's drawing (moved by the scroll,
+// when the scroll is a whole number of pixels), and draws again only the cells touched by
+// operations that differ and those a scroll exposes. A repaint where nothing changed draws
+// nothing.
+class MapFrame {
+ public:
+  MapFrame();
+  ~MapFrame();
+  MapFrame(const MapFrame&) = delete;
+  MapFrame& operator=(const MapFrame&) = delete;
+
+  // The frame for the view: size in device pixels at dpi device pixels per inch, the
+  // drawing area wMaxX by wMaxY twips (as XYMap takes it).
+  const QImage& render(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size, double dpi,
+                       std::uint32_t wMaxX, std::uint32_t wMaxY);
+
+  // Forgets the previous frame, so that the next one is drawn whole.
+  void invalidate();
+
+  // Pixels drawn by the last render (the rest was kept or moved).
+  std::int64_t lastDrawnPixels() const { return drawnPixels_; }
+
+ private:
+  bool reusable(const DISPLAY_OPTIONS& view, QSize size, double dpi, QPoint& pixelShift,
+                Point& logicalShift) const;
+  void scrollImage(QPoint pixelShift);
+  std::vector<QRect> changedRects(const MapDisplayList& now, QPoint pixelShift,
+                                  Point logicalShift) const;
+  void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects);
+  // The pixels an operation with these bounds can touch, within the frame.
+  QRect deviceRect(const LogicalBox& bounds) const;
+
+  QImage image_;
+  double dpi_ = 0;
+  DISPLAY_OPTIONS view_;
+  // The surface texts are measured on, in the fonts of the frame's resolution.
+  std::unique_ptr<QImage> measureImage_;
+  std::unique_ptr<QPainter> measurePainter_;
+  std::unique_ptr<QtCanvas> measureCanvas_;
+  std::unique_ptr<TextMeasure> measure_;
+  std::unique_ptr<MapDisplayList> previous_;
+  std::int64_t drawnPixels_ = 0;
+};
+
+// One XYMap call over the whole view on a white image: the picture MapFrame keeps.
+QImage FullMapImage(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size, double dpi,
+                    std::uint32_t wMaxX, std::uint32_t wMaxY);
+
+}  // namespace vt

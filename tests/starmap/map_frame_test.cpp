@@ -1,0 +1,134 @@
+// The kept map frame: after every scroll, zoom, edit and change of display flags it shows
+// exactly what one full XYMap call draws, and it draws only what changed.
+#include "starmap/qt_map_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "demo/demo_game.h"
+#include "gamefiles/galaxy_files.h"
+#include "support/qt_app.h"
+
+namespace vt {
+namespace {
+
+// The demo galaxy as the host sees it, with every element switched on.
+std::unique_ptr<StarMap> DemoMap() {
+  auto map = std::make_unique<StarMap>();
+  map->game = demo::BuildDemoGame().host;
+  map->game.iPlanetData = 0;
+  OrderPlanetNames(map->game, 1);
+  map->iStat = 0xFFFF;
+  map->xSheet = 190;
+  map->ySheet = 270;
+  map->DisplayOptions.iZoom = 9;
+  map->DisplayOptions.xOffset = 1400;
+  map->DisplayOptions.yOffset = 1500;
+  return map;
+}
+
+struct Screen {
+  QSize size;
+  double dpi;
+  std::uint32_t maxX() const { return static_cast<std::uint32_t>(size.width() * 1440 / dpi); }
+  std::uint32_t maxY() const { return static_cast<std::uint32_t>(size.height() * 1440 / dpi); }
+};
+
+struct Step {
+  std::string what;
+  std::function<void(StarMap&)> change;
+};
+
+void ExpectEveryFrameAsAFullRepaint(const Screen& screen, const std::vector<Step>& steps) {
+  test::TestApp();
+  auto map = DemoMap();
+  MapFrame frame;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*map);
+    const QImage& kept = frame.render(*map, map->DisplayOptions, screen.size, screen.dpi,
+                                      screen.maxX(), screen.maxY());
+    const QImage full = FullMapImage(*map, map->DisplayOptions, screen.size, screen.dpi,
+                                     screen.maxX(), screen.maxY());
+    ASSERT_EQ(kept.size(), full.size());
+    // One assertion per frame: the images are compared whole, pixel for pixel.
+    EXPECT_TRUE(kept == full);
+  }
+}
+
+TEST(MapFrameTest, ScrollsZoomsEditsAndFlagChangesShowWhatAFullRepaintShows) {
+  auto scroll = [](int dx, int dy) {
+    return [dx, dy](StarMap& m) {
+      m.DisplayOptions.xOffset += dx;
+      m.DisplayOptions.yOffset += dy;
+    };
+  };
+  const std::vector<Step> steps = {
+      {"first frame", [](StarMap&) {}},
+      {"nothing changed", [](StarMap&) {}},
+      {"a line to the right (6 pixels)", scroll(10, 0)},
+      {"a line up", scroll(0, 10)},
+      {"a page down and to the left", scroll(-200, -200)},
+      {"a part of a pixel", scroll(7, 3)},
+      {"back onto whole pixels", scroll(-7, -3)},
+      {"a planet moved", [](StarMap& m) { m.game.hPlanets[0].xCoord = m.game.hPlanets[0].xCoord + 30; }},
+      {"a planet renamed", [](StarMap& m) { m.game.hPlanets[1].szPlanetName[0] = 'Q'; }},
+      {"a ship turned", [](StarMap& m) { m.game.hShips[0].xDis = -m.game.hShips[0].xDis + 5; }},
+      {"ships hidden", [](StarMap& m) { m.iStat &= static_cast<std::uint16_t>(~kStatShips); }},
+      {"ships shown and a line left", [](StarMap& m) {
+         m.iStat |= kStatShips;
+         m.DisplayOptions.xOffset -= 10;
+       }},
+      {"a script circle", [](StarMap& m) { m.script.ellipse(1500, 1700, 1700, 1500); }},
+      {"label colour", [](StarMap& m) { m.crColor = RGB(200, 0, 0); }},
+      {"another font", [](StarMap& m) { m.mapFont.height = -10; }},
+      {"zoomed in", [](StarMap& m) { m.DisplayOptions.iZoom = 20; }},
+      {"a line at zoom 20 (a part of a pixel)", scroll(10, 0)},
+      {"three pixels at zoom 20", scroll(9, -9)},
+      {"grid numbers off", [](StarMap& m) { m.DisplayOptions.bXNumbers = 0; }},
+  };
+  ExpectEveryFrameAsAFullRepaint({QSize(640, 400), 96}, steps);
+}
+
+TEST(MapFrameTest, AtAHigherResolutionTooAndWhenTheSizeChanges) {
+  ExpectEveryFrameAsAFullRepaint(
+      {QSize(500, 300), 120},
+      {{"first frame", [](StarMap&) {}},
+       {"a line to the right (7.5 pixels: drawn whole)", [](StarMap& m) { m.DisplayOptions.xOffset += 10; }},
+       {"a line up (7.5 pixels)", [](StarMap& m) { m.DisplayOptions.yOffset += 10; }},
+       {"two lines up (15 pixels)", [](StarMap& m) { m.DisplayOptions.yOffset += 20; }}});
+}
+
+TEST(MapFrameTest, DrawsNothingWhenNothingChangedAndLittleForAScrollOrAnEdit) {
+  test::TestApp();
+  auto map = DemoMap();
+  const Screen screen{QSize(640, 400), 96};
+  const std::int64_t all = 640 * 400;
+  MapFrame frame;
+  auto render = [&] {
+    frame.render(*map, map->DisplayOptions, screen.size, screen.dpi, screen.maxX(), screen.maxY());
+    return frame.lastDrawnPixels();
+  };
+  EXPECT_EQ(render(), all);
+  EXPECT_EQ(render(), 0);
+  map->BarInfo.bOK = 1;  // a selection draws nothing on the map
+  map->BarInfo.planet = map->game.hPlanets[3];
+  EXPECT_EQ(render(), 0);
+
+  map->DisplayOptions.xOffset += 10;
+  const std::int64_t scrolled = render();
+  EXPECT_GT(scrolled, 0);
+  EXPECT_LT(scrolled, all / 2);
+
+  map->game.hPlanets[2].yCoord = map->game.hPlanets[2].yCoord + 5;
+  EXPECT_LT(render(), all / 10);
+
+  frame.invalidate();
+  EXPECT_EQ(render(), all);
+}
+
+}  // namespace
+}  // namespace vt
