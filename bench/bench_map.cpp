@@ -1,5 +1,6 @@
-// One repaint of the full demo galaxy on a 1920x1080 image at zoom 9 and 36, and start-up to
-// the first painted map, against floors measured in the same run.
+// One repaint of the full demo galaxy on a 1920x1080 image at zoom 9 and 36 (drawn whole,
+// and kept between repaints as the window does), a one-step scroll of the kept map, and
+// start-up to the first painted map, against floors measured in the same run.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -13,9 +14,11 @@
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_clipboard.h"
 #include "platform/sound.h"
 #include "platform/prompter.h"
 #include "shell/main_window.h"
+#include "starmap/qt_map_frame.h"
 #include "starmap/xymap.h"
 
 namespace {
@@ -81,6 +84,40 @@ void BM_ImageFillWith1000Disks(benchmark::State& state) {
 void BM_RepaintZoom9(benchmark::State& s) { Repaint(s, 9); }
 void BM_RepaintZoom36(benchmark::State& s) { Repaint(s, 36); }
 
+// The window's repaint: the kept frame, recorded and compared with the last one.
+void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep) {
+  vt::StarMap& map = DemoMap();
+  vt::DISPLAY_OPTIONS& d = map.DisplayOptions;
+  d.iZoom = zoom;
+  d.xOffset = map.game.wGalaxyXFrom + 400;
+  d.yOffset = map.game.wGalaxyYFrom + 400;
+  const double scale = kDpi / 1440.0;
+  const QSize size(kWidth, kHeight);
+  const auto maxX = static_cast<std::uint32_t>(kWidth / scale);
+  const auto maxY = static_cast<std::uint32_t>(kHeight / scale);
+  vt::MapFrame frame;
+  frame.render(map, d, size, kDpi, maxX, maxY);
+  int direction = 1;
+  std::int64_t drawn = 0;
+  for (auto _ : state) {
+    // Back and forth over the galaxy, one scroll bar line (10 map units) at a time.
+    if (d.xOffset + xStep * direction > map.game.wGalaxyXTo ||
+        d.xOffset + xStep * direction < map.game.wGalaxyXFrom)
+      direction = -direction;
+    d.xOffset += xStep * direction;
+    d.yOffset += yStep * direction;
+    benchmark::DoNotOptimize(frame.render(map, d, size, kDpi, maxX, maxY).constBits());
+    drawn += frame.lastDrawnPixels();
+  }
+  // The share of the frame drawn again per repaint.
+  state.counters["drawn"] = static_cast<double>(drawn) /
+                            (static_cast<double>(state.iterations()) * kWidth * kHeight);
+}
+
+void BM_KeptRepaintZoom9(benchmark::State& s) { KeptRepaint(s, 9, 0, 0); }
+void BM_OneStepScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 0); }
+void BM_OneStepDiagonalScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 10); }
+
 void BM_StartupToFirstPaint(benchmark::State& state) {
   const fs::path cwd = fs::current_path();
   fs::current_path(DemoDir());
@@ -92,7 +129,8 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
       void showContext(int) override {}
     } help;
     vt::NullSound sound;
-    vt::MainWindow window(session, prompter, help, sound);
+    vt::QtClipboard clipboard;
+    vt::MainWindow window(session, prompter, help, sound, clipboard);
     window.load();
     window.resize(kWidth, kHeight);
     window.show();
@@ -114,6 +152,9 @@ void BM_EmptyWindowShown(benchmark::State& state) {
 BENCHMARK(BM_ImageFillWith1000Disks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintZoom36)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptRepaintZoom9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneStepScrollZoom9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneStepDiagonalScrollZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
 
@@ -125,6 +166,9 @@ int main(int argc, char** argv) {
   const int rc = vt::bench::RunWithRatios(argc, argv,
                                           {{"BM_RepaintZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_RepaintZoom36", "BM_ImageFillWith1000Disks"},
+                                           {"BM_KeptRepaintZoom9", "BM_ImageFillWith1000Disks"},
+                                           {"BM_OneStepScrollZoom9", "BM_ImageFillWith1000Disks"},
+                                           {"BM_OneStepDiagonalScrollZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_StartupToFirstPaint", "BM_EmptyWindowShown"}});
   fs::remove_all(DemoDir());
   return rc;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt_clipboard.h"
 #include "platform/qt_prompter.h"
 #include "platform/qt_sound.h"
 #include "shell/export_map.h"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
   vt::QtPrompter prompter;
   vt::QtHelp help;
   vt::QtSound sound;
-  vt::MainWindow window(session, prompter, help, sound);
+  vt::QtClipboard clipboard;
+  vt::MainWindow window(session, prompter, help, sound, clipboard);
   if (!window.load()) return 1;
   window.showMaximized();
   return QApplication::exec();

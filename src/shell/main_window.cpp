@@ -2,11 +2,9 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -17,7 +15,6 @@
 #include "gamefiles/galaxy_files.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_fonts.h"
-#include "platform/qt_picture.h"
 #include "shell/about_dialog.h"
 #include "shell/directories_dialog.h"
 #include "shell/clipboard_viewer.h"
@@ -40,8 +37,14 @@ constexpr const char* kReadySound = "transp.wav";
 
 }  // namespace
 
-MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound)
-    : session_(session), map_state_(session.map), prompter_(prompter), help_(help), sound_(sound) {
+MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound,
+                       Clipboard& clipboard)
+    : session_(session),
+      map_state_(session.map),
+      prompter_(prompter),
+      help_(help),
+      sound_(sound),
+      clipboard_(clipboard) {
   setWindowTitle(QString::fromUtf8(szAppDescr.data(), static_cast<qsizetype>(szAppDescr.size())));
   registerCommands();
   const auto dispatch = [this](int id) { dispatchCommand(id); };
@@ -101,7 +104,7 @@ void MainWindow::registerCommands() {
   commands_.add(305, [this] { StartClipboardViewer(prompter_); });
   commands_.add(402, [this] { help_.showIndex(); });
   for (int role = 0; role <= 11; ++role) commands_.add(500 + role, [this, role] { changeRole(role); });
-  const AppServices app{map_state_, *this, prompter_, help_, session_.ini, windows_, this};
+  const AppServices app{map_state_, *this, prompter_, help_, session_.ini, clipboard_, windows_, this};
   RegisterStarmapCommands(commands_, app);
 }
 
@@ -210,15 +213,11 @@ void MainWindow::runDirectories() {
 
 void MainWindow::copyToClipboard() {
   const GalaxyPicture whole = WholeGalaxyPicture(map_state_);
-  QMimeData* picture =
-      MapMimeData(whole.cx, whole.cy, [&](Canvas& canvas, std::uint32_t w, std::uint32_t h) {
+  const bool copied =
+      clipboard_.setPicture(whole.cx, whole.cy, [&](Canvas& canvas, std::uint32_t w, std::uint32_t h) {
         XYMap(canvas, map_state_, whole.view, w, h);
       });
-  if (!picture) {
-    prompter_.warn("Can't create meta file");
-    return;
-  }
-  QGuiApplication::clipboard()->setMimeData(picture);
+  if (!copied) prompter_.warn("Can't create meta file");
 }
 
 void MainWindow::setSheetFrom(const QPrinter& printer) {

@@ -1,6 +1,7 @@
 // What the application lends to the commands and windows of every subsystem.
 #pragma once
 
+#include "platform/clipboard.h"
 #include "platform/command_table.h"
 #include "platform/help.h"
 #include "platform/profile.h"
@@ -19,6 +20,7 @@ struct AppServices {
   Prompter& prompter;
   Help& help;
   Profile& ini;           // the settings file
+  Clipboard& clipboard;
   WindowRegistry& windows;  // the open modeless windows
   QWidget* parent;        // owner of the dialogs the commands open
 };

@@ -18,6 +18,7 @@
 #include "shell/settings.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"
+#include "support/fake_clipboard.h"
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
@@ -53,7 +54,7 @@ class MainWindowOnDemo : public ::testing::Test {
 
   MainWindow& load() {
     session = std::make_unique<Session>("VORTANIS.INI", dir.path());
-    window = std::make_unique<MainWindow>(*session, prompter, help, sound);
+    window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard);
     EXPECT_TRUE(window->load());
     window->resize(1200, 800);
     window->show();
@@ -66,6 +67,7 @@ class MainWindowOnDemo : public ::testing::Test {
   test::FakePrompter prompter;
   RecordingHelp help;
   RecordingSound sound;
+  test::FakeClipboard clipboard;
   std::unique_ptr<Session> session;
   std::unique_ptr<MainWindow> window;
 };
@@ -163,6 +165,23 @@ TEST_F(MainWindowOnDemo, EveryMoveOfNameOrderingCountsInTheChecksumDifference) {
   EXPECT_EQ(xSum(g) - map().BarInfo.dx, before);
 }
 
+TEST_F(MainWindowOnDemo, CopyPutsTheWholeGalaxyOnTheClipboardOrSaysWhyNot) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  MainWindow& w = load();
+  prompter.shown.clear();
+  w.dispatchCommand(181);
+  ASSERT_TRUE(clipboard.picture);
+  // 8 twips per light year over the whole range.
+  EXPECT_EQ(clipboard.picture->widthTwips, 8u * (map().game.wGalaxyXTo - map().game.wGalaxyXFrom));
+  EXPECT_EQ(clipboard.picture->heightTwips, 8u * (map().game.wGalaxyYTo - map().game.wGalaxyYFrom));
+  EXPECT_GE(clipboard.picture->drawing.all<RecordingCanvas::Ellipse>().size(), 500u);  // every planet
+  EXPECT_TRUE(prompter.shown.empty());
+  clipboard.pictureFails = true;
+  w.dispatchCommand(181);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].text, "Can't create meta file");
+}
+
 TEST_F(MainWindowOnDemo, ScrollingClampsToTheGalaxyAndPagesByTheGridStep) {
   addSettings("[Program settings]\nZoom factor=9\nX Offset=800\nY Offset=900\n");
   load();
@@ -224,7 +243,7 @@ TEST_F(MainWindowOnDemo, ExitWritesTheFiveSettingsThatTheNextStartReads) {
 TEST_F(MainWindowOnDemo, AMissingGalaxyStopsTheStartWithItsMessage) {
   std::filesystem::remove(dir / "XYPLAN.DAT");
   session = std::make_unique<Session>("VORTANIS.INI", dir.path());
-  window = std::make_unique<MainWindow>(*session, prompter, help, sound);
+  window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard);
   EXPECT_FALSE(window->load());
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_EQ(prompter.shown.back().text,
