@@ -15,6 +15,7 @@
 #include "gamefiles/galaxy_files.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_clipboard.h"
+#include "platform/qt_file_dialogs.h"
 #include "platform/sound.h"
 #include "platform/prompter.h"
 #include "shell/main_window.h"
@@ -130,7 +131,8 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
     } help;
     vt::NullSound sound;
     vt::QtClipboard clipboard;
-    vt::MainWindow window(session, prompter, help, sound, clipboard);
+    vt::QtFileDialogs fileDialogs(prompter);
+    vt::MainWindow window(session, prompter, help, sound, clipboard, fileDialogs);
     window.load();
     window.resize(kWidth, kHeight);
     window.show();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt_clipboard.h"
+#include "platform/qt_file_dialogs.h"
 #include "platform/qt_prompter.h"
 #include "platform/qt_sound.h"
 #include "shell/export_map.h"
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
   vt::QtHelp help;
   vt::QtSound sound;
   vt::QtClipboard clipboard;
-  vt::MainWindow window(session, prompter, help, sound, clipboard);
+  vt::QtFileDialogs fileDialogs(prompter);
+  vt::MainWindow window(session, prompter, help, sound, clipboard, fileDialogs);
   if (!window.load()) return 1;
   window.showMaximized();
   return QApplication::exec();

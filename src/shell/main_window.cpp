@@ -38,13 +38,14 @@ constexpr const char* kReadySound = "transp.wav";
 }  // namespace
 
 MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound,
-                       Clipboard& clipboard)
+                       Clipboard& clipboard, FileDialogs& fileDialogs)
     : session_(session),
       map_state_(session.map),
       prompter_(prompter),
       help_(help),
       sound_(sound),
-      clipboard_(clipboard) {
+      clipboard_(clipboard),
+      fileDialogs_(fileDialogs) {
   setWindowTitle(QString::fromUtf8(szAppDescr.data(), static_cast<qsizetype>(szAppDescr.size())));
   registerCommands();
   const auto dispatch = [this](int id) { dispatchCommand(id); };
@@ -104,7 +105,8 @@ void MainWindow::registerCommands() {
   commands_.add(305, [this] { StartClipboardViewer(prompter_); });
   commands_.add(402, [this] { help_.showIndex(); });
   for (int role = 0; role <= 11; ++role) commands_.add(500 + role, [this, role] { changeRole(role); });
-  const AppServices app{map_state_, *this, prompter_, help_, session_.ini, clipboard_, windows_, this};
+  const AppServices app{map_state_, *this,        prompter_, help_, session_.ini,
+                        clipboard_, fileDialogs_, windows_, this};
   RegisterStarmapCommands(commands_, app);
 }
 

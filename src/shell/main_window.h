@@ -12,6 +12,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/command_table.h"
+#include "platform/file_dialogs.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
 #include "platform/sound.h"
@@ -28,7 +29,8 @@ class MainWindow final : public QMainWindow, public MapWindow {
   Q_OBJECT
 
  public:
-  MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound, Clipboard& clipboard);
+  MainWindow(Session& session, Prompter& prompter, Help& help, Sound& sound, Clipboard& clipboard,
+             FileDialogs& fileDialogs);
   ~MainWindow() override;
 
   // The loading sequence; false when the program cannot go on (no galaxy), after its message.
@@ -88,6 +90,7 @@ class MainWindow final : public QMainWindow, public MapWindow {
   Help& help_;
   Sound& sound_;
   Clipboard& clipboard_;
+  FileDialogs& fileDialogs_;
   CommandTable commands_;
   WindowRegistry windows_;
   MenuBarSet hostMenus_;

@@ -3,6 +3,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/command_table.h"
+#include "platform/file_dialogs.h"
 #include "platform/help.h"
 #include "platform/profile.h"
 #include "platform/prompter.h"
@@ -21,6 +22,7 @@ struct AppServices {
   Help& help;
   Profile& ini;           // the settings file
   Clipboard& clipboard;
+  FileDialogs& fileDialogs;  // open and save dialogs
   WindowRegistry& windows;  // the open modeless windows
   QWidget* parent;        // owner of the dialogs the commands open
 };

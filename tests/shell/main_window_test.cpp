@@ -19,6 +19,7 @@
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"
 #include "support/fake_clipboard.h"
+#include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
@@ -54,7 +55,7 @@ class MainWindowOnDemo : public ::testing::Test {
 
   MainWindow& load() {
     session = std::make_unique<Session>("VORTANIS.INI", dir.path());
-    window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard);
+    window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard, fileDialogs);
     EXPECT_TRUE(window->load());
     window->resize(1200, 800);
     window->show();
@@ -68,6 +69,7 @@ class MainWindowOnDemo : public ::testing::Test {
   RecordingHelp help;
   RecordingSound sound;
   test::FakeClipboard clipboard;
+  test::FakeFileDialogs fileDialogs{prompter};
   std::unique_ptr<Session> session;
   std::unique_ptr<MainWindow> window;
 };
@@ -243,7 +245,7 @@ TEST_F(MainWindowOnDemo, ExitWritesTheFiveSettingsThatTheNextStartReads) {
 TEST_F(MainWindowOnDemo, AMissingGalaxyStopsTheStartWithItsMessage) {
   std::filesystem::remove(dir / "XYPLAN.DAT");
   session = std::make_unique<Session>("VORTANIS.INI", dir.path());
-  window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard);
+  window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard, fileDialogs);
   EXPECT_FALSE(window->load());
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_EQ(prompter.shown.back().text,
