@@ -24,9 +24,11 @@ bool WriteInPlace(Prompter& hDlg, const GameDir& dir, std::string_view path,
     return false;
   }
   fill(*file);
-  std::string reason;
-  if (!file->commit(&reason)) {
-    hDlg.warn("Cannot write " + std::string(path) + " (" + reason + ").\nThe file was left as it was.");
+  FileError failure;
+  if (!file->commit(&failure)) {
+    // A file that had to be written in place may be cut short; the reason says so.
+    hDlg.warn("Cannot write " + std::string(path) + " (" + failure.text() + ")." +
+              (failure.inPlace ? "" : "\nThe file was left as it was."));
     return false;
   }
   return true;

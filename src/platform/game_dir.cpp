@@ -143,16 +143,14 @@ void InPlaceFile::write(std::size_t offset, std::span<const std::uint8_t> bytes)
   std::ranges::copy(bytes, content_.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-bool InPlaceFile::commit(std::string* error) {
+bool InPlaceFile::commit(FileError* error) {
   std::error_code ec;
   if (!fs::is_regular_file(path_, ec)) {
-    if (error) *error = "the file no longer exists";
+    // Removed since it was opened: it is not created again.
+    if (error) *error = FileError{FileStep::OpenForWriting, ENOENT};
     return false;
   }
-  FileError failure;
-  if (ReplaceFile(path_, content_, &failure)) return true;
-  if (error) *error = failure.text();
-  return false;
+  return ReplaceFile(path_, content_, error);
 }
 
 }  // namespace vt

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_replace.h"
+
 namespace vt {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -67,7 +69,7 @@ class InPlaceFile {
   const Bytes& content() const { return content_; }
   const std::filesystem::path& path() const { return path_; }
 
-  bool commit(std::string* error = nullptr);
+  bool commit(FileError* error = nullptr);
 
  private:
   InPlaceFile(std::filesystem::path path, Bytes content)

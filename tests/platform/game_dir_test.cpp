@@ -163,9 +163,9 @@ TEST(InPlaceFile, AFileRemovedBeforeCommitIsNotCreatedAgain) {
   auto file = InPlaceFile::open(GameDir(tmp.path()), "XYPLAN.HST");
   ASSERT_TRUE(file);
   fs::remove(tmp / "XYPLAN.HST");
-  std::string error;
+  FileError error;
   EXPECT_FALSE(file->commit(&error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error.code, ENOENT);
   EXPECT_TRUE(listing(tmp.path()).empty());
 }
 
@@ -183,13 +183,13 @@ TEST(InPlaceFile, AFailedWriteLeavesTheOldFileWhole) {
   rlimit small = saved;
   small.rlim_cur = 64 * 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::string error;
+  FileError error;
   const bool ok = file->commit(&error);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, oldHandler);
 
   EXPECT_FALSE(ok);
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error.code, EFBIG);
   EXPECT_EQ(tmp.read("PDATA.HST"), vecOf("old content"));
   EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"PDATA.HST"});
 }
@@ -240,14 +240,14 @@ TEST(InPlaceFile, ACommitWhereNoTemporaryCanBeMadeWritesTheFileInPlace) {
   EXPECT_EQ(tmp.read("game/SHIP.HST"), vecOf("SHIPS and more"));
 
   file->write(0, bytesOf("X"));
-  std::string error;
+  FileError error;
   {
     const ScopedFileStepHook hook([](FileStep s, const fs::path&) {
       return s == FileStep::CreateTemporary || s == FileStep::OpenForWriting ? EACCES : 0;
     });
     EXPECT_FALSE(file->commit(&error));
   }
-  EXPECT_EQ(error, std::strerror(EACCES));
+  EXPECT_EQ(error.text(), std::strerror(EACCES));
   EXPECT_EQ(tmp.read("game/SHIP.HST"), vecOf("SHIPS and more"));
   EXPECT_EQ(listing(tmp / "game"), std::vector<std::string>{"SHIP.HST"});
   if (::geteuid() != 0) {
