@@ -7,15 +7,11 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/canvas.h"
+#include "platform/drawing.h"
 
 namespace vt {
-
-// Draws onto the canvas an area of wMaxX by wMaxY twips (origin bottom left, y up), as
-// XYMap draws the map.
-using DrawFunction = std::function<void(Canvas&, std::uint32_t wMaxX, std::uint32_t wMaxY)>;
 
 // The resolution for an image of the given size: the longer side comes to at most about
 // 4000 pixels, with at least 96 and at most 600 dots per inch; a picture so large that
