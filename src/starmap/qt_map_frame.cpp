@@ -18,7 +18,7 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 // Changed areas are gathered in cells of this many pixels; operations are looked up by
 // buckets of this many pixels.
-constexpr int kCell = 8;
+constexpr int kCell = 4;
 constexpr int kBucket = 64;
 
 QRect CellsToPixels(int x0, int x1, int y0, int y1) {
@@ -89,9 +89,10 @@ MapFrame::~MapFrame() = default;
 
 void MapFrame::invalidate() { previous_.reset(); }
 
-QRect MapFrame::deviceRect(const LogicalBox& b) const {
+QRect MapFrame::deviceRect(const LogicalBox& b, bool clipped) const {
   // As QtCanvas maps: x * scale + 0.5 across, height - y * scale + 0.5 down. The margin
-  // covers the pen on either side of the outline, mitred corners and antialiasing.
+  // covers the pen on either side of the outline, mitred corners (the miter limit is two
+  // pen widths) and antialiasing.
   const double scale = dpi_ / kTwipsPerInch;
   const double pen = std::max(1.0, scale * kTwipsPerInch / 96.0);
   const double margin = std::ceil(3 * pen) + 2;
@@ -102,9 +103,9 @@ QRect MapFrame::deviceRect(const LogicalBox& b) const {
   const double right = clampD(std::ceil(b.right * scale + 0.5 + margin));
   const double top = clampD(std::floor(h - b.top * scale + 0.5 - margin));
   const double bottom = clampD(std::ceil(h - b.bottom * scale + 0.5 + margin));
-  return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-               QPoint(static_cast<int>(right), static_cast<int>(bottom)))
-      .intersected(image_.rect());
+  const QRect r(QPoint(static_cast<int>(left), static_cast<int>(top)),
+               QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+  return clipped ? r.intersected(image_.rect()) : r;
 }
 
 bool MapFrame::reusable(const DISPLAY_OPTIONS& view, QSize size, double dpi, QPoint& pixelShift,
@@ -196,6 +197,9 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
       }
       next[start] = static_cast<std::uint32_t>(k);
     }
+    // Qt's antialiased ellipses do not come out quite alike at two positions a whole
+    // number of pixels apart (a grey level here and there): a moved ellipse is drawn anew.
+    if (matched && op.kind == DrawKind::Ellipse && !(logicalShift == Point{})) matched = false;
     if (!matched) cells.mark(deviceRect(op.bounds));
   }
   for (std::size_t i = 0; i < oldOps.size(); ++i) {

@@ -51,7 +51,7 @@ class MapFrame {
                                   Point logicalShift) const;
   void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects);
   // The pixels an operation with these bounds can touch, within the frame.
-  QRect deviceRect(const LogicalBox& bounds) const;
+  QRect deviceRect(const LogicalBox& bounds, bool clipped = true) const;
 
   QImage image_;
   double dpi_ = 0;

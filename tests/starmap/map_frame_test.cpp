@@ -93,7 +93,7 @@ TEST(MapFrameTest, ScrollsZoomsEditsAndFlagChangesShowWhatAFullRepaintShows) {
   ExpectEveryFrameAsAFullRepaint({QSize(640, 400), 96}, steps);
 }
 
-TEST(MapFrameTest, AtAHigherResolutionTooAndWhenTheSizeChanges) {
+TEST(MapFrameTest, AtAHigherResolutionToo) {
   ExpectEveryFrameAsAFullRepaint(
       {QSize(500, 300), 120},
       {{"first frame", [](StarMap&) {}},

@@ -152,5 +152,29 @@ TEST(FindLookups, NumbersFrom1To500NameARecordPlacedOrNot) {
   EXPECT_NE(f.planet(1).bUnplaced, 0);  // record 1 is found although removed
 }
 
+TEST(LineStepUnitsTest, ALineIsAboutTwentyWholePixelsAtEveryZoom) {
+  struct Case {
+    int zoom;
+    double twipsPerPixel;
+    int units;
+  };
+  const Case cases[] = {
+      {1, 15, 300},   // 20 pixels at 96 dpi
+      {9, 15, 35},    // 21 pixels: multiples of 5 units are whole pixels
+      {25, 15, 12},   // 20 pixels
+      {36, 15, 10},   // 24 pixels
+      {36, 12, 7},    // 120 dpi: 21 pixels, each unit 3 whole pixels
+      {36, 14.4, 8},  // 100 dpi: no whole-pixel steps, the nearest unit
+  };
+  for (const Case c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << ", " << c.twipsPerPixel);
+    const int units = LineStepUnits(c.zoom, c.twipsPerPixel);
+    EXPECT_EQ(units, c.units);
+    const double pixels = units * c.zoom / c.twipsPerPixel;
+    EXPECT_GE(pixels, 10);
+    EXPECT_LE(pixels, 30);
+  }
+}
+
 }  // namespace
 }  // namespace vt
