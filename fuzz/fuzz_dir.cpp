@@ -19,7 +19,7 @@ FuzzDir::FuzzDir() {
     std::perror("vt-fuzz: cannot create a temporary directory");
     std::abort();
   }
-  path_ = pattern;
+  path_ = fs::absolute(pattern);
 }
 
 FuzzDir::~FuzzDir() {

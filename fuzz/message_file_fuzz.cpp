@@ -1,5 +1,6 @@
 // An incoming (MDATA) or outgoing (MESS) message file: its directory, texts, their plain
-// form and the packed-data parts they carry.
+// form and the packed-data parts they carry; and its directory read in both layouts, as a
+// listing does that takes the layout from the file's name.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,6 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const vt::Message& message : vt::ReadMessageFile(file)) {
     (void)vt::DecodeMessageText(message.stored);
     vt::fuzz::ReadPackedPart(message.stored);
+  }
+  for (const bool outgoing : {false, true}) {
+    const vt::MessageFileView view(file, outgoing);
+    for (std::size_t j = 0; j < view.entries(); ++j) (void)view.text(view.entry(j));
   }
   return 0;
 }

@@ -1,13 +1,13 @@
 // Running a command-line tool in the fuzz directory with its output discarded.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "fuzz_dir.h"
@@ -24,20 +24,26 @@ class DiscardBuffer final : public std::streambuf {
 
 using ToolMain = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&, bool);
 
+inline void enter(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::current_path(dir, ec);
+  if (ec) {
+    std::fprintf(stderr, "vt-fuzz: cannot enter %s: %s\n", dir.c_str(), ec.message().c_str());
+    std::abort();
+  }
+}
+
 // Runs the tool in the fuzz directory, where the tools look for files given by bare name
-// (vtmail's RACE.NM); returns its exit code.
+// (vtmail's RACE.NM), and returns to the working directory afterwards: the fuzzer's own
+// paths may be relative to it. Returns the tool's exit code.
 inline int RunTool(ToolMain tool, const std::vector<std::string>& args, bool utf8) {
-  static const bool entered = [] {
-    if (::chdir(FuzzDir::get().path().c_str()) != 0) {
-      std::perror("vt-fuzz: cannot enter the fuzz directory");
-      std::abort();
-    }
-    return true;
-  }();
-  (void)entered;
+  const std::filesystem::path back = std::filesystem::current_path();
+  enter(FuzzDir::get().path());
   DiscardBuffer discard;
   std::ostream out(&discard), err(&discard);
-  return tool(args, out, err, utf8);
+  const int code = tool(args, out, err, utf8);
+  enter(back);
+  return code;
 }
 
 }  // namespace vt::fuzz
