@@ -279,6 +279,11 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
   if (reusable(view, size, dpi, pixelShift, logicalShift)) {
     scrollImage(pixelShift);
     rects = changedRects(*now, pixelShift, logicalShift);
+    // Many small pieces cost more than the whole frame: each draws every operation that
+    // reaches into it.
+    std::int64_t area = 0;
+    for (const QRect& r : rects) area += std::int64_t{r.width()} * r.height();
+    if (area * 8 > std::int64_t{size.width()} * size.height()) rects = {image_.rect()};
   } else {
     image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     dpi_ = dpi;
