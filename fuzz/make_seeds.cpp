@@ -4,18 +4,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "demo/demo_game.h"
 #include "demo/demo_messages.h"
+#include "fuzz_dir.h"
 #include "fuzz_input.h"
-#include "messages/message_files.h"
 #include "messages/packed_data.h"
-#include "platform/game_dir.h"
+#include "platform/font_attributes.h"
 #include "platform/profile.h"
 #include "shell/settings.h"
 
@@ -55,19 +57,17 @@ class Seeds {
 
 // The demo settings as the program leaves them at exit, having last been player 1.
 std::string SettingsAfterARun(const std::string& demoIni) {
-  const fs::path file = fs::temp_directory_path() / "vt-fuzz-seed.ini";
+  const fs::path file = vt::fuzz::FuzzDir::get().path() / "VORTANIS.INI";
   std::ofstream(file, std::ios::binary) << demoIni;
   vt::Profile ini(file);
   vt::GameState game;
   game.fSave = vt::kAllSaveFlags;
   vt::WriteExitSettings(ini, game, vt::ProgramSettings{.iZoom = 9, .xOffset = 1500, .yOffset = 1200});
   vt::WriteStoredPlayer(ini, 1);
-  ini.writeString(vt::szOptionsSection, "Font attributes", "-10 700 1 34 FF");
-  ini.writeString(vt::szOptionsSection, "Face name", "Helvetica-Narrow");
+  ini.writeString(vt::szOptionsSection, vt::szFontAttributesKey, "-10 700 1 34 FF");
+  ini.writeString(vt::szOptionsSection, vt::szFaceNameKey, vt::kDefaultFaceName);
   std::ifstream in(file, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  fs::remove(file);
-  return text;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
