@@ -8,6 +8,7 @@
 #include "platform/recording_canvas.h"
 #include "starmap/display_options.h"
 #include "starmap/info_bar_data.h"
+#include "starmap/map_coordinates.h"
 
 namespace vt {
 
@@ -28,11 +29,10 @@ struct StarMap {
 
 // Map point to logical point (twips from the view's bottom left) and back.
 inline Point MapToLogical(const DISPLAY_OPTIONS& d, std::int32_t X, std::int32_t Y) {
-  return {d.iZoom * (X - d.xOffset), d.iZoom * (Y - d.yOffset)};
+  return {LogicalCoordinate(d.iZoom, X, d.xOffset), LogicalCoordinate(d.iZoom, Y, d.yOffset)};
 }
 inline Point LogicalToMap(const DISPLAY_OPTIONS& d, Point logical) {
-  return {static_cast<std::uint16_t>(logical.x / d.iZoom + d.xOffset),
-          static_cast<std::uint16_t>(logical.y / d.iZoom + d.yOffset)};
+  return {MapCoordinate(d.iZoom, logical.x, d.xOffset), MapCoordinate(d.iZoom, logical.y, d.yOffset)};
 }
 
 // The whole galaxy range at 8 twips per map unit, with the current display flags: the view
