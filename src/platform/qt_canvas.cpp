@@ -135,7 +135,10 @@ void QtCanvas::ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
                        std::int32_t bottom) {
   usePen();
   useBrush();
-  painter_.drawEllipse(QRectF(toDevice({left, top}), toDevice({right, bottom})).normalized());
+  // The box on a sixteenth of a pixel: the same ellipse drawn a whole number of pixels
+  // further comes out pixel for pixel alike, so a scrolled picture can keep its disks.
+  const auto snap = [](QPointF p) { return QPointF(std::round(p.x() * 16) / 16, std::round(p.y() * 16) / 16); };
+  painter_.drawEllipse(QRectF(snap(toDevice({left, top})), snap(toDevice({right, bottom}))).normalized());
 }
 
 void QtCanvas::polygon(std::span<const Point> points) {

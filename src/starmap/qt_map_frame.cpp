@@ -197,9 +197,6 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
       }
       next[start] = static_cast<std::uint32_t>(k);
     }
-    // Qt's antialiased ellipses do not come out quite alike at two positions a whole
-    // number of pixels apart (a grey level here and there): a moved ellipse is drawn anew.
-    if (matched && op.kind == DrawKind::Ellipse && !(logicalShift == Point{})) matched = false;
     if (!matched) cells.mark(deviceRect(op.bounds));
   }
   for (std::size_t i = 0; i < oldOps.size(); ++i) {
@@ -283,7 +280,7 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
     // reaches into it.
     std::int64_t area = 0;
     for (const QRect& r : rects) area += std::int64_t{r.width()} * r.height();
-    if (area * 8 > std::int64_t{size.width()} * size.height()) rects = {image_.rect()};
+    if (area * 3 > std::int64_t{size.width()} * size.height()) rects = {image_.rect()};
   } else {
     image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     dpi_ = dpi;
