@@ -23,6 +23,7 @@
 #include "shell/save_dialog.h"
 #include "shell/save_sequence.h"
 #include "shell/settings.h"
+#include "specs/qt_specs_commands.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"
 #include "starmap/qt_starmap_commands.h"
@@ -108,6 +109,7 @@ void MainWindow::registerCommands() {
   const AppServices app{map_state_, *this,        prompter_, help_, session_.ini,
                         clipboard_, fileDialogs_, windows_, this};
   RegisterStarmapCommands(commands_, app);
+  RegisterSpecsCommands(commands_, app);
 }
 
 bool MainWindow::load() {

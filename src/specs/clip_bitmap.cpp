@@ -1,0 +1,168 @@
+// A device-independent bitmap from the clipboard turned into a ship picture record.
+#include "specs/clip_bitmap.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/bmp_file.h"
+
+namespace vt {
+
+namespace {
+
+std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+unsigned le16(std::span<const std::uint8_t> b, std::size_t at) { return b[at] | b[at + 1] << 8; }
+
+constexpr std::uint32_t kCoreHeader = 12;
+constexpr std::uint32_t kInfoHeader = 40;
+constexpr std::uint32_t kLargestHeader = 124;  // the version 5 header
+constexpr std::uint32_t kUncompressed = 0;
+
+}  // namespace
+
+std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> dib) {
+  if (dib.size() < 4) return std::nullopt;
+  DibHeader h;
+  h.headerSize = le32(dib, 0);
+  const bool core = h.headerSize == kCoreHeader;
+  if (!core && (h.headerSize < kInfoHeader || h.headerSize > kLargestHeader)) return std::nullopt;
+  if (dib.size() < h.headerSize) return std::nullopt;
+  std::uint64_t colours = 0;
+  if (core) {
+    h.width = static_cast<std::int32_t>(le16(dib, 4));
+    h.height = static_cast<std::int32_t>(le16(dib, 6));
+    h.bits = le16(dib, 10);
+  } else {
+    h.width = static_cast<std::int32_t>(le32(dib, 4));
+    h.height = static_cast<std::int32_t>(le32(dib, 8));
+    h.bits = le16(dib, 14);
+    h.compression = le32(dib, 16);
+    colours = le32(dib, 32);
+  }
+  if (h.width <= 0 || h.height == 0 || h.height == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
+  if (h.bits <= 8 && colours > (1u << h.bits)) return std::nullopt;
+  if (h.compression == kUncompressed) {
+    const std::optional<std::size_t> pixels = DibPixelOffset(dib);
+    if (!pixels) return std::nullopt;
+    const std::uint64_t stride = (std::uint64_t{static_cast<std::uint32_t>(h.width)} * h.bits + 31) / 32 * 4;
+    const std::uint64_t rows = static_cast<std::uint64_t>(h.height < 0 ? -std::int64_t{h.height} : h.height);
+    if (h.bits == 0 || stride > (dib.size() - *pixels) / rows) return std::nullopt;
+  }
+  return h;
+}
+
+std::string DibRefusal(const DibHeader& header) {
+  std::string message;
+  if (header.bits != 1 && header.bits != 4 && header.bits != 8) message += kBadBitCount;
+  if (header.compression != kUncompressed) message += kCompressed;
+  return message;
+}
+
+namespace {
+
+// The bits of a 1-bit bitmap as stored: Qt's reader may swap its two colours and invert
+// the pixels, but a set bit is to become colour 15 whatever its colour. The header's
+// checks keep every row inside the block.
+void readOneBitRows(std::span<const std::uint8_t> dib, const DibHeader& h, int height, ClipBitmap& bitmap) {
+  const std::size_t pixels = *DibPixelOffset(dib);
+  const std::size_t stride = (static_cast<std::size_t>(h.width) + 31) / 32 * 4;
+  const int columns = std::min(h.width, kPictureWidth);
+  const int rows = std::min(height, kPictureHeight);
+  for (int r = 0; r < rows; ++r) {
+    const int source = height - rows + r;  // from the top
+    const int stored = h.height < 0 ? source : height - 1 - source;
+    const std::uint8_t* row = dib.data() + pixels + static_cast<std::size_t>(stored) * stride;
+    for (int x = 0; x < columns; ++x)
+      bitmap.indices[static_cast<std::size_t>(r * kPictureWidth + x)] = row[x / 8] >> (7 - x % 8) & 1;
+  }
+}
+
+}  // namespace
+
+std::optional<ClipBitmap> ReadClipBitmap(std::span<const std::uint8_t> dib) {
+  const std::optional<DibHeader> header = ReadDibHeader(dib);
+  if (!header || !DibRefusal(*header).empty()) return std::nullopt;
+  const std::optional<Bytes> bmp = BmpOfDib(dib);
+  if (!bmp) return std::nullopt;
+  QImage image;
+  if (!image.loadFromData(bmp->data(), static_cast<int>(bmp->size()), "BMP")) return std::nullopt;
+  const int height = header->height < 0 ? -header->height : header->height;
+  const bool indexed = image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB ||
+                       image.format() == QImage::Format_Indexed8;
+  if (!indexed || image.width() != header->width || image.height() != height) return std::nullopt;
+
+  ClipBitmap bitmap;
+  bitmap.bits = header->bits;
+  if (bitmap.bits == 1) {
+    readOneBitRows(dib, *header, height, bitmap);
+    return bitmap;
+  }
+  for (const QRgb c : image.colorTable()) bitmap.colors.push_back(RGB(qRed(c), qGreen(c), qBlue(c)));
+  const int columns = std::min(image.width(), kPictureWidth);
+  const int rows = std::min(height, kPictureHeight);
+  const auto tableSize = static_cast<int>(bitmap.colors.size());
+  for (int r = 0; r < rows; ++r) {
+    const int source = height - rows + r;  // the lowest rows, from the top
+    for (int x = 0; x < columns; ++x) {
+      const int index = image.pixelIndex(x, source);
+      bitmap.indices[static_cast<std::size_t>(r * kPictureWidth + x)] =
+          static_cast<std::uint8_t>(index < tableSize ? index : 0);
+    }
+  }
+  return bitmap;
+}
+
+std::uint8_t NearestStandardColor(Color c) {
+  std::uint8_t best = 0;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (std::size_t i = 0; i < kStandardColors.size(); ++i) {
+    const Color s = kStandardColors[i];
+    const int dr = RedOf(c) - RedOf(s), dg = GreenOf(c) - GreenOf(s), db = BlueOf(c) - BlueOf(s);
+    const int distance = dr * dr + dg * dg + db * db;
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = static_cast<std::uint8_t>(i);
+    }
+  }
+  return best;
+}
+
+Bytes PictureRecordOf(const ClipBitmap& bitmap) {
+  Bytes record(bitmap.bits == 1 ? kPixelsAndGap : kPixelsAndPalette, 0);
+  std::array<std::uint8_t, 256> mapped{};  // bitmap index to colour index
+  std::array<Color, 16> palette{};
+  if (bitmap.bits == 1) {
+    mapped[1] = 15;
+  } else if (bitmap.bits == 4) {
+    for (int i = 0; i < 16; ++i) mapped[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    std::copy_n(bitmap.colors.begin(), std::min<std::size_t>(16, bitmap.colors.size()), palette.begin());
+  } else {
+    for (std::size_t i = 0; i < bitmap.colors.size() && i < mapped.size(); ++i)
+      mapped[i] = NearestStandardColor(bitmap.colors[i]);
+    palette = kStandardColors;
+  }
+  for (int y = 0; y < kPictureHeight; ++y) {
+    std::uint8_t* row = record.data() + static_cast<std::size_t>(y) * kPlaneRowBytes;
+    for (int x = 0; x < kPictureWidth; ++x) {
+      const std::uint8_t index = mapped[bitmap.indices[static_cast<std::size_t>(y * kPictureWidth + x)]];
+      for (std::size_t p = 0; p < 4; ++p)
+        if (index >> p & 1) row[kPlaneBytes * p + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+  }
+  if (bitmap.bits != 1) {
+    for (std::size_t i = 0; i < 16; ++i) {
+      std::uint8_t* entry = record.data() + kPaletteOffset + 6 * i;
+      entry[0] = static_cast<std::uint8_t>(std::min(BlueOf(palette[i]) / 4, 63));
+      entry[2] = static_cast<std::uint8_t>(std::min(GreenOf(palette[i]) / 4, 63));
+      entry[4] = static_cast<std::uint8_t>(std::min(RedOf(palette[i]) / 4, 63));
+    }
+  }
+  return record;
+}
+
+}  // namespace vt

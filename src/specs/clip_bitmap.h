@@ -1,0 +1,63 @@
+// A device-independent bitmap from the clipboard turned into a ship picture record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "specs/ship_pictures.h"
+
+namespace vt {
+
+inline constexpr std::string_view kNoBitmap =
+    "There must be a Device Independent\nBitmap on the clipboard.";
+inline constexpr std::string_view kBadBitCount = "The bitmap should have 1, 4 or 8 bits per color.\n";
+inline constexpr std::string_view kCompressed = "The bitmap should not be compressed.";
+
+// The fields of a DIB's info header (40 bytes or more, or the 12-byte core header) that
+// decide whether it can become a picture.
+struct DibHeader {
+  std::uint32_t headerSize = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;  // negative: rows from the top down
+  unsigned bits = 0;
+  std::uint32_t compression = 0;
+};
+
+// The header when the bytes hold a sound one: a known size inside the block, a positive
+// width, a height other than 0, no more colours than the bits can index, and, uncompressed,
+// every pixel row (each a multiple of 4 bytes) inside the block.
+std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> dib);
+
+// Why the bitmap cannot be taken: kBadBitCount, kCompressed, both in this order, or empty.
+std::string DibRefusal(const DibHeader& header);
+
+// The part of a 1-, 4- or 8-bit bitmap that becomes the picture: its 106 leftmost columns
+// and 94 lowest rows at the top left (the rest index 0), with the bitmap's colour table
+// (none for 1 bit, whose bits stand for themselves). An index past the table counts as 0.
+struct ClipBitmap {
+  unsigned bits = 0;
+  std::vector<Color> colors;
+  std::array<std::uint8_t, kPictureWidth * kPictureHeight> indices{};
+};
+
+// Decodes the pixels with Qt's BMP reader; nothing when the bytes are no bitmap that
+// DibRefusal accepts.
+std::optional<ClipBitmap> ReadClipBitmap(std::span<const std::uint8_t> dib);
+
+// The record bytes to write: from offset 0, the planes and the unused 26 bytes (zeros), and
+// for 4 and 8 bits the palette after them. A 1-bit bitmap sets colour 15 for a set bit and
+// keeps the record's palette; a 4-bit one brings its colours (each component / 4); an
+// 8-bit one is mapped to the nearest standard colours, which become the palette.
+Bytes PictureRecordOf(const ClipBitmap& bitmap);
+
+// The standard colour nearest to c (least sum of squared differences, the lower index on a
+// tie).
+std::uint8_t NearestStandardColor(Color c);
+
+}  // namespace vt
