@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "gamefiles/galaxy_files.h"
+#include "generators/qt_generator_commands.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_fonts.h"
 #include "shell/about_dialog.h"
@@ -26,6 +27,7 @@
 #include "specs/qt_specs_commands.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"
+#include "starmap/qt_editing_commands.h"
 #include "starmap/qt_starmap_commands.h"
 #include "starmap/xymap.h"
 
@@ -110,6 +112,8 @@ void MainWindow::registerCommands() {
                         clipboard_, fileDialogs_, windows_, this};
   RegisterStarmapCommands(commands_, app);
   RegisterSpecsCommands(commands_, app);
+  RegisterEditingCommands(commands_, app);
+  RegisterGeneratorCommands(commands_, app);
 }
 
 bool MainWindow::load() {
@@ -199,9 +203,8 @@ void MainWindow::runSave() {
   SaveDialog dialog(flags, this);
   if (dialog.exec() != QDialog::Accepted) return;
   map_state_.game.fSave = flags;
-  // Bringing dChecksum back to 0 comes with the galaxy editing; until then a non-zero
-  // difference cannot arise, since nothing moves planets in x.
-  RunSaveSequence(prompter_, map_state_, flags, {});
+  RunSaveSequence(prompter_, map_state_, flags, [this] { RunChecksumCorrection(prompter_, map_state_, *this); },
+                  infoBar_ ? std::optional(infoBar_->galaxyName()) : std::nullopt);
 }
 
 void MainWindow::runDirectories() {

@@ -9,7 +9,8 @@
 namespace vt {
 
 bool RunSaveSequence(Prompter& prompter, StarMap& map, std::uint16_t fSave,
-                     const std::function<void()>& correctChecksum) {
+                     const std::function<void()>& correctChecksum,
+                     const std::optional<std::string>& galaxyName) {
   GameState& game = map.game;
   game.fSave = fSave;
   const bool planets = (fSave & kSavePlanets) != 0;
@@ -28,7 +29,7 @@ bool RunSaveSequence(Prompter& prompter, StarMap& map, std::uint16_t fSave,
     // A correction that could not bring the difference back to 0 has said why itself.
     if (map.BarInfo.dx != 0) return false;
   }
-  if (planets) SetGalaxyRangeAndName(game, GetGalaxyName(game));
+  if (planets) SetGalaxyRangeAndName(game, galaxyName.value_or(GetGalaxyName(game)));
   // The writers have reported each failure; the summary says what the save left undone.
   std::vector<std::string> notWritten;
   if (WritePlanets(prompter, game, &notWritten) == 0) return true;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/prompter.h"
 #include "starmap/star_map.h"
@@ -23,10 +25,12 @@ inline constexpr const char* szChecksumNotCorrected =
 // nothing, Yes runs correctChecksum, and nothing is saved if the difference is still not 0
 // afterwards (without a corrector, after saying so), so that a galaxy with a broken checksum never
 // reaches the files. Before the planets are written the galaxy range and name go into the
-// spare bytes of the planet records. The writers report each failure; when a file was not
+// spare bytes of the planet records: galaxyName, the name typed in the info bar, or where
+// there is none the name the records carry. The writers report each failure; when a file was not
 // written, one more message names them all ("Not saved: PDATA.HST, SHIP.HST"). Returns
 // true when everything selected was written.
 bool RunSaveSequence(Prompter& prompter, StarMap& map, std::uint16_t fSave,
-                     const std::function<void()>& correctChecksum);
+                     const std::function<void()>& correctChecksum,
+                     const std::optional<std::string>& galaxyName = std::nullopt);
 
 }  // namespace vt

@@ -55,7 +55,12 @@ InfoBarDialog::InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* p
   hwnd_.repaintMap();
 }
 
-InfoBarDialog::~InfoBarDialog() = default;
+InfoBarDialog::~InfoBarDialog() {
+  const auto* name = GetDlgItemAs<QLineEdit>(this, kInfoGalaxyName);
+  if (name && name->isModified()) SetGalaxyRangeAndName(map_.game, galaxyName());
+}
+
+std::string InfoBarDialog::galaxyName() const { return GetDlgItemText(this, kInfoGalaxyName); }
 
 void InfoBarDialog::command(int id) {
   switch (id) {
@@ -63,7 +68,10 @@ void InfoBarDialog::command(int id) {
       refresh();
       break;
     case kInfoPlace:
-      if (handler_) handler_(id);
+      if (handler_)
+        handler_(id);
+      else
+        hwnd_.postCommand(id);
       refresh();
       break;
     case kInfoRemove:

@@ -23,7 +23,9 @@ namespace vt {
 // parent's width at its top (laid out by the parent's layout, or laid over a parent
 // without one): the host's template "InfoDlgBox" (role 0) or a player's
 // "InfoDlgBox2". Its fields keep the template's control ids, so galaxy editing reads the
-// typed name and coordinates (101, 102, 103) and the galaxy name (123) from it.
+// typed name and coordinates (101, 102, 103) and the galaxy name (123) from it. A bar that
+// goes away (at a change of role) leaves a galaxy name typed into it in the planet table,
+// where the next bar reads it.
 // A bar narrower than its rows need moves the ship's fields to a third row of their own, so
 // that they stay readable in a small window.
 class InfoBarDialog : public QWidget {
@@ -34,11 +36,15 @@ class InfoBarDialog : public QWidget {
   ~InfoBarDialog() override;
 
   // 300: refresh every field from the selection. 105: place the selected planet through
-  // the owner's command handler, then refresh. 150: post "remove the selected planet" to
-  // the main window. Other ids do nothing.
+  // the owner's command handler, or without one through the main window's command 105
+  // (posted), then refresh. 150: post "remove the selected planet" to the main window.
+  // Other ids do nothing.
   void command(int id);
   // The owner's handler of 105 (placing belongs to the galaxy editing).
   void setCommandHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
+
+  // The galaxy name as typed in field 123 (game text).
+  std::string galaxyName() const;
 
   // The map point under the pointer during a right-button drag (fields 102 and 103).
   void setCoordinates(unsigned X, unsigned Y);

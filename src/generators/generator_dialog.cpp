@@ -1,0 +1,81 @@
+// The generator dialogs: spiral, ellipse, rectangle and the bar-spiral placeholder.
+#include "generators/generator_dialog.h"
+
+#include <QPushButton>
+
+#include "generators/ellipse.h"
+#include "generators/rectangle.h"
+#include "generators/spiral.h"
+#include "platform/dialog_items.h"
+#include "ui_BarDlgBox.h"
+#include "ui_EllipseDlgBox.h"
+#include "ui_RectDlgBox.h"
+#include "ui_SpiralDlgBox.h"
+
+namespace vt {
+
+GeneratorDialog::GeneratorDialog(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter) {
+  setModal(true);
+}
+
+GeneratorDialog::~GeneratorDialog() = default;
+
+void GeneratorDialog::setUp(std::vector<FieldRule> rules, Generate generate) {
+  rules_ = std::move(rules);
+  generate_ = std::move(generate);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, 1))
+    connect(b, &QPushButton::clicked, this, &GeneratorDialog::generateGalaxy);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, 2)) connect(b, &QPushButton::clicked, this, [this] { done(0); });
+}
+
+void GeneratorDialog::generateGalaxy() {
+  const FieldCheck check = CheckFields(rules_, [this](int id) -> std::optional<std::uint16_t> {
+    bool translated = false;
+    const int v = GetDlgItemInt(this, id, &translated, false);
+    if (!translated) return std::nullopt;
+    return static_cast<std::uint16_t>(v);
+  });
+  if (check.error) {
+    prompter_.warn(check.error);
+    return;
+  }
+  if (!generate_) return;
+  generate_(check.values);
+  done(0);
+}
+
+SpiralDialog::SpiralDialog(StarMap& map, Prompter& prompter, DrawSource& draws, QWidget* parent)
+    : GeneratorDialog(prompter, parent), ui_(std::make_unique<Ui::SpiralDlgBox>()) {
+  ui_->setupUi(this);
+  setUp(SpiralFields(map.game), [&map, &draws](std::span<const std::uint16_t> v) {
+    GenerateSpiral(map.game, map.BarInfo.dx, SpiralFromFields(v), draws);
+  });
+}
+SpiralDialog::~SpiralDialog() = default;
+
+EllipseDialog::EllipseDialog(StarMap& map, Prompter& prompter, DrawSource& draws, QWidget* parent)
+    : GeneratorDialog(prompter, parent), ui_(std::make_unique<Ui::EllipseDlgBox>()) {
+  ui_->setupUi(this);
+  setUp(EllipseFields(map.game), [&map, &draws](std::span<const std::uint16_t> v) {
+    GenerateEllipses(map.game, map.BarInfo.dx, EllipseFromFields(v), draws);
+  });
+}
+EllipseDialog::~EllipseDialog() = default;
+
+RectDialog::RectDialog(StarMap& map, Prompter& prompter, DrawSource& draws, QWidget* parent)
+    : GeneratorDialog(prompter, parent), ui_(std::make_unique<Ui::RectDlgBox>()) {
+  ui_->setupUi(this);
+  setUp(RectFields(map.game), [&map, &draws](std::span<const std::uint16_t> v) {
+    GenerateRectangle(map.game, map.BarInfo.dx, RectFromFields(v), draws);
+  });
+}
+RectDialog::~RectDialog() = default;
+
+BarDialog::BarDialog(StarMap& map, Prompter& prompter, QWidget* parent)
+    : GeneratorDialog(prompter, parent), ui_(std::make_unique<Ui::BarDlgBox>()) {
+  ui_->setupUi(this);
+  setUp(RectFields(map.game), {});
+}
+BarDialog::~BarDialog() = default;
+
+}  // namespace vt

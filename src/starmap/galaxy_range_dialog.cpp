@@ -1,0 +1,50 @@
+// The Galaxy size dialog: the galaxy range in x and y.
+#include "starmap/galaxy_range_dialog.h"
+
+#include <QPushButton>
+
+#include "platform/dialog_items.h"
+#include "starmap/galaxy_editing.h"
+#include "ui_GalaxyRangeBox.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int kXFrom = 101, kXTo = 102, kYFrom = 103, kYTo = 104;
+
+}  // namespace
+
+GalaxyRangeDialog::GalaxyRangeDialog(GameState& game, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::GalaxyRangeBox>()), game_(game), prompter_(prompter) {
+  ui_->setupUi(this);
+  setModal(true);
+  SetDlgItemInt(this, kXFrom, game.wGalaxyXFrom);
+  SetDlgItemInt(this, kXTo, game.wGalaxyXTo);
+  SetDlgItemInt(this, kYFrom, game.wGalaxyYFrom);
+  SetDlgItemInt(this, kYTo, game.wGalaxyYTo);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, 1)) connect(b, &QPushButton::clicked, this, &GalaxyRangeDialog::ok);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, 2)) connect(b, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+GalaxyRangeDialog::~GalaxyRangeDialog() = default;
+
+void GalaxyRangeDialog::ok() {
+  bool valid = true;
+  const auto field = [&](int id) {
+    bool translated = false;
+    const int v = GetDlgItemInt(this, id, &translated, false);
+    valid = valid && translated;
+    return static_cast<std::uint16_t>(v);
+  };
+  const GalaxyRange range{field(kXFrom), field(kXTo), field(kYFrom), field(kYTo)};
+  if (!valid || !ValidGalaxyRange(range)) {
+    prompter_.beep();
+    prompter_.warn(InvalidRangeText());
+    return;
+  }
+  SetGalaxyRange(game_, range);
+  accept();
+}
+
+}  // namespace vt

@@ -1,0 +1,175 @@
+// The editing commands as the host gives them: from the info bar, the menu and the mouse.
+#include "starmap/qt_editing_commands.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "editing_fixture.h"
+#include "gamefiles/galaxy_files.h"
+#include "platform/dialog_items.h"
+#include "starmap/galaxy_editing.h"
+#include "starmap/galaxy_range_dialog.h"
+
+namespace vt {
+namespace {
+
+using test::EditingFixture;
+
+TEST(EditingCommands, PlaceTakesTheInfoBarsFieldsThenSelectsTheNextRemovedPlanet) {
+  EditingFixture f;
+  f.select(7, 1500, 1600, "Vega");
+  SetDlgItemText(f.bar, 123, "Our galaxy");
+  SetDlgItemText(f.bar, 101, "Vega Prime");
+  SetDlgItemText(f.bar, 102, "2500");
+  SetDlgItemText(f.bar, 103, " 2600 ");
+  ASSERT_TRUE(f.commands.dispatch(159));
+  EXPECT_EQ(f.planet(7).xCoord, 2500);
+  EXPECT_EQ(f.planet(7).yCoord, 2600);
+  EXPECT_EQ(cString(f.planet(7).szPlanetName), "Vega Prime");
+  EXPECT_EQ(f.map.BarInfo.dx, 1000);
+  EXPECT_EQ(GetGalaxyName(f.map.game), "Our galaxy");
+  EXPECT_EQ(f.window.repaints, 1);
+  EXPECT_TRUE(f.prompter.shown.empty());
+  // Every other planet of the fixture is removed: the next is planet 1.
+  EXPECT_EQ(f.map.BarInfo.planet.ID, 1);
+  EXPECT_EQ(GetDlgItemText(f.bar, 1101), "1");
+  EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 1000");
+}
+
+TEST(EditingCommands, PlaceRefusesWithAStopMessageOrBeepsWithoutASelection) {
+  for (const char* x : {"3001", "-5", "2x", ""}) {
+    EditingFixture f;
+    f.select(7, 1500, 1600, "Vega");
+    SetDlgItemText(f.bar, 102, x);
+    f.commands.dispatch(105);
+    ASSERT_EQ(f.prompter.texts(), std::vector<std::string>{"Invalid Coordinates"}) << x;
+    EXPECT_EQ(f.prompter.shown[0].options.icon, Icon::Stop);
+    EXPECT_EQ(f.planet(7).xCoord, 1500);
+    EXPECT_EQ(f.window.repaints, 0);
+    EXPECT_EQ(GetDlgItemText(f.bar, 102), "1500");  // the bar shows the planet again
+  }
+  EditingFixture f;
+  f.commands.dispatch(159);
+  EXPECT_EQ(f.prompter.beeps, 1);
+  EXPECT_TRUE(f.prompter.shown.empty());
+}
+
+TEST(EditingCommands, ThePlaceButtonHandsPlacingToTheMainWindow) {
+  EditingFixture f;
+  GetDlgItemAs<QPushButton>(f.bar, 105)->click();
+  EXPECT_EQ(f.window.posted, std::vector<int>{105});
+  GetDlgItemAs<QPushButton>(f.bar, 150)->click();
+  EXPECT_EQ(f.window.posted, (std::vector<int>{105, 150}));
+}
+
+TEST(EditingCommands, RemoveRestoreAndRemoveAllShowTheirResult) {
+  EditingFixture f;
+  f.select(7, 1500, 1600);
+  f.commands.dispatch(150);
+  EXPECT_EQ(f.planet(7).bUnplaced, 1);
+  EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 0 of 500");
+  EXPECT_EQ(f.window.repaints, 1);
+  f.commands.dispatch(150);  // removed already
+  EXPECT_EQ(f.prompter.beeps, 1);
+  f.commands.dispatch(154);
+  EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 500 of 500");
+  f.commands.dispatch(152);
+  EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 0 of 500");
+  EXPECT_EQ(GetDlgItemText(f.bar, 1101), "1");
+  EXPECT_EQ(f.window.repaints, 3);
+  EXPECT_EQ(f.map.BarInfo.dx, 0);
+}
+
+TEST(EditingCommands, CorrectChecksumAsksFirstAndSaysWhenItCannotFinish) {
+  EditingFixture f;
+  f.map.BarInfo.dx = 1234;
+  f.prompter.answers = {Answer::Cancel};
+  f.commands.dispatch(155);
+  ASSERT_EQ(f.prompter.shown.size(), 1u);
+  EXPECT_EQ(f.prompter.shown[0].text, "The x-coordinates of the planets\nwill change a bit! Continue?");
+  EXPECT_EQ(f.prompter.shown[0].caption, "Correct checksum");
+  EXPECT_EQ(f.prompter.shown[0].options.buttons, Buttons::OkCancel);
+  EXPECT_EQ(f.map.BarInfo.dx, 1234);
+  EXPECT_EQ(f.planet(1).xCoord, 9000);
+
+  f.commands.dispatch(155);
+  EXPECT_EQ(f.map.BarInfo.dx, 0);
+  EXPECT_EQ(f.planet(1).xCoord, 8997);
+  EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 0");
+  EXPECT_EQ(f.window.repaints, 1);
+
+  // Every planet at 9989 cannot take a step to the right.
+  for (int id = 1; id <= 500; ++id) f.planet(id).xCoord = 9989;
+  f.map.BarInfo.dx = -2;
+  f.commands.dispatch(155);
+  ASSERT_EQ(f.prompter.shown.size(), 4u);
+  EXPECT_EQ(f.prompter.shown[3].text, ChecksumStuckText(-1, -2));
+  EXPECT_EQ(f.map.BarInfo.dx, -2);
+}
+
+TEST(GalaxyRangeDialog, RefusesANarrowRangeWithABeepAndStaysOpen) {
+  test::TestApp();
+  GameState g;
+  test::FakePrompter prompter;
+  GalaxyRangeDialog dialog(g, prompter);
+  EXPECT_EQ(dialog.windowTitle(), "Galaxy size");
+  EXPECT_EQ(GetDlgItemText(&dialog, 101), "1000");
+  EXPECT_EQ(GetDlgItemText(&dialog, 104), "3000");
+  SetDlgItemText(&dialog, 101, "10");
+  SetDlgItemText(&dialog, 102, "110");
+  SetDlgItemText(&dialog, 103, "10");
+  SetDlgItemText(&dialog, 104, "111");
+  dialog.ok();
+  EXPECT_EQ(prompter.beeps, 1);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Invalid range\nMax. X-range 10-9990\nMax. Y-range 10-9990"});
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_EQ(g.wGalaxyXTo, 3000);
+  SetDlgItemText(&dialog, 102, "-111");
+  dialog.ok();
+  EXPECT_EQ(prompter.beeps, 2);
+  SetDlgItemText(&dialog, 102, "111");
+  dialog.ok();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(g.wGalaxyXFrom, 10);
+  EXPECT_EQ(g.wGalaxyXTo, 111);
+  EXPECT_EQ(g.wGalaxyYTo, 111);
+}
+
+TEST(GalaxyRangeDialog, CancelChangesNothingAndTheCommandSetsUpTheScrollBars) {
+  EditingFixture f;
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      SetDlgItemText(dialog, 102, "2500");
+      dialog->reject();
+    }
+  });
+  f.commands.dispatch(172);
+  EXPECT_EQ(f.map.game.wGalaxyXTo, 3000);
+  EXPECT_EQ(f.window.scrollUpdates, 1);
+  EXPECT_EQ(f.window.repaints, 0);
+}
+
+TEST(InfoBarGalaxyName, ATypedNameOutlivesTheBarAndAnUntouchedOneLeavesTheTable) {
+  EditingFixture f;
+  const auto spare = [&] { return f.planet(9).Char1; };
+  delete f.bar;  // untouched: the table keeps its bytes
+  EXPECT_EQ(spare(), 0);
+  auto* bar = new InfoBarDialog(f.map, f.hwnd, 0, &f.mainWindow);
+  auto* name = GetDlgItemAs<QLineEdit>(bar, 123);
+  EXPECT_EQ(name->text(), QString::fromLatin1(szDefaultGalaxyName));
+  name->selectAll();
+  name->insert(QStringLiteral("Typed"));  // as the user types
+  EXPECT_EQ(bar->galaxyName(), "Typed");
+  delete bar;  // the role changes
+  f.bar = nullptr;
+  f.hwnd.bar = nullptr;
+  InfoBarDialog next(f.map, f.hwnd, 3);
+  EXPECT_EQ(GetDlgItemText(&next, 123), "Typed");
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,74 @@
+// The editing commands registered on a stand-in main window that holds the host's info bar.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/command_table.h"
+#include "platform/profile.h"
+#include "selection_fixture.h"
+#include "starmap/app_services.h"
+#include "starmap/info_bar_dialog.h"
+#include "starmap/qt_editing_commands.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_help.h"
+#include "support/fake_prompter.h"
+#include "support/qt_app.h"
+
+namespace vt::test {
+
+// The fake window counts info bar refreshes as well.
+class CountingMapWindow final : public MapWindow {
+ public:
+  explicit CountingMapWindow(FakeMapWindow& inner) : inner_(inner) {}
+  Size mapAreaTwips() const override { return inner_.mapAreaTwips(); }
+  void moveCursorTo(Point logical) override { inner_.moveCursorTo(logical); }
+  void updateScrollBars() override { inner_.updateScrollBars(); }
+  void repaintMap() override { inner_.repaintMap(); }
+  void postCommand(int id) override { inner_.postCommand(id); }
+  void refreshInfoBar() override {
+    ++refreshes;
+    if (bar) bar->command(300);
+  }
+  InfoBarDialog* bar = nullptr;
+  int refreshes = 0;
+
+ private:
+  FakeMapWindow& inner_;
+};
+
+// Made first, so that the application exists before the fixture's widgets.
+struct WithTestApp {
+  WithTestApp() { TestApp(); }
+};
+
+struct EditingFixture : WithTestApp, MapFixture {
+  explicit EditingFixture(int role = 0) {
+    bar = new InfoBarDialog(map, hwnd, role, &mainWindow);
+    hwnd.bar = bar;
+    window.repaints = 0;
+    RegisterEditingCommands(commands, app);
+  }
+
+  // Selects planet id (placed at X, Y) as a click would.
+  void select(int id, std::uint16_t X, std::uint16_t Y, const std::string& name = "Alpha") {
+    place(id, X, Y, name);
+    map.BarInfo.planet = planet(id);
+    map.BarInfo.bOK = 1;
+    bar->command(300);
+  }
+
+  QWidget mainWindow;
+  CountingMapWindow hwnd{window};
+  FakePrompter prompter;
+  FakeHelp help;
+  Profile ini{"unused.ini"};
+  FakeClipboard clipboard;
+  FakeFileDialogs fileDialogs{prompter};
+  WindowRegistry windows;
+  AppServices app{map, hwnd, prompter, help, ini, clipboard, fileDialogs, windows, &mainWindow};
+  CommandTable commands;
+  InfoBarDialog* bar = nullptr;
+};
+
+}  // namespace vt::test
