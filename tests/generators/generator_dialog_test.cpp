@@ -1,0 +1,205 @@
+// The generator dialogs and commands: templates, the first failing field, generating,
+// Cancel and the bar-spiral placeholder.
+#include "generators/generator_dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "generator_fixture.h"
+#include "generators/qt_generator_commands.h"
+#include "platform/dialog_items.h"
+#include "platform/profile.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_help.h"
+#include "support/fake_prompter.h"
+#include "support/qt_app.h"
+#include "../starmap/selection_fixture.h"
+
+namespace vt {
+namespace {
+
+using test::FakePrompter;
+using test::GalaxyFixture;
+
+struct Field {
+  int id;
+  const char* defaultText;
+};
+
+// The texts of every label beside the fields, joined.
+std::string Labels(const QDialog& d) {
+  std::string all;
+  for (const QLabel* l : d.findChildren<QLabel*>()) all += l->text().toStdString() + "|";
+  return all;
+}
+
+void ExpectFields(const QDialog& d, const char* caption, const std::vector<Field>& fields,
+                  const char* generateText) {
+  EXPECT_EQ(d.windowTitle().toStdString(), caption);
+  for (const Field& f : fields) {
+    auto* e = GetDlgItemAs<QLineEdit>(&d, f.id);
+    ASSERT_NE(e, nullptr) << caption << " " << f.id;
+    EXPECT_EQ(e->text().toStdString(), f.defaultText) << caption << " " << f.id;
+  }
+  EXPECT_EQ(GetDlgItemText(&d, 1), generateText);
+  EXPECT_EQ(GetDlgItemText(&d, 2), "Cancel");
+}
+
+TEST(GeneratorDialogs, CarryTheirFieldsDefaultsAndHints) {
+  test::TestApp();
+  GalaxyFixture g;
+  FakePrompter prompter;
+  test::MiddleDraws draws;
+  SpiralDialog spiral(g.map, prompter, draws);
+  ExpectFields(spiral, "Generate spiral galaxy",
+               {{101, "180"}, {120, "30"}, {102, "6"}, {111, "3000"}, {110, "3000"}, {103, "1700"},
+                {105, "150"}, {116, "4"}, {117, "7"}, {106, "150"}},
+               "Generate galaxy");
+  EXPECT_EQ(Labels(spiral),
+            "Start angle|[0..379]|Rotation angle|[0..379]|Rotations|[1..100]|X-center|Y-center|"
+            "Start-x radius|End-x radius|dy/dx|Random factor|[1..1000]|");
+  EllipseDialog ellipse(g.map, prompter, draws);
+  ExpectFields(ellipse, "Generate elliptical galaxy",
+               {{120, "30"}, {102, "6"}, {111, "3000"}, {110, "3000"}, {103, "1500"}, {105, "50"},
+                {116, "4"}, {117, "7"}, {106, "150"}},
+               "Generate galaxy");
+  EXPECT_NE(Labels(ellipse).find("Ellipses|[1..100]|"), std::string::npos);
+  RectDialog rect(g.map, prompter, draws);
+  ExpectFields(rect, "Generate rectangular galaxy", {{111, "2000"}, {110, "2000"}, {105, "2000"}, {103, "2000"}},
+               "Generate galaxy");
+  // The height stands above the width.
+  rect.layout()->activate();
+  EXPECT_LT(GetDlgItem(&rect, 103)->y(), GetDlgItem(&rect, 105)->y());
+  BarDialog bar(g.map, prompter);
+  ExpectFields(bar, "Generate bar-spiral galaxy",
+               {{120, "30"}, {103, "1500"}, {111, "3000"}, {110, "3000"}, {116, "4"}, {117, "7"}, {106, "150"}},
+               "Not implemented!");
+  EXPECT_EQ(GetDlgItem(&bar, 105), nullptr);
+}
+
+TEST(GeneratorDialogs, TheFirstFailingFieldIsNamedAndNoPlanetMoves) {
+  test::TestApp();
+  GalaxyFixture g;
+  const GalaxyFixture before;
+  FakePrompter prompter;
+  test::MiddleDraws draws;
+  SpiralDialog spiral(g.map, prompter, draws);
+  SetDlgItemText(&spiral, 120, "361");
+  SetDlgItemText(&spiral, 106, "-5");
+  spiral.generateGalaxy();
+  ASSERT_EQ(prompter.texts(), std::vector<std::string>{"Invalid rotation angle"});
+  EXPECT_EQ(prompter.shown[0].options.icon, Icon::Exclamation);
+  EXPECT_EQ(prompter.shown[0].caption, szAppDescr);
+  SetDlgItemText(&spiral, 120, "360");
+  spiral.generateGalaxy();
+  EXPECT_EQ(prompter.texts().back(), "Invalid random factor");
+  EXPECT_EQ(GetDlgItemText(&spiral, 106), "-5");  // the fields stay as they are
+  EXPECT_EQ(std::memcmp(g.game.hPlanets.data(), before.game.hPlanets.data(), sizeof(g.game.hPlanets)), 0);
+  EXPECT_EQ(draws.count, 0);
+  EXPECT_EQ(g.map.BarInfo.dx, 0);
+}
+
+TEST(GeneratorDialogs, GeneratingMovesEveryPlanetCountsTheMovesAndCloses) {
+  test::TestApp();
+  GalaxyFixture g;
+  FakePrompter prompter;
+  RandomDraws draws(11);
+  g.map.BarInfo.dx = -40;
+  const std::int64_t sum = g.xSum();
+  RectDialog rect(g.map, prompter, draws);
+  SetDlgItemText(&rect, 105, "400");
+  rect.show();
+  rect.generateGalaxy();
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_FALSE(rect.isVisible());
+  EXPECT_EQ(rect.result(), 0);
+  for (const PLANET& p : g.game.hPlanets) {
+    ASSERT_GE(p.xCoord, 1800);
+    ASSERT_LE(p.xCoord, 2199);
+  }
+  EXPECT_EQ(g.map.BarInfo.dx, -40 + g.xSum() - sum);
+}
+
+// The editing services on a stand-in main window.
+struct Commands {
+  Commands() { test::TestApp(); }
+  test::MapFixture f;
+  QWidget mainWindow;
+  FakePrompter prompter;
+  test::FakeHelp help;
+  Profile ini{"unused.ini"};
+  test::FakeClipboard clipboard;
+  test::FakeFileDialogs fileDialogs{prompter};
+  WindowRegistry windows;
+  AppServices app{f.map, f.window, prompter, help, ini, clipboard, fileDialogs, windows, &mainWindow};
+  CommandTable table;
+};
+
+// Closes the next modal dialog as its Cancel button would, or presses its button 1.
+void PressInNextDialog(int button) {
+  QTimer::singleShot(0, [button] {
+    auto* d = qobject_cast<GeneratorDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    if (button == 1) d->generateGalaxy();
+    if (d->isVisible()) d->reject();
+  });
+}
+
+TEST(GeneratorCommands, CancelMovesNothingButShowsTheGalaxyAgain) {
+  Commands c;
+  RegisterGeneratorCommands(c.table, c.app);
+  c.f.place(5, 1200, 1300, "Deneb");
+  c.f.map.BarInfo.planet = c.f.planet(5);
+  const auto before = c.f.map.game.hPlanets;
+  for (const int id : {1001, 1002, 1003}) {
+    PressInNextDialog(2);
+    ASSERT_TRUE(c.table.dispatch(id));
+  }
+  EXPECT_EQ(std::memcmp(before.data(), c.f.map.game.hPlanets.data(), sizeof(before)), 0);
+  EXPECT_EQ(c.f.window.repaints, 3);
+}
+
+TEST(GeneratorCommands, AfterARunTheSelectionShowsItsPlanetsNewPosition) {
+  Commands c;
+  RegisterGeneratorCommands(c.table, c.app);
+  c.f.place(5, 1200, 1300, "Deneb");
+  c.f.map.BarInfo.planet = c.f.planet(5);
+  c.f.map.BarInfo.bOK = 1;
+  PressInNextDialog(1);
+  c.table.dispatch(1002);
+  EXPECT_NE(c.f.planet(5).xCoord, 1200);
+  EXPECT_EQ(std::memcmp(&c.f.map.BarInfo.planet, &c.f.planet(5), sizeof(PLANET)), 0);
+  EXPECT_EQ(c.f.planet(5).bUnplaced, 0);
+  EXPECT_EQ(c.f.planet(6).bUnplaced, 1);  // removed planets move and stay removed
+  EXPECT_NE(c.f.planet(6).xCoord, 9000);
+}
+
+TEST(GeneratorCommands, TheBarSpiralSaysItWillNotWorkAndAlwaysEndsInTheWidthMessage) {
+  Commands c;
+  RegisterGeneratorCommands(c.table, c.app);
+  const auto before = c.f.map.game.hPlanets;
+  PressInNextDialog(1);
+  c.table.dispatch(1004);
+  ASSERT_EQ(c.prompter.texts(),
+            (std::vector<std::string>{"Not implemented\nWill not work!", "Invalid width\nThe width must be >=100"}));
+  EXPECT_EQ(c.prompter.shown[0].options.buttons, Buttons::Ok);
+  EXPECT_EQ(c.prompter.shown[0].options.icon, Icon::None);
+  EXPECT_EQ(std::memcmp(before.data(), c.f.map.game.hPlanets.data(), sizeof(before)), 0);
+
+  // A centre outside the galaxy is named first.
+  test::GalaxyFixture g;
+  FakePrompter prompter;
+  BarDialog bar(g.map, prompter);
+  SetDlgItemText(&bar, 110, "999");
+  bar.generateGalaxy();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Invalid y-coordinate"});
+}
+
+}  // namespace
+}  // namespace vt
