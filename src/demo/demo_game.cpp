@@ -6,6 +6,7 @@
 
 #include "demo/demo_messages.h"
 #include "demo/demo_names.h"
+#include "demo/demo_pictures.h"
 #include "demo/demo_player.h"
 #include "demo/demo_specs.h"
 #include "demo/demo_universe.h"
@@ -17,6 +18,7 @@
 #include "lib/byte_writer.h"
 #include "lib/fqsort.h"
 #include "platform/game_dir.h"
+#include "specs/ship_pictures.h"
 
 namespace vt::demo {
 
@@ -68,6 +70,7 @@ DemoGame BuildDemoGame(const DemoOptions& options) {
   f[szTorpFile] = TorpSpecImage(game);
   f[szEngineFile] = EngineSpecImage(game);
   f[szRaceFile] = RaceNamesImage(game.szRaceNames);
+  f[szBitmapFile] = DemoPictureFile();
   const std::string host = kHostDir;
   f[host + "PDATA.HST"] = WithWord(kNumPlanets, PlanetDataRecords(game));
   f[host + "BDATA.HST"] = WithWord(kNumPlanets, StarbaseSlotsImage(game));

@@ -133,36 +133,23 @@ std::uint8_t NearestStandardColor(Color c) {
 }
 
 Bytes PictureRecordOf(const ClipBitmap& bitmap) {
-  Bytes record(bitmap.bits == 1 ? kPixelsAndGap : kPixelsAndPalette, 0);
   std::array<std::uint8_t, 256> mapped{};  // bitmap index to colour index
-  std::array<Color, 16> palette{};
+  ShipPicture picture;
+  picture.colors = {};
   if (bitmap.bits == 1) {
     mapped[1] = 15;
   } else if (bitmap.bits == 4) {
     for (int i = 0; i < 16; ++i) mapped[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    std::copy_n(bitmap.colors.begin(), std::min<std::size_t>(16, bitmap.colors.size()), palette.begin());
+    std::copy_n(bitmap.colors.begin(), std::min<std::size_t>(16, bitmap.colors.size()), picture.colors.begin());
   } else {
     for (std::size_t i = 0; i < bitmap.colors.size() && i < mapped.size(); ++i)
       mapped[i] = NearestStandardColor(bitmap.colors[i]);
-    palette = kStandardColors;
+    picture.colors = kStandardColors;
   }
-  for (int y = 0; y < kPictureHeight; ++y) {
-    std::uint8_t* row = record.data() + static_cast<std::size_t>(y) * kPlaneRowBytes;
-    for (int x = 0; x < kPictureWidth; ++x) {
-      const std::uint8_t index = mapped[bitmap.indices[static_cast<std::size_t>(y * kPictureWidth + x)]];
-      for (std::size_t p = 0; p < 4; ++p)
-        if (index >> p & 1) row[kPlaneBytes * p + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-    }
-  }
-  if (bitmap.bits != 1) {
-    for (std::size_t i = 0; i < 16; ++i) {
-      std::uint8_t* entry = record.data() + kPaletteOffset + 6 * i;
-      entry[0] = static_cast<std::uint8_t>(std::min(BlueOf(palette[i]) / 4, 63));
-      entry[2] = static_cast<std::uint8_t>(std::min(GreenOf(palette[i]) / 4, 63));
-      entry[4] = static_cast<std::uint8_t>(std::min(RedOf(palette[i]) / 4, 63));
-    }
-  }
-  return record;
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = mapped[bitmap.indices[i]];
+  const auto record = EncodePictureRecord(picture);
+  // A 1-bit bitmap leaves the palette in the file as it is.
+  return Bytes(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(bitmap.bits == 1 ? kPixelsAndGap : kPixelsAndPalette));
 }
 
 }  // namespace vt

@@ -48,6 +48,25 @@ ShipPicture DecodePictureRecord(const Record& record) {
   return picture;
 }
 
+Record EncodePictureRecord(const ShipPicture& picture) {
+  Record record{};
+  for (int y = 0; y < kPictureHeight; ++y) {
+    std::uint8_t* row = record.data() + static_cast<std::size_t>(y) * kPlaneRowBytes;
+    for (int x = 0; x < kPictureWidth; ++x) {
+      const std::uint8_t index = picture.at(x, y);
+      for (std::size_t p = 0; p < 4; ++p)
+        if (index >> p & 1) row[kPlaneBytes * p + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+  }
+  for (std::size_t i = 0; i < 16; ++i) {
+    std::uint8_t* entry = record.data() + kPaletteOffset + 6 * i;
+    entry[0] = static_cast<std::uint8_t>(BlueOf(picture.colors[i]) / 4);
+    entry[2] = static_cast<std::uint8_t>(GreenOf(picture.colors[i]) / 4);
+    entry[4] = static_cast<std::uint8_t>(RedOf(picture.colors[i]) / 4);
+  }
+  return record;
+}
+
 std::optional<ShipPicture> ReadShipPicture(const GameDir& dir, int k) {
   if (k < 0) return std::nullopt;
   const std::optional<std::filesystem::path> file = dir.find(szBitmapFile);

@@ -49,6 +49,10 @@ struct ShipPicture {
 // standard colour of its index; an intensity above 63 counts as 63.
 ShipPicture DecodePictureRecord(const std::array<std::uint8_t, kPictureRecordSize>& record);
 
+// The record of a picture: its planes, the unused 26 bytes as zeros, its colours as
+// intensities (each component / 4) and the last 151 bytes as zeros.
+std::array<std::uint8_t, kPictureRecordSize> EncodePictureRecord(const ShipPicture& picture);
+
 // Record k of the file (0-based), or nothing when the file cannot be read or does not hold
 // the record whole.
 std::optional<ShipPicture> ReadShipPicture(const GameDir& dir, int k);

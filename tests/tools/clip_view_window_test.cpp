@@ -4,7 +4,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QBuffer>
+#include <QLabel>
 #include <QMimeData>
+#include <QScrollArea>
 
 #include "clip_view_window.h"
 #include "support/qt_app.h"
@@ -95,6 +98,29 @@ TEST_F(ClipViewWindowTest, DataItCannotShowIsNamedByItsFormats) {
   EXPECT_EQ(window.shownKind(), ClipKind::Other);
   EXPECT_TRUE(window.statusText().startsWith(QStringLiteral("Other data: ")));
   EXPECT_TRUE(window.statusText().contains(QStringLiteral("application/x-packed")));
+}
+
+TEST_F(ClipViewWindowTest, ShowsACopiedShipPictureTheRightWayUp) {
+  // A 16-colour picture as Vortanis copies one, offered only as BMP bytes: blue with a red
+  // top row.
+  QImage ship(106, 94, QImage::Format_Indexed8);
+  ship.setColorTable({qRgb(0, 0, 255), qRgb(255, 0, 0)});
+  ship.fill(0);
+  for (int x = 0; x < 106; ++x) ship.setPixel(x, 0, 1);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(ship.save(&buffer, "BMP"));
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("image/bmp"), bmp);
+  PutOnClipboard(data);
+
+  ClipViewWindow window;
+  EXPECT_EQ(window.shownKind(), ClipKind::Image);
+  EXPECT_EQ(window.statusText(), QStringLiteral("Picture (bitmap), 106 x 94 pixels, 4 bits per pixel"));
+  const QImage shown = window.findChild<QScrollArea*>()->widget()->grab().toImage();
+  EXPECT_EQ(QColor(shown.pixel(50, 0)), QColor(Qt::red));
+  EXPECT_EQ(QColor(shown.pixel(50, 93)), QColor(Qt::blue));
 }
 
 }  // namespace

@@ -57,9 +57,33 @@ bool holdsSvg(const QMimeData* data) {
   return renderer.isValid();
 }
 
-bool holdsImage(const QMimeData* data) {
-  return data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull();
+const QString kBmpType = QStringLiteral("image/bmp");
+
+// A bitmap as the classic platform's programs exchange it (Vortanis's ship pictures
+// among them): the BMP bytes, read with their own depth, which the status line names.
+struct Bitmap {
+  QImage image;
+  int bitsPerPixel = 0;
+};
+
+Bitmap bmpOf(const QMimeData* data) {
+  if (!data->hasFormat(kBmpType)) return {};
+  const QByteArray bmp = data->data(kBmpType);
+  Bitmap b{QImage::fromData(bmp, "BMP"), 0};
+  if (bmp.size() >= 30) b.bitsPerPixel = static_cast<unsigned char>(bmp[28]) | static_cast<unsigned char>(bmp[29]) << 8;
+  if (b.image.isNull()) return {};
+  return b;
 }
+
+// The picture to show: the BMP bytes where they can be read, else the image Qt offers.
+Bitmap imageOf(const QMimeData* data) {
+  if (Bitmap b = bmpOf(data); !b.image.isNull()) return b;
+  if (!data->hasImage()) return {};
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  return {image, image.depth()};
+}
+
+bool holdsImage(const QMimeData* data) { return !imageOf(data).image.isNull(); }
 
 QString sizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
 
@@ -163,13 +187,13 @@ void ClipViewWindow::showKind(ClipKind kind, const QMimeData* content) {
       break;
     }
     case ClipKind::Image: {
-      const QImage picture = qvariant_cast<QImage>(content->imageData());
-      image_->setPixmap(QPixmap::fromImage(picture));
+      const Bitmap picture = imageOf(content);
+      image_->setPixmap(QPixmap::fromImage(picture.image));
       image_->adjustSize();
       stack_->setCurrentIndex(kImagePage);
       status_->setText(QStringLiteral("Picture (bitmap), %1 pixels, %2 bits per pixel")
-                           .arg(sizeText(picture.size()))
-                           .arg(picture.depth()));
+                           .arg(sizeText(picture.image.size()))
+                           .arg(picture.bitsPerPixel));
       break;
     }
     case ClipKind::Text: {
