@@ -105,14 +105,11 @@ std::optional<ClipBitmap> ReadClipBitmap(std::span<const std::uint8_t> dib) {
   for (const QRgb c : image.colorTable()) bitmap.colors.push_back(RGB(qRed(c), qGreen(c), qBlue(c)));
   const int columns = std::min(image.width(), kPictureWidth);
   const int rows = std::min(height, kPictureHeight);
-  const auto tableSize = static_cast<int>(bitmap.colors.size());
   for (int r = 0; r < rows; ++r) {
     const int source = height - rows + r;  // the lowest rows, from the top
-    for (int x = 0; x < columns; ++x) {
-      const int index = image.pixelIndex(x, source);
+    for (int x = 0; x < columns; ++x)
       bitmap.indices[static_cast<std::size_t>(r * kPictureWidth + x)] =
-          static_cast<std::uint8_t>(index < tableSize ? index : 0);
-    }
+          static_cast<std::uint8_t>(image.pixelIndex(x, source));
   }
   return bitmap;
 }
@@ -133,13 +130,14 @@ std::uint8_t NearestStandardColor(Color c) {
 }
 
 Bytes PictureRecordOf(const ClipBitmap& bitmap) {
-  std::array<std::uint8_t, 256> mapped{};  // bitmap index to colour index
+  // Bitmap index to colour index; an index past the colour table becomes colour 0.
+  std::array<std::uint8_t, 256> mapped{};
   ShipPicture picture;
   picture.colors = {};
   if (bitmap.bits == 1) {
     mapped[1] = 15;
   } else if (bitmap.bits == 4) {
-    for (int i = 0; i < 16; ++i) mapped[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < 16 && i < bitmap.colors.size(); ++i) mapped[i] = static_cast<std::uint8_t>(i);
     std::copy_n(bitmap.colors.begin(), std::min<std::size_t>(16, bitmap.colors.size()), picture.colors.begin());
   } else {
     for (std::size_t i = 0; i < bitmap.colors.size() && i < mapped.size(); ++i)

@@ -39,7 +39,8 @@ std::string DibRefusal(const DibHeader& header);
 
 // The part of a 1-, 4- or 8-bit bitmap that becomes the picture: its 106 leftmost columns
 // and 94 lowest rows at the top left (the rest index 0), with the bitmap's colour table
-// (none for 1 bit, whose bits stand for themselves). An index past the table counts as 0.
+// (none for 1 bit, whose bits stand for themselves). Indices are as stored, also those past
+// the table.
 struct ClipBitmap {
   unsigned bits = 0;
   std::vector<Color> colors;
@@ -53,7 +54,8 @@ std::optional<ClipBitmap> ReadClipBitmap(std::span<const std::uint8_t> dib);
 // The record bytes to write: from offset 0, the planes and the unused 26 bytes (zeros), and
 // for 4 and 8 bits the palette after them. A 1-bit bitmap sets colour 15 for a set bit and
 // keeps the record's palette; a 4-bit one brings its colours (each component / 4); an
-// 8-bit one is mapped to the nearest standard colours, which become the palette.
+// 8-bit one is mapped to the nearest standard colours, which become the palette. A pixel
+// whose index lies past the colour table becomes colour 0.
 Bytes PictureRecordOf(const ClipBitmap& bitmap);
 
 // The standard colour nearest to c (least sum of squared differences, the lower index on a

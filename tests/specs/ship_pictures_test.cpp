@@ -223,14 +223,24 @@ TEST(ShipPictures, AMalformedBitmapIsNoBitmapAndNothingIsWritten) {
   }
 }
 
-TEST(ShipPictures, TopDownRowsAndIndicesPastTheColourTableAreRead) {
-  const auto pixel = [](int x, int y) { return y == 0 ? 1 : x == 0 ? 9 : 0; };
-  const std::optional<ClipBitmap> b =
-      ReadClipBitmap(MakeDib({.colors = {0x000000, 0xFFFFFF}, .pixel = pixel, .topDown = true, .colorsUsed = 2}));
-  ASSERT_TRUE(b);
-  EXPECT_EQ(b->indices[1], 1);                     // the top row is row 0
-  EXPECT_EQ(b->indices[kPictureWidth * 5], 0);     // index 9 of a 2-colour table
-  EXPECT_EQ(b->colors.size(), 2u);
+TEST(ShipPictures, TopDownRowsAreReadAndIndicesPastTheColourTableBecomeColour0) {
+  const auto pixel = [](int x, int y) { return y == 0 ? 1 : x == 0 ? 9 : 2; };
+  for (const unsigned bits : {4u, 8u}) {
+    const std::optional<ClipBitmap> b = ReadClipBitmap(MakeDib(
+        {.bits = bits, .colors = {0x0000FF, 0xFFFFFF, 0xFF0000}, .pixel = pixel, .topDown = true, .colorsUsed = 3}));
+    ASSERT_TRUE(b) << bits;
+    EXPECT_EQ(b->colors.size(), 3u);
+    EXPECT_EQ(b->indices[1], 1) << bits;  // the top row is row 0
+    ShipPicture p = DecodePictureRecord([&] {
+      std::array<std::uint8_t, kPictureRecordSize> record{};
+      const Bytes bytes = PictureRecordOf(*b);
+      std::copy(bytes.begin(), bytes.end(), record.begin());
+      return record;
+    }());
+    EXPECT_EQ(p.at(0, 5), 0) << bits;  // index 9 of a 3-colour table
+    EXPECT_EQ(p.at(1, 5), bits == 4 ? 2 : 12) << bits;
+    EXPECT_EQ(p.at(1, 0), bits == 4 ? 1 : 15) << bits;
+  }
 }
 
 TEST(ShipPictures, AWriteIsAllOrNothingAndAMissingFileIsNeverCreated) {
