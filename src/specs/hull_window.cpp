@@ -11,7 +11,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <cstring>
 
 #include "gamefiles/spec_files.h"
 #include "lib/fixed_text.h"
