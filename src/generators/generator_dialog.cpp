@@ -7,6 +7,7 @@
 #include "generators/rectangle.h"
 #include "generators/spiral.h"
 #include "platform/dialog_items.h"
+#include "starmap/qt_dialog_numbers.h"
 #include "ui_BarDlgBox.h"
 #include "ui_EllipseDlgBox.h"
 #include "ui_RectDlgBox.h"
@@ -29,12 +30,7 @@ void GeneratorDialog::setUp(std::vector<FieldRule> rules, Generate generate) {
 }
 
 void GeneratorDialog::generateGalaxy() {
-  const FieldCheck check = CheckFields(rules_, [this](int id) -> std::optional<std::uint16_t> {
-    bool translated = false;
-    const int v = GetDlgItemInt(this, id, &translated, false);
-    if (!translated) return std::nullopt;
-    return static_cast<std::uint16_t>(v);
-  });
+  const FieldCheck check = CheckFields(rules_, [this](int id) { return GetDlgItemUnsigned(this, id); });
   if (check.error) {
     prompter_.warn(check.error);
     return;

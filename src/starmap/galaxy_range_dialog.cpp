@@ -5,6 +5,7 @@
 
 #include "platform/dialog_items.h"
 #include "starmap/galaxy_editing.h"
+#include "starmap/qt_dialog_numbers.h"
 #include "ui_GalaxyRangeBox.h"
 
 namespace vt {
@@ -30,15 +31,11 @@ GalaxyRangeDialog::GalaxyRangeDialog(GameState& game, Prompter& prompter, QWidge
 GalaxyRangeDialog::~GalaxyRangeDialog() = default;
 
 void GalaxyRangeDialog::ok() {
-  bool valid = true;
-  const auto field = [&](int id) {
-    bool translated = false;
-    const int v = GetDlgItemInt(this, id, &translated, false);
-    valid = valid && translated;
-    return static_cast<std::uint16_t>(v);
-  };
-  const GalaxyRange range{field(kXFrom), field(kXTo), field(kYFrom), field(kYTo)};
-  if (!valid || !ValidGalaxyRange(range)) {
+  const auto xFrom = GetDlgItemUnsigned(this, kXFrom), xTo = GetDlgItemUnsigned(this, kXTo);
+  const auto yFrom = GetDlgItemUnsigned(this, kYFrom), yTo = GetDlgItemUnsigned(this, kYTo);
+  const bool numbers = xFrom && xTo && yFrom && yTo;
+  const GalaxyRange range = numbers ? GalaxyRange{*xFrom, *xTo, *yFrom, *yTo} : GalaxyRange{};
+  if (!numbers || !ValidGalaxyRange(range)) {
     prompter_.beep();
     prompter_.warn(InvalidRangeText());
     return;

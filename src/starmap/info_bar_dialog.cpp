@@ -68,10 +68,13 @@ void InfoBarDialog::command(int id) {
       refresh();
       break;
     case kInfoPlace:
-      if (handler_)
-        handler_(id);
-      else
+      // Posted, the main window's command reads the fields as typed and refreshes the bar
+      // once it has placed: refreshing now would put the old position back into them.
+      if (!handler_) {
         hwnd_.postCommand(id);
+        break;
+      }
+      handler_(id);
       refresh();
       break;
     case kInfoRemove:

@@ -36,9 +36,9 @@ class InfoBarDialog : public QWidget {
   ~InfoBarDialog() override;
 
   // 300: refresh every field from the selection. 105: place the selected planet through
-  // the owner's command handler, or without one through the main window's command 105
-  // (posted), then refresh. 150: post "remove the selected planet" to the main window.
-  // Other ids do nothing.
+  // the owner's command handler, then refresh; without a handler, post the main window's
+  // command 105, which places and refreshes. 150: post "remove the selected planet" to the
+  // main window. Other ids do nothing.
   void command(int id);
   // The owner's handler of 105 (placing belongs to the galaxy editing).
   void setCommandHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }

@@ -4,24 +4,16 @@
 
 #include <QWidget>
 
-#include <optional>
-
 #include "platform/dialog_items.h"
 #include "starmap/galaxy_editing.h"
 #include "starmap/galaxy_range_dialog.h"
 #include "starmap/info_bar.h"
 #include "starmap/info_bar_dialog.h"
+#include "starmap/qt_dialog_numbers.h"
 
 namespace vt {
 
 namespace {
-
-std::optional<std::uint16_t> unsignedField(const QWidget* bar, int id) {
-  bool translated = false;
-  const int v = GetDlgItemInt(bar, id, &translated, false);
-  if (!translated) return std::nullopt;
-  return static_cast<std::uint16_t>(v);
-}
 
 // The host's info bar (hDlgInfo), a child of the main window; nullptr in a player's role.
 InfoBarDialog* hostBar(const AppServices& app) {
@@ -38,7 +30,7 @@ void place(const AppServices& app) {
   InfoBarDialog* bar = hostBar(app);
   if (!bar) return;
   const PlaceFields fields{bar->galaxyName(), GetDlgItemText(bar, kInfoPlanetName),
-                           unsignedField(bar, kInfoX), unsignedField(bar, kInfoY)};
+                           GetDlgItemUnsigned(bar, kInfoX), GetDlgItemUnsigned(bar, kInfoY)};
   switch (PlacePlanet(app.map, fields)) {
     case PlaceResult::NoSelection:
       app.prompter.beep();

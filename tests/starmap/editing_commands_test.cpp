@@ -58,12 +58,20 @@ TEST(EditingCommands, PlaceRefusesWithAStopMessageOrBeepsWithoutASelection) {
   EXPECT_TRUE(f.prompter.shown.empty());
 }
 
-TEST(EditingCommands, ThePlaceButtonHandsPlacingToTheMainWindow) {
+TEST(EditingCommands, ThePlaceButtonPlacesAtTheTypedPositionThroughTheMainWindow) {
   EditingFixture f;
+  f.select(7, 1500, 1600, "Vega");
+  SetDlgItemText(f.bar, 102, "2222");
+  SetDlgItemText(f.bar, 103, "2333");
   GetDlgItemAs<QPushButton>(f.bar, 105)->click();
-  EXPECT_EQ(f.window.posted, std::vector<int>{105});
   GetDlgItemAs<QPushButton>(f.bar, 150)->click();
-  EXPECT_EQ(f.window.posted, (std::vector<int>{105, 150}));
+  ASSERT_EQ(f.window.posted, (std::vector<int>{105, 150}));
+  // The main window carries out the posted commands in their order.
+  for (const int id : f.window.posted) f.commands.dispatch(id);
+  EXPECT_EQ(f.planet(7).xCoord, 2222);
+  EXPECT_EQ(f.planet(7).yCoord, 2333);
+  EXPECT_EQ(f.map.BarInfo.dx, 722);
+  EXPECT_TRUE(f.prompter.shown.empty());
 }
 
 TEST(EditingCommands, RemoveRestoreAndRemoveAllShowTheirResult) {
