@@ -63,8 +63,10 @@ std::optional<std::vector<std::uint8_t>> QtClipboard::dib() const {
     if (auto dib = DibOfBmp(BytesOf(data->data(kBmpType)))) return dib;
   if (!data->hasImage()) return std::nullopt;
   // Another program's picture: Qt's BMP writer keeps 1-bit, 16-colour and 256-colour
-  // images at their depth and writes others with 24 bits.
-  const QImage image = qvariant_cast<QImage>(data->imageData());
+  // images at their depth; one of more colours is first mapped to at most 256 of them, so
+  // that it comes as a bitmap of 8 bits or fewer.
+  QImage image = qvariant_cast<QImage>(data->imageData());
+  if (image.depth() > 8) image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
   QByteArray bmp;
   QBuffer buffer(&bmp);
   buffer.open(QIODevice::WriteOnly);

@@ -123,12 +123,15 @@ TEST_F(QtClipboardTest, AnotherProgramsImageBecomesADibOfItsDepth) {
   indexed.setColorTable(colours);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x) indexed.setPixel(x, y, static_cast<uint>((x + 5 * y) % 16));
+  // A picture of more bits per pixel comes mapped to its colours: here three.
   QImage rgb(4, 4, QImage::Format_RGB32);
   rgb.fill(qRgb(10, 20, 30));
+  rgb.setPixel(1, 1, qRgb(200, 0, 0));
+  rgb.setPixel(2, 3, qRgb(0, 0, 0));
   const struct {
     QImage image;
     int bits;
-  } cases[] = {{indexed, 4}, {rgb, 24}};
+  } cases[] = {{indexed, 4}, {rgb, 4}};
   for (const auto& c : cases) {
     auto* data = new QMimeData;
     data->setImageData(c.image);

@@ -40,6 +40,18 @@ std::vector<Control> join(std::vector<Control> a, const std::vector<Control>& b)
   return a;
 }
 
+std::vector<Control> edits(std::initializer_list<int> ids) {
+  std::vector<Control> out;
+  for (int id : ids) out.push_back({id, "QLineEdit"});
+  return out;
+}
+
+// The torpedo and beam windows share their fields.
+std::vector<Control> weaponControls() {
+  return join(edits({101, 113, 109, 110, 111, 114, 900, 312, 102}),
+              {{1, "QPushButton"}, {2, "QPushButton"}, {1002, "QPushButton"}});
+}
+
 std::vector<Control> directoriesControls() {
   std::vector<Control> out;
   for (int id = 101; id <= 112; ++id) out.push_back({id, "QLineEdit"});
@@ -79,6 +91,15 @@ const std::vector<Template>& templates() {
        {{101, "QListWidget"}, {102, "QLineEdit"}, {103, "QLineEdit"}, {110, "QLabel"},
         {1, "QPushButton"}, {2, "QPushButton"}}},
       {"AboutBox", nullptr, {{1, "QPushButton"}}},
+      {"ViewHullDlgBox", "Hull specifications",
+       join(edits({133, 134, 137, 114, 104, 106, 108, 102, 107, 113, 110, 109, 111, 167}),
+            {{101, "QComboBox"}, {201, "QComboBox"}, {120, "QScrollBar"}, {1, "QPushButton"},
+             {1002, "QPushButton"}, {112, "QPushButton"}, {103, "QPushButton"}, {105, "QPushButton"}})},
+      {"EngineDlgBox", "Engine types",
+       join(edits({101, 113, 109, 110, 111, 102, 900, 901, 902, 903, 904, 905, 906, 907, 908}),
+            {{950, "QFrame"}, {1, "QPushButton"}, {2, "QPushButton"}, {1002, "QPushButton"}})},
+      {"TorpDlgBox", "Torpedoes", weaponControls()},
+      {"BeamDlgBox", "Beam weapons", weaponControls()},
   };
   return all;
 }
