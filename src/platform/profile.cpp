@@ -90,10 +90,11 @@ class Document {
   }
 
   // Inserts a whole line at pos (the start of a line or the end of the text) in the file's
-  // line-end style; a last line without a line end gets one first.
+  // line-end style; a last line without a line end gets one first. A lone carriage return
+  // ends no line: it gets its line feed, or the new line would run on in the last one.
   std::size_t insertLine(std::size_t pos, std::string_view line) {
     std::string add;
-    if (pos > 0 && text_[pos - 1] != '\n' && text_[pos - 1] != '\r') add += eol_;
+    if (pos > 0 && text_[pos - 1] != '\n') add += text_[pos - 1] == '\r' ? std::string("\n") : eol_;
     add += line;
     add += eol_;
     text_.insert(pos, add);

@@ -107,6 +107,8 @@ TEST(Profile, WritingKeepsEveryOtherLineByteForByte) {
        "[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\n"},
       {"CRLF value replaced", "[A]\r\nx = 1 \r\n", "A", "x", "22", "[A]\r\nx = 22 \r\n"},
       {"empty value replaced", "[A]\nx=\n", "A", "x", "C:\\GAME\\", "[A]\nx=C:\\GAME\\\n"},
+      {"last line ending in a lone carriage return", "[A]\nx=host/\r", "A", "y", "7",
+       "[A]\nx=host/\r\ny=7\n"},
   };
   for (const auto& c : cases) {
     TempDir tmp;
@@ -116,6 +118,12 @@ TEST(Profile, WritingKeepsEveryOtherLineByteForByte) {
     EXPECT_EQ(text(tmp, "t.ini"), c.after) << c.name;
     EXPECT_EQ(ini.getString(c.section, c.key, "(default)"), c.value) << c.name;
   }
+  // The line a new key follows keeps its value.
+  TempDir tmp;
+  tmp.write("t.ini", "[Player directories]\nZodi=host/\r");
+  Profile ini(tmp / "t.ini");
+  ASSERT_TRUE(ini.writeString("Player directories", "Player 1", "7"));
+  EXPECT_EQ(ini.getString("Player directories", "Zodi", ""), "host/");
 }
 
 TEST(Profile, WritingCreatesAMissingFileWithLineFeeds) {
