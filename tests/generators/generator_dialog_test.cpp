@@ -126,9 +126,13 @@ TEST(GeneratorDialogs, GeneratingMovesEveryPlanetCountsTheMovesAndCloses) {
   EXPECT_EQ(g.map.BarInfo.dx, -40 + g.xSum() - sum);
 }
 
+// Made first, so that the application exists before the widgets that follow it.
+struct WithTestApp {
+  WithTestApp() { test::TestApp(); }
+};
+
 // The editing services on a stand-in main window.
-struct Commands {
-  Commands() { test::TestApp(); }
+struct Commands : WithTestApp {
   test::MapFixture f;
   QWidget mainWindow;
   FakePrompter prompter;
