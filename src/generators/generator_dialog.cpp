@@ -35,6 +35,7 @@ void GeneratorDialog::generateGalaxy() {
     prompter_.warn(check.error);
     return;
   }
+  // A dialog without a shape of its own (the bar-spiral) moves no planet and stays open.
   if (!generate_) return;
   generate_(check.values);
   done(0);
