@@ -7,7 +7,6 @@
 #include "generators/rectangle.h"
 #include "generators/spiral.h"
 #include "platform/dialog_items.h"
-#include "starmap/qt_dialog_numbers.h"
 #include "ui_BarDlgBox.h"
 #include "ui_EllipseDlgBox.h"
 #include "ui_RectDlgBox.h"

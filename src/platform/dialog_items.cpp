@@ -89,6 +89,13 @@ int GetDlgItemInt(const QWidget* dlg, int id, bool* translated, bool isSigned) {
   return negative ? -static_cast<int>(value) : static_cast<int>(value);
 }
 
+std::optional<std::uint16_t> GetDlgItemUnsigned(const QWidget* dlg, int id) {
+  bool translated = false;
+  const int v = GetDlgItemInt(dlg, id, &translated, false);
+  if (!translated) return std::nullopt;
+  return static_cast<std::uint16_t>(v);
+}
+
 std::int32_t GetDlgItemLong(const QWidget* dlg, int id) {
   const long long value = std::strtoll(GetDlgItemText(dlg, id).c_str(), nullptr, 10);
   return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));

@@ -33,6 +33,9 @@ void SetDlgItemInt(QWidget* dlg, int id, long value);
 // sign alone or where it may not be, other characters, out of range) gives 0 with
 // translated set false; translated may be null.
 int GetDlgItemInt(const QWidget* dlg, int id, bool* translated, bool isSigned);
+// The same unsigned reading as a value: nothing when the text is not an unsigned 16-bit
+// number or there is no such field.
+std::optional<std::uint16_t> GetDlgItemUnsigned(const QWidget* dlg, int id);
 // "%ld" of l.
 void SetDlgItemLong(QWidget* dlg, int id, std::int32_t l);
 // The field read as "%ld" (leading blanks, a sign, the digits up to the first other

@@ -174,13 +174,6 @@ void MainWindow::createInfoBar() {
   delete infoBar_;
   infoBar_ = new InfoBarDialog(map_state_, *this, map_state_.game.iPlanetData, infoSlot_);
   infoSlot_->layout()->addWidget(infoBar_);
-  // Placing and removing planets come with the galaxy editing; until then their buttons
-  // are offered grayed, like the menu items of commands still to come.
-  if (infoBar_->isHost() && !commands_.contains(150)) {
-    for (const int id : {105, 150}) {
-      if (QWidget* button = GetDlgItem(infoBar_, id)) button->setEnabled(false);
-    }
-  }
   infoBar_->show();
   infoBar_->command(300);
 }

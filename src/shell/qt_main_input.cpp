@@ -124,8 +124,8 @@ void MainWindow::rightDragged(QPoint pixel, Qt::MouseButtons buttons) {
   if (buttons & Qt::LeftButton) {
     if (buttonFlag_) {
       buttonFlag_ = false;
-      // Placing the planet (host) and inserting the point into the script windows
-      // (players) arrive with the galaxy editing and the script windows.
+      // The host places the selected planet; inserting the point into the script windows
+      // (players) comes with those windows.
       if (g.iPlanetData == 0 && bar.bOK && infoBar_) infoBar_->command(105);
     }
   } else {

@@ -5,7 +5,6 @@
 
 #include "platform/dialog_items.h"
 #include "starmap/galaxy_editing.h"
-#include "starmap/qt_dialog_numbers.h"
 #include "ui_GalaxyRangeBox.h"
 
 namespace vt {

@@ -67,16 +67,9 @@ void InfoBarDialog::command(int id) {
     case kInfoRefresh:
       refresh();
       break;
+    // Posted, placing reads the fields as typed and refreshes the bar once it has placed:
+    // refreshing here would put the old position back into them.
     case kInfoPlace:
-      // Posted, the main window's command reads the fields as typed and refreshes the bar
-      // once it has placed: refreshing now would put the old position back into them.
-      if (!handler_) {
-        hwnd_.postCommand(id);
-        break;
-      }
-      handler_(id);
-      refresh();
-      break;
     case kInfoRemove:
       hwnd_.postCommand(id);
       break;

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,13 +34,10 @@ class InfoBarDialog : public QWidget {
   InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* parent = nullptr);
   ~InfoBarDialog() override;
 
-  // 300: refresh every field from the selection. 105: place the selected planet through
-  // the owner's command handler, then refresh; without a handler, post the main window's
-  // command 105, which places and refreshes. 150: post "remove the selected planet" to the
+  // 300: refresh every field from the selection. 105 and 150: post "place the selected
+  // planet" (which reads the fields as typed and refreshes the bar) or "remove it" to the
   // main window. Other ids do nothing.
   void command(int id);
-  // The owner's handler of 105 (placing belongs to the galaxy editing).
-  void setCommandHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
 
   // The galaxy name as typed in field 123 (game text).
   std::string galaxyName() const;
@@ -68,7 +64,6 @@ class InfoBarDialog : public QWidget {
   int role_;
   std::unique_ptr<Ui::InfoDlgBox> hostUi_;
   std::unique_ptr<Ui::InfoDlgBox2> playerUi_;
-  std::function<void(int)> handler_;
   QBoxLayout* fieldRow_ = nullptr;  // the second row, where the ship's fields stand by default
   QBoxLayout* shipRow_ = nullptr;   // the third row, holding them when the bar is narrow
   QList<QWidget*> shipFields_;

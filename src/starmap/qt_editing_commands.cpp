@@ -9,7 +9,6 @@
 #include "starmap/galaxy_range_dialog.h"
 #include "starmap/info_bar.h"
 #include "starmap/info_bar_dialog.h"
-#include "starmap/qt_dialog_numbers.h"
 
 namespace vt {
 

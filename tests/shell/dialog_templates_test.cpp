@@ -46,6 +46,10 @@ std::vector<Control> edits(std::initializer_list<int> ids) {
   return out;
 }
 
+std::vector<Control> okCancel(std::vector<Control> controls) {
+  return join(std::move(controls), {{1, "QPushButton"}, {2, "QPushButton"}});
+}
+
 // The torpedo and beam windows share their fields.
 std::vector<Control> weaponControls() {
   return join(edits({101, 113, 109, 110, 111, 114, 900, 312, 102}),
@@ -98,6 +102,13 @@ const std::vector<Template>& templates() {
       {"EngineDlgBox", "Engine types",
        join(edits({101, 113, 109, 110, 111, 102, 900, 901, 902, 903, 904, 905, 906, 907, 908}),
             {{950, "QFrame"}, {1, "QPushButton"}, {2, "QPushButton"}, {1002, "QPushButton"}})},
+      {"GalaxyRangeBox", "Galaxy size", okCancel(edits({101, 102, 103, 104}))},
+      {"SpiralDlgBox", "Generate spiral galaxy",
+       okCancel(edits({101, 120, 102, 111, 110, 103, 105, 116, 117, 106}))},
+      {"EllipseDlgBox", "Generate elliptical galaxy",
+       okCancel(edits({120, 102, 111, 110, 103, 105, 116, 117, 106}))},
+      {"RectDlgBox", "Generate rectangular galaxy", okCancel(edits({111, 110, 103, 105}))},
+      {"BarDlgBox", "Generate bar-spiral galaxy", okCancel(edits({120, 103, 111, 110, 116, 117, 106}))},
       {"TorpDlgBox", "Torpedoes", weaponControls()},
       {"BeamDlgBox", "Beam weapons", weaponControls()},
   };

@@ -137,25 +137,15 @@ TEST(InfoBarDialog, RefreshShowsTheSelection) {
   EXPECT_EQ(GetDlgItemText(&player, 150), "Distr. prev. 10.00 lj");
 }
 
-TEST(InfoBarDialog, PlaceGoesToTheOwnerAndRemoveToTheMainWindow) {
+TEST(InfoBarDialog, PlaceAndRemoveGoToTheMainWindowWithTheFieldsAsTyped) {
   test::TestApp();
   MapFixture f;
-  f.place(3, 1500, 1500, "Mira");
   InfoBarDialog bar(f.map, f.window, 0);
-  std::vector<int> handled;
-  bar.setCommandHandler([&](int id) {
-    handled.push_back(id);
-    f.map.BarInfo.planet = f.planet(3);  // what placing does to the selection
-    f.map.BarInfo.bOK = 1;
-  });
+  SetDlgItemText(&bar, 102, "1234");
   GetDlgItemAs<QPushButton>(&bar, 105)->click();
-  EXPECT_EQ(handled, std::vector<int>{105});
-  EXPECT_EQ(GetDlgItemText(&bar, 101), "Mira");  // refreshed after placing
-  EXPECT_TRUE(f.window.posted.empty());
-
   GetDlgItemAs<QPushButton>(&bar, 150)->click();
-  EXPECT_EQ(f.window.posted, std::vector<int>{150});
-  EXPECT_EQ(handled.size(), 1u);
+  EXPECT_EQ(f.window.posted, (std::vector<int>{105, 150}));
+  EXPECT_EQ(GetDlgItemText(&bar, 102), "1234");  // not refreshed before placing reads it
 }
 
 TEST(InfoBarDialog, DragTextsGoToCoordinatesAndChecksum) {
