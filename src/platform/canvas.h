@@ -41,13 +41,15 @@ struct Size {
 };
 
 // A font as the settings describe it: height in points (negative: character height),
-// weight (400 normal, 700 bold), italic, the pitch-and-family byte and the face name.
+// weight (400 normal, 700 bold), italic, the pitch-and-family byte, the face name and
+// underline.
 struct FontSpec {
   int height = -8;
   int weight = 400;
   bool italic = false;
   int pitchAndFamily = 34;
   std::string face = "Helvetica-Narrow";
+  bool underline = false;
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 

@@ -125,6 +125,7 @@ QFont MapQFont(const FontSpec& spec, double pixelsPerTwip) {
   font.setWeight(spec.weight <= 0 ? QFont::Normal
                                   : static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
   font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
   font.setStyleStrategy(QFont::PreferAntialias);
   // Unhinted advances keep text widths proportional to the resolution, so labels are laid
   // out alike on the screen, in pictures and on paper.

@@ -1,0 +1,315 @@
+// The map script renderer: lines, keywords, the eight commands and their errors.
+#include "scripts/script_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "lib/codepage.h"
+#include "scripts/text_cursor.h"
+
+namespace vt {
+
+namespace {
+
+constexpr std::size_t kMaxPolygonPoints = 100;
+// The font height is kept to what a 16-bit height in twips can hold.
+constexpr int kMaxFontPoints = 32767 / 20;
+
+std::int32_t Saturate(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t Truncate(double v) {
+  return static_cast<std::int32_t>(std::clamp<double>(
+      std::trunc(v), std::numeric_limits<std::int32_t>::min(),
+      std::numeric_limits<std::int32_t>::max()));
+}
+
+// Letters outside double quotes become lower case; each quote toggles the state.
+void LowerOutsideQuotes(std::string& line) {
+  bool quoted = false;
+  for (char& c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (!quoted && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+}
+
+enum class Keyword { Pen, Brush, Circle, Explosion, Polygon, Line, Text, Font };
+// The order in which a line's commands run, whatever their order in the line.
+constexpr std::array<std::pair<std::string_view, Keyword>, 8> kKeywords{{
+    {"pen", Keyword::Pen},
+    {"brush", Keyword::Brush},
+    {"circle", Keyword::Circle},
+    {"explosion", Keyword::Explosion},
+    {"polygon", Keyword::Polygon},
+    {"line", Keyword::Line},
+    {"text", Keyword::Text},
+    {"font", Keyword::Font},
+}};
+
+class Renderer {
+ public:
+  Renderer(Prompter& prompter, const FontSpec& mapFont, RecordingCanvas& dc, LogicalPalette& pal)
+      : prompter_(prompter), mapFont_(mapFont), dc_(dc), pal_(pal) {
+    dc_.setPen(PenStyle::Null, RGB(0, 0, 0));
+    dc_.setBrush(std::nullopt);
+    dc_.setFont(mapFont_);
+    dc_.setTextColor(RGB(0, 0, 0));
+  }
+
+  void secondFile() { dc_.setFont(mapFont_); }
+
+  void line(std::string_view raw) {
+    ++iLine_;
+    line_.assign(raw);
+    LowerOutsideQuotes(line_);
+    if (!line_.empty() && (line_[0] == ':' || line_[0] == ';')) return;
+    bool hadPen = false, hadBrush = false;
+    for (const auto& [word, keyword] : kKeywords) {
+      const std::size_t at = line_.find(word);
+      if (at == std::string::npos) continue;
+      hadPen |= keyword == Keyword::Pen;
+      hadBrush |= keyword == Keyword::Brush;
+      run(keyword, at);
+    }
+    // A pen or brush serves only the line it is written on.
+    if (hadPen) {
+      dc_.setPen(PenStyle::Null, RGB(0, 0, 0));
+      dc_.setTextColor(RGB(0, 0, 0));
+    }
+    if (hadBrush) dc_.setBrush(std::nullopt);
+  }
+
+ private:
+  void run(Keyword keyword, std::size_t at) {
+    switch (keyword) {
+      case Keyword::Pen: return pen(at);
+      case Keyword::Brush: return brush(at);
+      case Keyword::Circle: return circle(at);
+      case Keyword::Explosion: return explosion(at);
+      case Keyword::Polygon: return polygon(at);
+      case Keyword::Line: return polyline(at);
+      case Keyword::Text: return text(at);
+      case Keyword::Font: return font(at);
+    }
+  }
+
+  // Shows "<what>\nLine <n>: <the line from the keyword on>". After a few boxes each one
+  // offers to skip the rest, so that a hostile script cannot bury the user in boxes.
+  void error(std::string_view what, std::size_t at) {
+    if (skipErrors_) return;
+    std::string text = std::string(what) + "\nLine " + std::to_string(iLine_) + ": " +
+                       gameToUtf8(std::string_view(line_).substr(at));
+    const bool offerSkip = ++errors_ > kScriptErrorsBeforeSkip;
+    if (offerSkip) text += szSkipScriptErrors;
+    const Answer a = prompter_.messageBox(
+        text, {.icon = Icon::None, .buttons = offerSkip ? Buttons::OkCancel : Buttons::Ok});
+    skipErrors_ = offerSkip && a == Answer::Cancel;
+  }
+
+  Color colour(int r, int g, int b) {
+    return ResolvePaletteColor(pal_, EnterPalette(pal_, r, g, b), RGB(r, g, b));
+  }
+
+  // "<keyword>(r,g,b)": the keyword directly followed by the colour.
+  bool readColour(std::size_t at, std::string_view keyword, Color& c) {
+    TextCursor in(line_, at + keyword.size());
+    int r = 0, g = 0, b = 0;
+    if (!(in.literal('(') && in.integer(r) && in.literal(',') && in.integer(g) &&
+          in.literal(',') && in.integer(b)))
+      return false;
+    c = colour(r, g, b);
+    return true;
+  }
+
+  // The keyword's word, white space, then "(x,y"; the closing parenthesis is read when
+  // it is there. Returns the cursor after what was read.
+  bool readFirstPoint(TextCursor& in, Point& p, bool& closed) {
+    if (!(in.word() && (in.skipWhite(), true) && in.literal('(') && in.integer(p.x) &&
+          in.literal(',') && in.integer(p.y)))
+      return false;
+    closed = in.literal(')');
+    return true;
+  }
+
+  // The further points of a line or polygon: each "(" after the first one at or after the
+  // keyword that is followed by "x,y)". A point without its closing parenthesis ends them.
+  void readFurtherPoints(std::size_t at, std::vector<Point>& points, std::size_t limit) {
+    std::size_t from = line_.find('(', at);
+    while (from != std::string::npos && points.size() < limit) {
+      from = line_.find('(', from + 1);
+      if (from == std::string::npos) break;
+      TextCursor in(line_, from + 1);
+      Point p;
+      if (!(in.integer(p.x) && in.literal(',') && in.integer(p.y) && in.literal(')'))) break;
+      points.push_back(p);
+    }
+  }
+
+  void pen(std::size_t at) {
+    Color c;
+    if (!readColour(at, "pen", c)) return error("Invalid pen.", at);
+    dc_.setPen(PenStyle::Solid, c);
+    dc_.setTextColor(c);
+  }
+
+  void brush(std::size_t at) {
+    Color c;
+    if (!readColour(at, "brush", c)) return error("Invalid brush.", at);
+    dc_.setBrush(c);
+  }
+
+  // "<word> (x,y) r", for circles and explosions.
+  bool readCentreAndLength(std::size_t at, Point& p, int& r) {
+    TextCursor in(line_, at);
+    bool closed = false;
+    return readFirstPoint(in, p, closed) && closed && in.integer(r);
+  }
+
+  void circle(std::size_t at) {
+    Point p;
+    int r = 0;
+    if (!readCentreAndLength(at, p, r)) return error("Invalid circle parameters.", at);
+    dc_.ellipse(Saturate(std::int64_t(p.x) - r), Saturate(std::int64_t(p.y) - r),
+                Saturate(std::int64_t(p.x) + r), Saturate(std::int64_t(p.y) + r));
+  }
+
+  void explosion(std::size_t at) {
+    Point p;
+    int r = 0;
+    if (!readCentreAndLength(at, p, r)) return error("Invalid circle parameters.", at);
+    // Eight rays, at 0, 45, ... 315 degrees from +y, clockwise.
+    const float step = static_cast<float>(M_PI / 4);
+    for (float a = 0; a < 5.890486225480862; a += step) {
+      const Point end{Truncate(p.x + r * std::sin(double(a))),
+                      Truncate(p.y + r * std::cos(double(a)))};
+      dc_.line(p, end);
+    }
+  }
+
+  void polygon(std::size_t at) {
+    TextCursor in(line_, at);
+    std::vector<Point> points(1);
+    bool closed = false;
+    if (!readFirstPoint(in, points[0], closed))
+      return error("Invalid polygon parameters.", at);
+    readFurtherPoints(at, points, kMaxPolygonPoints);
+    dc_.polygon(points);
+  }
+
+  void polyline(std::size_t at) {
+    TextCursor in(line_, at);
+    std::vector<Point> points(1);
+    bool closed = false;
+    if (!readFirstPoint(in, points[0], closed)) return error("Invalid text parameters.", at);
+    readFurtherPoints(at, points, std::numeric_limits<std::size_t>::max());
+    if (points.size() >= 2) dc_.polyline(points);
+  }
+
+  // The quoted text after position from: empty without a closing quote, nothing without
+  // an opening one.
+  std::optional<std::string> quoted(std::size_t from, std::size_t limit, std::size_t& open) {
+    open = line_.find('"', from);
+    if (open == std::string::npos) return std::nullopt;
+    const std::size_t close = line_.find('"', open + 1);
+    if (close == std::string::npos) return std::string();
+    return line_.substr(open + 1, std::min(close - open - 1, limit));
+  }
+
+  void text(std::size_t at) {
+    TextCursor in(line_, at);
+    Point p;
+    bool closed = false;
+    if (!readFirstPoint(in, p, closed)) return error("Invalid text parameters.", at);
+    std::size_t open = 0;
+    const std::optional<std::string> s = quoted(at + 1, kMaxScriptText, open);
+    if (!s) return;
+    // The mark before the quote chooses the vertical alignment, the one before it the
+    // horizontal alignment.
+    const char v = line_[open - 1];
+    const char h = line_[open - 2];
+    unsigned align = v == '^' ? TA_TOP : v == '_' ? TA_BOTTOM : TA_BASELINE;
+    if (v == '^' || v == '_' || v == '-') {
+      if (h == '|') align |= TA_CENTER;
+      else if (h == ']') align |= TA_RIGHT;
+    }
+    dc_.setTextAlign(align);
+    dc_.textOut(p, *s);
+  }
+
+  void font(std::size_t at) {
+    TextCursor in(line_, at);
+    int height = 0, weight = 0, flags = 0, pitch = 0;
+    if (!(in.word() && in.integer(height) && in.integer(weight) && in.integer(flags) &&
+          in.integer(pitch)))
+      return error("Invalid font parameters.", at);
+    std::size_t open = 0;
+    const std::optional<std::string> face = quoted(at + 1, kMaxScriptFace, open);
+    if (!face) return error("Face name missing in font specification.", at);
+    FontSpec f;
+    f.height = std::clamp(height, -kMaxFontPoints, kMaxFontPoints);
+    f.weight = weight;
+    f.italic = (flags & 0xFF) != 0;
+    f.underline = ((flags >> 8) & 0xFF) != 0;
+    f.pitchAndFamily = pitch & 0xFF;
+    f.face = *face;
+    dc_.setFont(f);
+  }
+
+  Prompter& prompter_;
+  const FontSpec& mapFont_;
+  RecordingCanvas& dc_;
+  LogicalPalette& pal_;
+  std::string line_;
+  int iLine_ = 0;
+  int errors_ = 0;
+  bool skipErrors_ = false;
+};
+
+// Calls each with every line of text, a line feed ending a line; a carriage return before
+// it belongs to the line end. A last line without a line end is taken whole.
+template <typename F>
+void ForEachLine(std::string_view text, F&& each) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
+    each(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace
+
+void RenderScript(Prompter& hDlg, std::string_view file1, std::string_view file2,
+                  const FontSpec& hfFont, RecordingCanvas& hMetaFile, LogicalPalette& hpal) {
+  hMetaFile.ops.clear();
+  hpal.entries.clear();
+  Renderer renderer(hDlg, hfFont, hMetaFile, hpal);
+  ForEachLine(file1, [&](std::string_view line) { renderer.line(line); });
+  renderer.secondFile();
+  ForEachLine(file2, [&](std::string_view line) { renderer.line(line); });
+}
+
+int GetScript(Prompter& hDlg, const GameDir& dir, std::string_view szFileName1,
+              std::string_view szFileName2, const FontSpec& hfFont, RecordingCanvas& hMetaFile,
+              LogicalPalette& hpal, std::string* hBox) {
+  auto text = [&dir](std::string_view name) {
+    const std::optional<Bytes> bytes = dir.read(name);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  };
+  const std::string first = text(szFileName1);
+  const std::string second = text(szFileName2);
+  if (hBox) *hBox = first;
+  RenderScript(hDlg, first, second, hfFont, hMetaFile, hpal);
+  return 1;
+}
+
+}  // namespace vt
