@@ -1,0 +1,51 @@
+// The message scanner: turns the reports of the role's incoming messages into lines of
+// the map script, written into the role's temporary script file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "gamefiles/game_state.h"
+#include "platform/profile.h"
+#include "platform/prompter.h"
+#include "scripts/scan_definitions.h"
+#include "scripts/scan_matcher.h"
+
+namespace vt {
+
+inline constexpr const char* szTempScriptHead = "; Extracted from incoming messages\n";
+inline constexpr const char* szTempScriptTail = ";----------------------------------\n";
+inline constexpr int kDuplicateLists = 10;
+inline constexpr std::size_t kDuplicateListSize = 49;
+
+// The line a match writes (its end included), or nothing when its place is a duplicate.
+// Resolves planet numbers through the game's planets and keeps the duplicate lists.
+class ScanWriter {
+ public:
+  explicit ScanWriter(const GameState& game) : game_(game) {}
+  // definition counts from 0.
+  std::optional<std::string> line(int definition, const ScanDefinition& d, const ScanValues& v);
+
+ private:
+  struct Place {
+    int x, y;
+    friend bool operator==(const Place&, const Place&) = default;
+  };
+  const GameState& game_;
+  std::vector<Place> cLoc_[kDuplicateLists];
+};
+
+// Every line the definitions draw from the messages of an incoming message file, from the
+// last message to the first, between the two framing lines; count receives the file's
+// message count.
+std::string ScanMessageFile(std::span<const std::uint8_t> file,
+                            const std::vector<ScanDefinition>& definitions,
+                            const GameState& game, std::uint16_t& count);
+
+// Rewrites the current role's temporary script file from its incoming message file, with
+// the definitions of the settings section. Returns the number of messages, 0 when a file
+// cannot be opened (the temporary script file is then left empty).
+int ScanMessages(Prompter& hDlg, const GameState& game, Profile& ini,
+                 std::string_view szScriptSection);
+
+}  // namespace vt

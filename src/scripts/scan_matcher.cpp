@@ -1,0 +1,126 @@
+// The message scanner's matcher.
+#include "scripts/scan_matcher.h"
+
+#include <algorithm>
+
+#include "scripts/scan_definitions.h"
+#include "scripts/text_cursor.h"
+
+namespace vt {
+
+namespace {
+
+constexpr std::string_view kBlanked = "?!.;:'`~/,";
+
+struct Word {
+  std::size_t start = 0;
+  std::size_t end = 0;
+};
+
+// The next word at or after pos: white space skipped, then up to the next white space.
+Word ReadWord(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsWhite(text[pos])) ++pos;
+  Word w{pos, pos};
+  while (w.end < text.size() && !IsWhite(text[w.end])) ++w.end;
+  return w;
+}
+
+std::string_view Text(std::string_view text, Word w) { return text.substr(w.start, w.end - w.start); }
+
+bool ReadNumber(std::string_view word, std::optional<int>& into) {
+  int v = 0;
+  TextCursor in(word);
+  if (!in.integer(v)) return false;
+  into = v;
+  return true;
+}
+
+}  // namespace
+
+ScanText::ScanText(std::string_view decoded) {
+  text_.reserve(decoded.size() + kScanEndMark.size());
+  for (char c : decoded) {
+    if (c == '\0' || kBlanked.find(c) != std::string_view::npos) c = ' ';
+    else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c == '(') opens_.push_back(static_cast<std::uint32_t>(text_.size()));
+    else if (c == ')') closes_.push_back(static_cast<std::uint32_t>(text_.size()));
+    text_ += c;
+  }
+  text_ += kScanEndMark;
+}
+
+std::size_t ScanText::next(const std::vector<std::uint32_t>& places, std::size_t from) {
+  const auto it = std::lower_bound(places.begin(), places.end(), from);
+  return it == places.end() ? std::string_view::npos : *it;
+}
+
+bool MatchDefinition(const ScanText& message, std::string_view pattern, ScanValues& values) {
+  values = {};
+  const std::string_view text = message.text();
+  std::size_t m = 0, s = 0, mBack = 0, sBack = 0;
+  for (;;) {
+    Word mw = ReadWord(text, m);
+    const Word pw = ReadWord(pattern, s);
+    std::string_view mword = Text(text, mw);
+    std::string_view pword = Text(pattern, pw);
+    // Both texts end with the end mark, the only word that starts with a lower-case s.
+    if (mword.starts_with('s') || pword.starts_with('s')) return pword == "s";
+    if (mword.empty() || pword.empty()) return false;
+
+    const bool bSeq = pword[0] != '/';
+    if (!bSeq) {
+      mBack = m;
+      sBack = s;
+      pword.remove_prefix(1);
+    }
+
+    bool bFound = false;
+    bool coordinates = false;
+    if (pword == "X") {
+      bFound = ReadNumber(mword, values.x);
+    } else if (pword == "Y") {
+      bFound = ReadNumber(mword, values.y);
+    } else if (pword == "M") {
+      bFound = ReadNumber(mword, values.mines);
+    } else if (pword == "P") {
+      bFound = ReadNumber(mword, values.p);
+    } else if (pword == "C") {
+      coordinates = true;
+      const std::size_t open = message.nextOpen(m);
+      if (open != std::string_view::npos) {
+        TextCursor in(text, open + 1);
+        int x = 0, y = 0;
+        if (in.integer(x) && in.integer(y)) {
+          values.x = x;
+          values.y = y;
+          bFound = true;
+        }
+      }
+    } else if (pword == "S") {
+      values.szString.assign(mword);
+      // A captured word goes into a script line, often between quotes it must not end.
+      std::replace(values.szString.begin(), values.szString.end(), '"', '\'');
+      bFound = true;
+    } else {
+      bFound = pword == mword;
+    }
+
+    if (bFound) {
+      s = pattern.find(pword, s) + pword.size();
+    } else if (bSeq) {
+      // Back to the last anchor, which is searched for again after where it matched.
+      s = sBack;
+      m = mBack;
+      mw = ReadWord(text, m);
+    }
+    if (bFound && coordinates) {
+      const std::size_t close = message.nextClose(m);
+      if (close != std::string_view::npos) m = close + 1;
+    } else {
+      m = mw.end;
+    }
+    if (bSeq && !bFound) mBack = m;
+  }
+}
+
+}  // namespace vt

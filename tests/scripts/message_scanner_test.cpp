@@ -1,0 +1,176 @@
+// The message scanner: definitions from the settings, the order of the messages, the
+// duplicate lists and the temporary script file.
+#include "scripts/message_scanner.h"
+
+#include <gtest/gtest.h>
+
+#include "messages/message_files.h"
+#include "platform/file_steps.h"
+#include "support/fake_prompter.h"
+#include "support/temp_dir.h"
+
+namespace vt {
+namespace {
+
+constexpr const char* kSection = "Message scanner";
+
+std::vector<std::uint8_t> Incoming(const std::vector<std::string>& texts) {
+  std::vector<std::string> stored;
+  for (const std::string& t : texts) stored.push_back(EncodeMessageText(t));
+  return IncomingMessageFile(stored);
+}
+
+std::vector<ScanDefinition> Defaults() {
+  std::vector<ScanDefinition> d;
+  for (std::size_t n = 0; n < kDefaultScanDefinitions; ++n) {
+    std::string p(szScanDefault[n]);
+    for (char& c : p) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    d.push_back({p + std::string(kScanEndMark), std::string(szActionDefault[n])});
+  }
+  return d;
+}
+
+// The lines between the framing lines of a scan of texts (given first to last).
+std::string Scan(const std::vector<std::string>& texts, const GameState& game = GameState{}) {
+  std::uint16_t count = 0;
+  std::string out = ScanMessageFile(Incoming(texts), Defaults(), game, count);
+  EXPECT_EQ(count, texts.size());
+  EXPECT_TRUE(out.starts_with(szTempScriptHead));
+  EXPECT_TRUE(out.ends_with(szTempScriptTail));
+  return out.substr(std::string_view(szTempScriptHead).size(),
+                    out.size() - std::string_view(szTempScriptHead).size() -
+                        std::string_view(szTempScriptTail).size());
+}
+
+std::string Mines(int x, int y, int count) {
+  return "Scanning our mines at (" + std::to_string(x) + "," + std::to_string(y) +
+         "): the field contains " + std::to_string(count) + " mines";
+}
+
+TEST(MessageScannerTest, AMineScanReportBecomesALightGreenCircle) {
+  EXPECT_EQ(Scan({Mines(1234, 2345, 400)}), "Brush(200,255,200) Circle (1234,2345) 20\n");
+}
+
+TEST(MessageScannerTest, TheRadiusIsTheRoundedRootOfTheMineCountAndNoneWithoutMines) {
+  EXPECT_EQ(Scan({Mines(1, 1, 31)}), "Brush(200,255,200) Circle (1,1) 6\n");
+  EXPECT_EQ(Scan({Mines(1, 1, 30)}), "Brush(200,255,200) Circle (1,1) 5\n");
+  EXPECT_EQ(Scan({Mines(1, 1, 0)}), "Brush(200,255,200) Circle (1,1) 0\n");
+  EXPECT_EQ(Scan({Mines(1, 1, -9)}), "Brush(200,255,200) Circle (1,1) 0\n");
+  EXPECT_EQ(Scan({Mines(1, 1, 2147483647)}), "Brush(200,255,200) Circle (1,1) 46341\n");
+}
+
+TEST(MessageScannerTest, TheNewestReportOfAPlaceWinsWithinAListButNotAcrossLists) {
+  const std::string converted =
+      "We converted our torpedoes: the field at (50,60) now contains 100 mine units";
+  const std::string enemy =
+      "Enemy mine field detected at (50,60)! They are ROBOT style. 25 mines remain";
+  // Definitions 1 and 2 share a list: the newer message (converted) is the one drawn.
+  EXPECT_EQ(Scan({Mines(50, 60, 400), converted}), "Brush(200,255,200) Circle (50,60) 10\n");
+  // Definitions 2 and 3 do not.
+  EXPECT_EQ(Scan({converted, enemy}),
+            "Brush(255,200,200) Circle (50,60) 5 - ROBOT style mine field\n"
+            "Brush(200,255,200) Circle (50,60) 10\n");
+}
+
+TEST(MessageScannerTest, AFullDuplicateListStillWritesButNoLongerRemembers) {
+  // Newest first the scan meets places 1 to 50, then place 1 and place 50 again.
+  std::vector<std::string> texts{Mines(50, 50, 1), Mines(1, 1, 1)};
+  for (int i = 50; i >= 1; --i) texts.push_back(Mines(i, i, 1));
+  const std::string out = Scan(texts);
+  // The list holds places 1 to 49: place 1 again is a duplicate, place 50 is written twice.
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 51);
+  EXPECT_TRUE(out.ends_with("Circle (50,50) 1\nBrush(200,255,200) Circle (50,50) 1\n"));
+}
+
+TEST(MessageScannerTest, PlanetNumbersBecomeThePlanetsPlace) {
+  GameState game;
+  game.hPlanets[16].xCoord = 1500;
+  game.hPlanets[16].yCoord = 1600;
+  EXPECT_EQ(Scan({"Sensor sweep of planet ID# 17 shows >>> Liz\"ard style <<<"}, game),
+            "Pen(255,0,0)   Text   (1500,1600) |_\"LIZ'ARD\"\n");
+  // A number beyond the planets gives no place: the action gets the word alone.
+  EXPECT_EQ(Scan({"Sensor sweep ID# 501 >>> ROBOT style <<<"}, game),
+            "Pen(255,0,0)   Text   (,) |_\"\"\n");
+}
+
+TEST(MessageScannerTest, AnEmptyFileGivesTheFramingLinesAlone) {
+  std::uint16_t count = 7;
+  EXPECT_EQ(ScanMessageFile(Incoming({}), Defaults(), GameState{}, count),
+            std::string(szTempScriptHead) + szTempScriptTail);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(ScanMessageFile({}, Defaults(), GameState{}, count),
+            std::string(szTempScriptHead) + szTempScriptTail);
+}
+
+struct ScanFiles {
+  test::TempDir dir;
+  GameState game;
+  Profile ini{dir / "VORTANIS.INI"};
+  test::FakePrompter prompter;
+  ScanFiles() {
+    game.dir = GameDir(dir.path());
+    game.dirs.szPlayerDir[2] = "PLAYER3\\";
+    game.dirs.szZodiDir = "HOST\\";
+    game.iPlanetData = 3;
+  }
+};
+
+TEST(MessageScannerTest, TheFirstRunWritesTheBuiltInPairsAndStopsAtAMissingAction) {
+  ScanFiles f;
+  f.dir.write("PLAYER3/MDATA3.DAT", Incoming({Mines(7, 8, 9), "Massive meteor impact ID 3 number 4"}));
+  EXPECT_EQ(ScanMessages(f.prompter, f.game, f.ini, kSection), 2);
+  EXPECT_TRUE(f.prompter.shown.empty());
+  EXPECT_EQ(f.ini.getString(kSection, "Scan   1", "="), szScanDefault[0]);
+  EXPECT_EQ(f.ini.getString(kSection, "Action 8", "="), szActionDefault[7]);
+  const auto temp = f.dir.read("PLAYER3/TEMP3.DAT");
+  EXPECT_EQ(std::string(temp.begin(), temp.end()),
+            std::string(szTempScriptHead) + "Pen(100,0,250)   Text   (0,0) |^\"Meteor\"\n" +
+                "Brush(200,255,200) Circle (7,8) 3\n" + szTempScriptTail);
+
+  // A ninth definition counts only with its action; a user's own first pair is kept.
+  f.ini.writeString(kSection, "Scan   9", "/meteor");
+  f.ini.writeString(kSection, "Scan   1", "/scanning");
+  f.ini.writeString(kSection, "Action 1", "Text (1,1) \"mine\"");
+  ASSERT_EQ(LoadScanDefinitions(f.ini, kSection).size(), 8u);
+  f.ini.writeString(kSection, "Action 9", "Explosion (%d,%d) 5");
+  const auto d = LoadScanDefinitions(f.ini, kSection);
+  ASSERT_EQ(d.size(), 9u);
+  EXPECT_EQ(d[0].pattern, "/SCANNING s");
+  EXPECT_EQ(d[8].pattern, "/METEOR s");
+}
+
+TEST(MessageScannerTest, UnreadableMessagesLeaveAnEmptyTemporaryScript) {
+  ScanFiles f;
+  f.dir.write("PLAYER3/TEMP3.DAT", "old marks\n");
+  EXPECT_EQ(ScanMessages(f.prompter, f.game, f.ini, kSection), 0);
+  EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{"Cannot read incoming messages from " +
+                                                         (f.dir / "PLAYER3/MDATA3.DAT").string() + "."});
+  EXPECT_EQ(f.prompter.shown[0].options.icon, Icon::Exclamation);
+  EXPECT_TRUE(f.dir.read("PLAYER3/TEMP3.DAT").empty());
+
+  // The host reads MDATA.HST and is told nothing when it is missing.
+  f.game.iPlanetData = 0;
+  f.dir.write("HOST/PDATA.HST", "");
+  f.prompter.shown.clear();
+  EXPECT_EQ(ScanMessages(f.prompter, f.game, f.ini, kSection), 0);
+  EXPECT_TRUE(f.prompter.shown.empty());
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "HOST/TEMP.HST"));
+  f.dir.write("HOST/MDATA.HST", Incoming({Mines(3, 4, 4)}));
+  EXPECT_EQ(ScanMessages(f.prompter, f.game, f.ini, kSection), 1);
+  const auto temp = f.dir.read("HOST/TEMP.HST");
+  EXPECT_NE(std::string(temp.begin(), temp.end()).find("Circle (3,4) 2"), std::string::npos);
+}
+
+TEST(MessageScannerTest, ATemporaryScriptThatCannotBeWrittenIsReported) {
+  ScanFiles f;
+  f.dir.write("PLAYER3/MDATA3.DAT", Incoming({Mines(7, 8, 9)}));
+  const ScopedFileStepHook fail([](FileStep step, const std::filesystem::path& p) {
+    return step == FileStep::Write && p.string().find("TEMP3") != std::string::npos ? 28 : 0;
+  });
+  EXPECT_EQ(ScanMessages(f.prompter, f.game, f.ini, kSection), 0);
+  EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{"Cannot create temporary script " +
+                                                         (f.dir / "PLAYER3/TEMP3.DAT").string() + "."});
+}
+
+}  // namespace
+}  // namespace vt
