@@ -8,6 +8,7 @@
 #include "demo/demo_names.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_player.h"
+#include "demo/demo_script.h"
 #include "demo/demo_specs.h"
 #include "demo/demo_universe.h"
 #include "gamefiles/galaxy_files.h"
@@ -82,6 +83,7 @@ DemoGame BuildDemoGame(const DemoOptions& options) {
     for (auto& [name, bytes] : PlayerResultFiles(rnd, game, p, options.turn)) f[dir + name] = std::move(bytes);
     f[dir + "MDATA" + std::to_string(p) + ".DAT"] = IncomingMessages(rnd, game, p, options.turn);
     f[dir + "MESS" + std::to_string(p) + ".DAT"] = OutgoingMessages(game, p);
+    f[dir + "SCRIPT" + std::to_string(p) + ".DAT"] = MapScriptFile(game, p);
   }
   const std::string ini = IniFile(players);
   f["VORTANIS.INI"] = Bytes(ini.begin(), ini.end());

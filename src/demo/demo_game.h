@@ -26,8 +26,8 @@ struct DemoGame {
 };
 
 // Builds the whole game in memory: the galaxy and static files in the main directory, the
-// host's PDATA.HST, BDATA.HST and SHIP.HST, each player's result and message files, and a
-// VORTANIS.INI naming the directories.
+// host's PDATA.HST, BDATA.HST and SHIP.HST, each player's result, message and map script
+// files, and a VORTANIS.INI naming the directories.
 DemoGame BuildDemoGame(const DemoOptions& options = {});
 
 // Writes the game below dir (created where missing). Returns false with the reason.

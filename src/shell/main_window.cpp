@@ -16,6 +16,8 @@
 #include "generators/qt_generator_commands.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_fonts.h"
+#include "scripts/map_scripts.h"
+#include "scripts/message_scanner.h"
 #include "shell/about_dialog.h"
 #include "shell/directories_dialog.h"
 #include "shell/clipboard_viewer.h"
@@ -134,6 +136,8 @@ bool MainWindow::load() {
   ReadRoleFiles(prompter_, session_, map_state_.game.iPlanetData);
   showRoleMenus();
   createInfoBar();
+  ScanMessages(prompter_, map_state_.game, session_.ini, szScriptSection);
+  LoadMapScript(prompter_, map_state_);
   updateScrollBars();
   session_.intl = SetInternational();
   sound_.play(kReadySound);
@@ -180,7 +184,11 @@ void MainWindow::createInfoBar() {
 
 void MainWindow::changeRole(int role) {
   if (role < 0 || role > 11) return;
-  ChangeRole(prompter_, session_, role, {});
+  // The new role's messages are scanned and its map script loaded before its tables.
+  ChangeRole(prompter_, session_, role, [this] {
+    ScanMessages(prompter_, map_state_.game, session_.ini, szScriptSection);
+    LoadMapScript(prompter_, map_state_);
+  });
   setUpRoleItems();
   createInfoBar();
   showRoleMenus();

@@ -5,8 +5,11 @@
 
 #include "gamefiles/galaxy_files.h"
 #include "platform/qt_picture.h"
+#include "scripts/map_scripts.h"
+#include "scripts/message_scanner.h"
 #include "shell/export_map.h"
 #include "shell/session.h"
+#include "shell/settings.h"
 #include "starmap/xymap.h"
 
 namespace vt {
@@ -17,6 +20,8 @@ int ExportMap(const std::string& file, const std::string& iniFile) {
   ReadSessionSettings(session);
   if (!ReadGalaxy(prompter, session)) return 1;
   ReadRoleFiles(prompter, session, ChooseStartingRole(session));
+  ScanMessages(prompter, session.map.game, session.ini, szScriptSection);
+  LoadMapScript(prompter, session.map);
   OrderPlanetNames(session.map.game);
 
   const GalaxyPicture whole = WholeGalaxyPicture(session.map);
