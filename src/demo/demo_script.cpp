@@ -32,12 +32,12 @@ Bytes MapScriptFile(const GameState& host, int player) {
   std::vector<std::string> lines{
       "; Map script of the " + we + " (the demo game of Vortanis)",
       ": Lines starting with a semicolon or a colon are comments.",
-      "; The home world and the zone the home fleet guards",
-      "Brush(220,240,220) Pen(0,96,0) Circle " + At(hx, hy) + " 60",
-      "Pen(0,96,0) Text " + At(hx, hy - 70) + " |^\"Home defence zone\"",
       "; The sector we claim",
       "Pen(0,0,160) Brush(200,210,255) Polygon " + At(hx - 150, hy + 150) + " " +
           At(hx + 150, hy + 150) + " " + At(hx + 200, hy - 120) + " " + At(hx - 120, hy - 150),
+      "; The zone the home fleet guards",
+      "Brush(220,240,220) Pen(0,96,0) Circle " + At(hx, hy) + " 60",
+      "Pen(0,96,0) Text " + At(hx, hy - 70) + " |^\"Home defence zone\"",
       "; The supply route through our colonies",
       "Pen(160,0,160) Line " + At(own[0].first, own[0].second) + " " +
           At(own[1].first, own[1].second) + " " + At(own[2].first, own[2].second),
