@@ -230,14 +230,13 @@ class Renderer {
     const std::optional<std::string> s = quoted(at + 1, kMaxScriptText, open);
     if (!s) return;
     // The mark before the quote chooses the vertical alignment, the one before it the
-    // horizontal alignment.
+    // horizontal alignment; so a horizontal mark alone stands where the vertical one goes
+    // and gives the baseline, left-aligned.
     const char v = line_[open - 1];
     const char h = line_[open - 2];
     unsigned align = v == '^' ? TA_TOP : v == '_' ? TA_BOTTOM : TA_BASELINE;
-    if (v == '^' || v == '_' || v == '-') {
-      if (h == '|') align |= TA_CENTER;
-      else if (h == ']') align |= TA_RIGHT;
-    }
+    if (h == '|') align |= TA_CENTER;
+    else if (h == ']') align |= TA_RIGHT;
     dc_.setTextAlign(align);
     dc_.textOut(p, *s);
   }

@@ -90,6 +90,7 @@ TEST(ScriptRendererTest, TextMarksChooseTheAlignment) {
       {"Text (5,6) [-\"x\"", TA_LEFT | TA_BASELINE},
       // A horizontal mark alone is read as the vertical one: baseline, left.
       {"Text (5,6) |\"x\"", TA_LEFT | TA_BASELINE},
+      {"Text (5,6) ]x\"x\"", TA_RIGHT | TA_BASELINE},
   };
   for (const auto& c : cases) {
     const auto r = Render(c.line);
