@@ -19,6 +19,7 @@
 #include "messages/packed_data.h"
 #include "platform/font_attributes.h"
 #include "platform/profile.h"
+#include "scripts/message_scanner.h"
 #include "shell/settings.h"
 
 namespace {
@@ -122,6 +123,24 @@ int main(int argc, char** argv) {
   seeds.files("session", "demo", std::nullopt, game);
   game.front() = "VORTANIS-RUN.INI";
   seeds.files("session", "after-a-run", std::nullopt, game);
+  // The scanner's built-in definitions as its first run writes them, the demo's messages,
+  // and the temporary script they give beside the player's own script.
+  const fs::path scanIni = vt::fuzz::FuzzDir::get().path() / "SCAN.INI";
+  std::ofstream(scanIni, std::ios::binary).flush();
+  vt::Profile scanProfile(scanIni);
+  const auto definitions = vt::LoadScanDefinitions(scanProfile, "Message scanner");
+  {
+    std::ifstream in(scanIni, std::ios::binary);
+    files["SCAN.INI"].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string& mdata = files.at("player1/MDATA1.DAT");
+  std::uint16_t count = 0;
+  files["player1/TEMP1.DAT"] = vt::ScanMessageFile(
+      std::span(reinterpret_cast<const std::uint8_t*>(mdata.data()), mdata.size()), definitions,
+      vt::demo::BuildDemoGame().host, count);
+  seeds.files("scanner", "demo", std::nullopt, {"SCAN.INI", "player1/MDATA1.DAT"});
+  seeds.files("map_script", "demo", 9, {"player1/SCRIPT1.DAT", "player1/TEMP1.DAT"});
+  seeds.files("map_script", "zoom36", 35, {"player2/SCRIPT2.DAT", ""});
   std::cout << "Seeds written to " << argv[1] << "\n";
   return 0;
 }
