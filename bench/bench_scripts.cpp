@@ -167,6 +167,7 @@ void BM_ReadScriptLines(benchmark::State& state) {
 }
 
 void BM_GetScript100000Lines(benchmark::State& state) {
+  (void)ScriptFile();
   SilentPrompter prompter;
   const vt::GameDir dir(BenchDir());
   vt::RecordingCanvas script;

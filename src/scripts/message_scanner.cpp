@@ -43,9 +43,13 @@ std::string ScanMessageFile(std::span<const std::uint8_t> file,
   std::string out = szTempScriptHead;
   ScanWriter writer(game);
   ScanValues values;
+  std::vector<WordSet> required;
+  for (const ScanDefinition& d : definitions) required.push_back(RequiredWords(d.pattern));
   for (std::size_t j = view.entries(); j-- > 0;) {
     const ScanText message(DecodeMessageText(view.text(view.entry(j))));
     for (std::size_t n = 0; n < definitions.size(); ++n) {
+      // Most definitions name a word the message lacks: they are passed over unread.
+      if (!message.words().holds(required[n])) continue;
       if (!MatchDefinition(message, definitions[n].pattern, values)) continue;
       if (auto line = writer.line(static_cast<int>(n), definitions[n], values)) out += *line;
     }

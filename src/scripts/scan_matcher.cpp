@@ -2,6 +2,7 @@
 #include "scripts/scan_matcher.h"
 
 #include <algorithm>
+#include <array>
 
 #include "scripts/scan_definitions.h"
 #include "scripts/text_cursor.h"
@@ -35,18 +36,62 @@ bool ReadNumber(std::string_view word, std::optional<int>& into) {
   return true;
 }
 
+// The characters that become blanks in the form for matching.
+constexpr std::array<bool, 256> BlankedTable() {
+  std::array<bool, 256> t{};
+  for (char c : kBlanked) t[static_cast<unsigned char>(c)] = true;
+  t[0] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIsBlanked = BlankedTable();
+
+bool IsSpecialWord(std::string_view w) {
+  return w.size() == 1 && std::string_view("XYMPCS").find(w[0]) != std::string_view::npos;
+}
+
 }  // namespace
 
-ScanText::ScanText(std::string_view decoded) {
-  text_.reserve(decoded.size() + kScanEndMark.size());
-  for (char c : decoded) {
-    if (c == '\0' || kBlanked.find(c) != std::string_view::npos) c = ' ';
-    else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c == '(') opens_.push_back(static_cast<std::uint32_t>(text_.size()));
-    else if (c == ')') closes_.push_back(static_cast<std::uint32_t>(text_.size()));
-    text_ += c;
+WordSet RequiredWords(std::string_view pattern) {
+  WordSet words;
+  for (Word w = ReadWord(pattern, 0); w.start < w.end; w = ReadWord(pattern, w.end)) {
+    std::string_view word = Text(pattern, w);
+    if (word.starts_with('/')) word.remove_prefix(1);
+    if (word == "s" || IsSpecialWord(word)) continue;
+    std::uint32_t hash = WordSet::kSeed;
+    for (char c : word) hash = WordSet::next(hash, c);
+    words.add(hash);
   }
-  text_ += kScanEndMark;
+  return words;
+}
+
+ScanText::ScanText(std::string_view decoded) {
+  text_.resize(decoded.size() + kScanEndMark.size());
+  std::uint32_t hash = WordSet::kSeed;
+  bool inWord = false, glued = false;
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    char c = decoded[i];
+    if (kIsBlanked[static_cast<unsigned char>(c)]) c = ' ';
+    else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    text_[i] = c;
+    if (IsWhite(c)) {
+      if (inWord) words_.add(hash);
+      inWord = false;
+      hash = WordSet::kSeed;
+      continue;
+    }
+    if (c == '(') {
+      opens_.push_back(static_cast<std::uint32_t>(i));
+    } else if (c == ')') {
+      closes_.push_back(static_cast<std::uint32_t>(i));
+      glued |= i + 1 < decoded.size() && !IsWhite(decoded[i + 1]) &&
+               !kIsBlanked[static_cast<unsigned char>(decoded[i + 1])];
+    }
+    inWord = true;
+    hash = WordSet::next(hash, c);
+  }
+  if (inWord) words_.add(hash);
+  if (glued) words_.addAll();
+  std::copy(kScanEndMark.begin(), kScanEndMark.end(), text_.begin() + static_cast<std::ptrdiff_t>(decoded.size()));
 }
 
 std::size_t ScanText::next(const std::vector<std::uint32_t>& places, std::size_t from) {

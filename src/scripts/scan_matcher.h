@@ -2,6 +2,7 @@
 // fall-back, and the values a match captures.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,30 @@
 #include <vector>
 
 namespace vt {
+
+// A set of words kept as bits of their hashes: a word that is not in it is surely not in
+// the words it was made of.
+class WordSet {
+ public:
+  void add(std::uint32_t hash) { bits_[(hash >> 6) & 3] |= std::uint64_t(1) << (hash & 63); }
+  void addAll() { bits_.fill(~std::uint64_t(0)); }
+  bool holds(const WordSet& words) const {
+    for (std::size_t i = 0; i < bits_.size(); ++i)
+      if (words.bits_[i] & ~bits_[i]) return false;
+    return true;
+  }
+  static constexpr std::uint32_t kSeed = 2166136261u;
+  static constexpr std::uint32_t next(std::uint32_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+
+ private:
+  std::array<std::uint64_t, 4> bits_{};
+};
+
+// The words of a pattern that a match must meet as they stand (every word but the
+// special ones, without its slash): a message whose words lack one cannot match.
+WordSet RequiredWords(std::string_view pattern);
 
 // What a match found; a value the definition did not capture is empty.
 struct ScanValues {
@@ -24,6 +49,9 @@ class ScanText {
   explicit ScanText(std::string_view decoded);
 
   std::string_view text() const { return text_; }
+  // The words a pattern's literal words can meet; a match may read a word from just after
+  // a closing parenthesis, so a message with text glued behind one offers every word.
+  const WordSet& words() const { return words_; }
   // The position of the first '(' or ')' at or after from; npos when there is none.
   std::size_t nextOpen(std::size_t from) const { return next(opens_, from); }
   std::size_t nextClose(std::size_t from) const { return next(closes_, from); }
@@ -32,6 +60,7 @@ class ScanText {
   static std::size_t next(const std::vector<std::uint32_t>& places, std::size_t from);
 
   std::string text_;
+  WordSet words_;
   std::vector<std::uint32_t> opens_;
   std::vector<std::uint32_t> closes_;
 };

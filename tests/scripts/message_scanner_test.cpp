@@ -93,6 +93,16 @@ TEST(MessageScannerTest, PlanetNumbersBecomeThePlanetsPlace) {
             "Pen(255,0,0)   Text   (,) |_\"\"\n");
 }
 
+TEST(MessageScannerTest, AWordGluedBehindAClosingParenthesisIsStillMet) {
+  // The coordinates leave the match just past ")", so DONE is read from "2)DONE".
+  const std::vector<ScanDefinition> glued{{"/AT C DONE s", "Explosion (%d,%d) 1"}};
+  std::uint16_t count = 0;
+  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2)done"}), glued, GameState{}, count),
+            std::string(szTempScriptHead) + "Explosion (1,2) 1\n" + szTempScriptTail);
+  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2) undone"}), glued, GameState{}, count),
+            std::string(szTempScriptHead) + szTempScriptTail);
+}
+
 TEST(MessageScannerTest, AnEmptyFileGivesTheFramingLinesAlone) {
   std::uint16_t count = 7;
   EXPECT_EQ(ScanMessageFile(Incoming({}), Defaults(), GameState{}, count),
