@@ -31,7 +31,7 @@ std::vector<ScanDefinition> Defaults() {
 }
 
 // The lines between the framing lines of a scan of texts (given first to last).
-std::string Scan(const std::vector<std::string>& texts, const GameState& game = GameState{}) {
+std::string Scan(const std::vector<std::string>& texts, const GameState& game = GameState()) {
   std::uint16_t count = 0;
   std::string out = ScanMessageFile(Incoming(texts), Defaults(), game, count);
   EXPECT_EQ(count, texts.size());
@@ -97,18 +97,18 @@ TEST(MessageScannerTest, AWordGluedBehindAClosingParenthesisIsStillMet) {
   // The coordinates leave the match just past ")", so DONE is read from "2)DONE".
   const std::vector<ScanDefinition> glued{{"/AT C DONE s", "Explosion (%d,%d) 1"}};
   std::uint16_t count = 0;
-  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2)done"}), glued, GameState{}, count),
+  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2)done"}), glued, GameState(), count),
             std::string(szTempScriptHead) + "Explosion (1,2) 1\n" + szTempScriptTail);
-  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2) undone"}), glued, GameState{}, count),
+  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2) undone"}), glued, GameState(), count),
             std::string(szTempScriptHead) + szTempScriptTail);
 }
 
 TEST(MessageScannerTest, AnEmptyFileGivesTheFramingLinesAlone) {
   std::uint16_t count = 7;
-  EXPECT_EQ(ScanMessageFile(Incoming({}), Defaults(), GameState{}, count),
+  EXPECT_EQ(ScanMessageFile(Incoming({}), Defaults(), GameState(), count),
             std::string(szTempScriptHead) + szTempScriptTail);
   EXPECT_EQ(count, 0);
-  EXPECT_EQ(ScanMessageFile({}, Defaults(), GameState{}, count),
+  EXPECT_EQ(ScanMessageFile({}, Defaults(), GameState(), count),
             std::string(szTempScriptHead) + szTempScriptTail);
 }
 
