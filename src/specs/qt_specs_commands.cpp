@@ -1,4 +1,4 @@
-// The specification windows' menu commands.
+// The menu commands of the hull, engine, torpedo and beam windows.
 #include "specs/qt_specs_commands.h"
 
 #include "lib/intl.h"

@@ -1,4 +1,4 @@
-// The specification windows' menu commands.
+// The menu commands of the hull, engine, torpedo and beam windows.
 #pragma once
 
 #include "starmap/app_services.h"

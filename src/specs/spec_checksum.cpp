@@ -1,4 +1,4 @@
-// The specification checksum in the windows' titles and its correction.
+// The common checksum of the component files in the windows' titles and its correction.
 #include "specs/spec_checksum.h"
 
 #include <algorithm>

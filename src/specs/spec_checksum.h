@@ -1,4 +1,4 @@
-// The specification checksum in the windows' titles and its correction through the hulls'
+// The common checksum of the component files in the windows' titles and its correction through the hulls'
 // balance fields.
 #pragma once
 

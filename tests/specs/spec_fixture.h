@@ -1,4 +1,4 @@
-// Small specification tables and bitmaps for the tests of the specification windows.
+// Small component tables and bitmaps for the tests of the hull, engine, torpedo and beam windows.
 #pragma once
 
 #include <cstdint>
