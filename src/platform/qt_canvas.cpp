@@ -45,8 +45,11 @@ QtCanvas QtCanvas::forDrawingArea(QPainter& painter, double dpi, QSizeF deviceSi
   return QtCanvas(painter, dpi / kTwipsPerInch, QPointF(0.0, deviceSize.height()));
 }
 
+// Device points lie on a sixteenth of a pixel: a drawing moved by a whole number of pixels
+// then comes out pixel for pixel alike, so a scrolled picture can keep what it shows.
 QPointF QtCanvas::toDevice(Point p) const {
-  return {origin_.x() + p.x * scale_ + 0.5, origin_.y() - p.y * scale_ + 0.5};
+  const auto snap = [](double v) { return std::round(v * 16) / 16; };
+  return {snap(origin_.x() + p.x * scale_ + 0.5), snap(origin_.y() - p.y * scale_ + 0.5)};
 }
 
 void QtCanvas::setPen(PenStyle style, Color color) {
@@ -135,10 +138,7 @@ void QtCanvas::ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
                        std::int32_t bottom) {
   usePen();
   useBrush();
-  // The box on a sixteenth of a pixel: the same ellipse drawn a whole number of pixels
-  // further comes out pixel for pixel alike, so a scrolled picture can keep its disks.
-  const auto snap = [](QPointF p) { return QPointF(std::round(p.x() * 16) / 16, std::round(p.y() * 16) / 16); };
-  painter_.drawEllipse(QRectF(snap(toDevice({left, top})), snap(toDevice({right, bottom}))).normalized());
+  painter_.drawEllipse(QRectF(toDevice({left, top}), toDevice({right, bottom})).normalized());
 }
 
 void QtCanvas::polygon(std::span<const Point> points) {

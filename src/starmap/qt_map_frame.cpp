@@ -82,6 +82,23 @@ class CellGrid {
   std::vector<bool> marked_;
 };
 
+// A straight line along the scroll that the shifted picture shows right but at its ends:
+// solid, or dotted with the scroll a whole number of dot periods long, so that its dots
+// fall where a new drawing puts them.
+bool AlongScroll(const MapDisplayList& list, const DrawOp& op, QPoint pixelShift, double dpi) {
+  if (op.kind != DrawKind::Polyline || op.count != 2) return false;
+  if ((pixelShift.x() == 0) == (pixelShift.y() == 0)) return false;
+  const auto p = list.points(op);
+  if (pixelShift.y() == 0 ? p[0].y != p[1].y : p[0].x != p[1].x) return false;
+  if (op.state.penStyle == PenStyle::Solid) return true;
+  if (op.state.penStyle != PenStyle::Dot) return false;
+  // Qt's dots are one pen width long with two widths of gap between them; the pen is as
+  // wide as QtCanvas makes it.
+  const double period = 3 * std::max(1.0, dpi / 96.0);
+  const double periods = std::abs(pixelShift.x() + pixelShift.y()) / period;
+  return std::abs(periods - std::round(periods)) < 1e-9;
+}
+
 }  // namespace
 
 MapFrame::MapFrame() = default;
@@ -176,6 +193,14 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   for (std::uint32_t i = 0; i < keys.size(); ++i) next[i] = i;
 
   std::vector<bool> kept(oldOps.size(), false);
+  // Lines that stand still in the view along the scroll (the grid lines across it) keep
+  // their moved pixels but at their two ends (see AlongScroll).
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> still;
+  if ((logicalShift.x == 0) != (logicalShift.y == 0)) {
+    for (std::uint32_t i = 0; i < oldOps.size(); ++i)
+      if (AlongScroll(old, oldOps[i], pixelShift, dpi_)) still.emplace_back(old.hash(oldOps[i], {0, 0}), i);
+    std::sort(still.begin(), still.end());
+  }
   std::int64_t last = -1;
   for (const DrawOp& op : now.ops()) {
     const std::uint64_t key = now.hash(op, {0, 0});
@@ -196,6 +221,27 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
         }
       }
       next[start] = static_cast<std::uint32_t>(k);
+    }
+    if (!matched && AlongScroll(now, op, pixelShift, dpi_)) {
+      const std::uint64_t fixed = now.hash(op, {0, 0});
+      for (auto it = std::lower_bound(still.begin(), still.end(), std::make_pair(fixed, std::uint32_t{0}));
+           it != still.end() && it->first == fixed; ++it) {
+        const std::uint32_t candidate = it->second;
+        if (candidate <= last || kept[candidate] || !old.sameDrawing(oldOps[candidate], {0, 0}, now, op))
+          continue;
+        kept[candidate] = true;
+        last = candidate;
+        matched = true;
+        // Its ends are wrong where the picture moved them: the stretch between each end
+        // and where the scroll took it is drawn again.
+        for (const Point& end : now.points(op)) {
+          const std::int64_t x = std::int64_t{end.x} + logicalShift.x;
+          const std::int64_t y = std::int64_t{end.y} + logicalShift.y;
+          cells.mark(deviceRect({std::min<std::int64_t>(end.x, x), std::min<std::int64_t>(end.y, y),
+                                 std::max<std::int64_t>(end.x, x), std::max<std::int64_t>(end.y, y)}));
+        }
+        break;
+      }
     }
     if (!matched) cells.mark(deviceRect(op.bounds));
   }
