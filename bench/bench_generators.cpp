@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "bench_ratio.h"
+#include "bench_render.h"
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
 #include "generators/ellipse.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
-constexpr double kScale = 96.0 / 1440.0;
+constexpr double kDpi = 96.0;
 
 // The demo galaxy as the host sees it at zoom 9, from the galaxy's corner.
 vt::StarMap& DemoMap() {
@@ -33,13 +34,7 @@ vt::StarMap& DemoMap() {
   return map;
 }
 
-void Repaint(QImage& image, vt::StarMap& map) {
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  vt::QtCanvas canvas(painter, kScale, QPointF(0, kHeight));
-  vt::XYMap(canvas, map, map.DisplayOptions, static_cast<std::uint32_t>(kWidth / kScale),
-            static_cast<std::uint32_t>(kHeight / kScale));
-}
+void Repaint(QImage& image, vt::StarMap& map) { vt::bench::RenderMapView(image, map, kDpi); }
 
 // Each shape is measured twice on a galaxy it generated: the plain repaint (the floor),
 // and a new run of the generator followed by the repaint, as the command does it.

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "bench_ratio.h"
+#include "bench_render.h"
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
 #include "platform/qt_canvas.h"
@@ -60,14 +61,7 @@ void Repaint(benchmark::State& state, int zoom) {
   map.DisplayOptions.xOffset = map.game.wGalaxyXFrom;
   map.DisplayOptions.yOffset = map.game.wGalaxyYFrom;
   QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  const double scale = kDpi / 1440.0;
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    vt::QtCanvas canvas(painter, scale, QPointF(0, kHeight));
-    vt::XYMap(canvas, map, map.DisplayOptions, static_cast<std::uint32_t>(kWidth / scale),
-              static_cast<std::uint32_t>(kHeight / scale));
-  }
+  for (auto _ : state) vt::bench::RenderMapView(image, map, kDpi);
 }
 
 // The floor of a repaint: the same image filled and 1000 bare disks drawn.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_ratio.h"
+#include "bench_render.h"
 #include "demo/demo_game.h"
 #include "messages/message_files.h"
 #include "platform/qt_canvas.h"
@@ -205,14 +206,7 @@ void Repaint(benchmark::State& state, int zoom, bool withScript) {
   map.DisplayOptions.xOffset = map.game.wGalaxyXFrom + 400;
   map.DisplayOptions.yOffset = map.game.wGalaxyYFrom + 400;
   QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  const double scale = 96.0 / 1440.0;
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    vt::QtCanvas canvas(painter, scale, QPointF(0, kHeight));
-    vt::XYMap(canvas, map, map.DisplayOptions, static_cast<std::uint32_t>(kWidth / scale),
-              static_cast<std::uint32_t>(kHeight / scale));
-  }
+  for (auto _ : state) vt::bench::RenderMapView(image, map, 96.0);
 }
 
 void BM_RepaintZoom9(benchmark::State& s) { Repaint(s, 9, false); }
