@@ -110,8 +110,8 @@ void MainWindow::registerCommands() {
   commands_.add(305, [this] { StartClipboardViewer(prompter_); });
   commands_.add(402, [this] { help_.showIndex(); });
   for (int role = 0; role <= 11; ++role) commands_.add(500 + role, [this, role] { changeRole(role); });
-  const AppServices app{map_state_, *this,        prompter_, help_, session_.ini,
-                        clipboard_, fileDialogs_, windows_, this};
+  const AppServices app{map_state_, *this,        prompter_, help_,    session_.ini,
+                        session_.intl, clipboard_, fileDialogs_, windows_, this};
   RegisterStarmapCommands(commands_, app);
   RegisterSpecsCommands(commands_, app);
   RegisterEditingCommands(commands_, app);

@@ -1,7 +1,6 @@
 // The menu commands of the hull, engine, torpedo and beam windows.
 #include "specs/qt_specs_commands.h"
 
-#include "lib/intl.h"
 #include "specs/engine_window.h"
 #include "specs/hull_window.h"
 #include "specs/weapon_window.h"
@@ -21,8 +20,9 @@ void run(const AppServices& app, const SpecWindowServices& services, Extra&... e
 }  // namespace
 
 void RegisterSpecsCommands(CommandTable& commands, const AppServices& app) {
-  const International intl = SetInternational();
-  const SpecWindowServices services{app.prompter, app.fileDialogs, [intl] { return GetTime(intl); }};
+  // The conventions are the session's, read at start-up after the commands are registered.
+  const International& intl = app.intl;
+  const SpecWindowServices services{app.prompter, app.fileDialogs, [&intl] { return GetTime(intl); }};
   commands.add(175, [app, services] { run<HullWindow>(app, services, app.clipboard); });
   commands.add(176, [app, services] { run<EngineWindow>(app, services); });
   commands.add(177, [app, services] { run<TorpWindow>(app, services); });

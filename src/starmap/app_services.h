@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "lib/intl.h"
 #include "platform/command_table.h"
 #include "platform/file_dialogs.h"
 #include "platform/help.h"
@@ -21,6 +22,7 @@ struct AppServices {
   Prompter& prompter;
   Help& help;
   Profile& ini;           // the settings file
+  const International& intl;  // date and number conventions, read once at start-up
   Clipboard& clipboard;
   FileDialogs& fileDialogs;  // open and save dialogs
   WindowRegistry& windows;  // the open modeless windows

@@ -141,7 +141,8 @@ struct Commands : WithTestApp {
   test::FakeClipboard clipboard;
   test::FakeFileDialogs fileDialogs{prompter};
   WindowRegistry windows;
-  AppServices app{f.map, f.window, prompter, help, ini, clipboard, fileDialogs, windows, &mainWindow};
+  International intl;
+  AppServices app{f.map, f.window, prompter, help, ini, intl, clipboard, fileDialogs, windows, &mainWindow};
   CommandTable table;
 };
 

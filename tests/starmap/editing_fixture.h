@@ -66,7 +66,8 @@ struct EditingFixture : WithTestApp, MapFixture {
   FakeClipboard clipboard;
   FakeFileDialogs fileDialogs{prompter};
   WindowRegistry windows;
-  AppServices app{map, hwnd, prompter, help, ini, clipboard, fileDialogs, windows, &mainWindow};
+  International intl;
+  AppServices app{map, hwnd, prompter, help, ini, intl, clipboard, fileDialogs, windows, &mainWindow};
   CommandTable commands;
   InfoBarDialog* bar = nullptr;
 };
