@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dir.put(vt::GetFileName({}, role, kFileBase[what]), input.file(0));
   dir.put("VORTANIS.INI", input.file(1));
   vt::fuzz::RunTool(vt::RunVtexport,
-                    {"--role", std::to_string(role), "--what", kWhat[what], "--format", format}, false);
+                    {"--role", std::to_string(role), "--what", kWhat[what], "--format", format},
+                    false);
   return 0;
 }

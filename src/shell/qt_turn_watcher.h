@@ -30,7 +30,8 @@ class TurnWatcher final : public QObject {
   Q_OBJECT
 
  public:
-  explicit TurnWatcher(QObject* parent = nullptr, std::chrono::milliseconds settle = std::chrono::seconds(1));
+  explicit TurnWatcher(QObject* parent = nullptr,
+                       std::chrono::milliseconds settle = std::chrono::seconds(1));
 
   // Watches these names of the directory from now on; what they hold now is known.
   void watch(const GameDir& dir, std::vector<std::string> names);

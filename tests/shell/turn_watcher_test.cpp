@@ -58,7 +58,8 @@ class TurnWatcherOnDir : public ::testing::Test {
     // Made once the application is there: the watcher and its timer need its event loop.
     watcher = std::make_unique<TurnWatcher>(nullptr, kSettle);
     watcher->watch(GameDir(dir.path()), {"player2/GEN2.DAT", "player2/PDATA2.DAT"});
-    QObject::connect(watcher.get(), &TurnWatcher::changed, [this](const QString& name) { reports << name; });
+    QObject::connect(watcher.get(), &TurnWatcher::changed,
+                     [this](const QString& name) { reports << name; });
   }
 
   test::TempDir dir;

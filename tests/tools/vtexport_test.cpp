@@ -18,7 +18,9 @@
 namespace vt {
 namespace {
 
-test::ToolResult run(const std::vector<std::string>& args) { return test::RunTool(RunVtexport, args); }
+test::ToolResult run(const std::vector<std::string>& args) {
+  return test::RunTool(RunVtexport, args);
+}
 
 std::string golden(const std::string& name) {
   std::ifstream in(std::string(VT_TOOLS_GOLDEN_DIR) + "/" + name, std::ios::binary);
@@ -155,7 +157,8 @@ TEST(Vtexport, QuotesAndEscapesGameTextsInUtf8) {
   EXPECT_NE(csv.find(",\"Sa\xC3\xBCl \"\"Q\"\"\\\x01\","), std::string::npos);
 
   const std::string json = run({"--role", "0", "--what", "ships", "--format", "json", ini}).out;
-  EXPECT_TRUE(json.starts_with("[\n  {\"wID\": 7, \"wRace\": 3, \"sCode\": \"a,b\", \"wWarp\": 0, \"xDis\": -5,"));
+  EXPECT_TRUE(json.starts_with(
+      "[\n  {\"wID\": 7, \"wRace\": 3, \"sCode\": \"a,b\", \"wWarp\": 0, \"xDis\": -5,"));
   EXPECT_NE(json.find("\"wUnkown\": 65535,"), std::string::npos);
   EXPECT_NE(json.find("\"sName\": \"Sa\xC3\xBCl \\\"Q\\\"\\\\\\u0001\","), std::string::npos);
   EXPECT_TRUE(json.ends_with("}\n]\n"));

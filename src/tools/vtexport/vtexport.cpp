@@ -1,9 +1,13 @@
 // VTEXPORT: the planets, starbases, ships or scanned targets of a role as CSV or JSON.
 #include "tools/vtexport/vtexport.h"
 
+#include <array>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "gamefiles/game_state.h"
 #include "gamefiles/planet_files.h"
@@ -67,7 +71,11 @@ std::optional<T> choice(std::string_view text, const std::pair<std::string_view,
 }
 
 constexpr std::pair<std::string_view, What> kWhatNames[] = {
-    {"planets", What::Planets}, {"bases", What::Bases}, {"ships", What::Ships}, {"targets", What::Targets}};
+    {"planets", What::Planets},
+    {"bases", What::Bases},
+    {"ships", What::Ships},
+    {"targets", What::Targets},
+};
 constexpr std::pair<std::string_view, Format> kFormatNames[] = {{"csv", Format::Csv},
                                                                {"json", Format::Json}};
 
@@ -113,8 +121,9 @@ class QuietPrompter final : public Prompter {
   void beep() override {}
 };
 
+// The records a reader filled into its table.
 template <typename Record>
-std::span<const Record> first(const std::array<Record, kNumPlanets>& table, int count) {
+std::span<const Record> readRecords(const std::array<Record, kNumPlanets>& table, int count) {
   return std::span<const Record>(table.data(), static_cast<std::size_t>(count));
 }
 
@@ -152,19 +161,25 @@ int RunVtexport(const std::vector<std::string>& args, std::ostream& out, std::os
   switch (options->what) {
     case What::Planets:
       if (ReadPlanetData(note, game, role) == 0) return cannotOpen();
-      table = tools::MakeTable(tools::PlanetDataFields(), first(game.hPlanetData, game.iNumPlanetData));
+      table = tools::MakeTable(tools::PlanetDataFields(),
+                               readRecords(game.hPlanetData, game.iNumPlanetData));
       break;
     case What::Bases:
       if (ReadStarbaseData(note, game, role) == 0) return cannotOpen();
-      table = tools::MakeTable(tools::StarbaseFields(), first(game.hStarbases, game.iNumStarbases));
+      table = tools::MakeTable(tools::StarbaseFields(),
+                               readRecords(game.hStarbases, game.iNumStarbases));
       break;
     case What::Ships:
     case What::Targets: {
       const auto bytes = game.dir.read(file);
       if (!bytes) return cannotOpen();
-      table = options->what == What::Ships
-                  ? tools::MakeTable(tools::ShipFields(), std::span<const SHIPDATA>(OwnShipRecords(*bytes, role)))
-                  : tools::MakeTable(tools::TargetFields(), std::span<const TARGETDATA>(TargetRecords(*bytes)));
+      if (options->what == What::Ships) {
+        const std::vector<SHIPDATA> ships = OwnShipRecords(*bytes, role);
+        table = tools::MakeTable(tools::ShipFields(), std::span<const SHIPDATA>(ships));
+      } else {
+        const std::vector<TARGETDATA> targets = TargetRecords(*bytes);
+        table = tools::MakeTable(tools::TargetFields(), std::span<const TARGETDATA>(targets));
+      }
       break;
     }
   }
