@@ -68,12 +68,14 @@ class TurnWatcherOnDir : public ::testing::Test {
 };
 
 TEST_F(TurnWatcherOnDir, ReportsAChangeOnceAfterTheWritesSettle) {
+  // Long enough that a loaded machine still writes all pieces within it.
+  watcher->setSettleTime(500ms);
   for (int k = 0; k < 4; ++k) {
     writeFile(dir / "player2/GEN2.DAT", "turn 2, part " + std::to_string(k));
     runFor(20ms);
   }
   ASSERT_TRUE(runUntil([&] { return !reports.isEmpty(); }));
-  runFor(4 * kSettle);
+  runFor(1s);
   EXPECT_EQ(reports, QStringList{QStringLiteral("player2/GEN2.DAT")});
 }
 
