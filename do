@@ -4,12 +4,14 @@
 #   ./do test   build with sanitizers and run every test
 #   ./do bench  build a release build and run the benchmarks
 #   ./do fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60)
+#   ./do package  build a release build and make its Debian package with CPack
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
           fonts-urw-base35 fonts-dejavu-core xvfb xauth
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev
+          dpkg-dev)  # dpkg-shlibdeps finds the Debian package's dependencies
 # Only ./do fuzz needs these: clang with libFuzzer and the sanitizer runtimes (clang 14
 # and 15 crash on an array of strings initialised with {}).
 FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev)
@@ -70,6 +72,11 @@ case "${1:-}" in
     ../release/src/shell/vortanis --export-map ../demo-map.png
     echo "No display here: the map of the demo game is in build/demo-map.png"
     ;;
+  package)
+    install_missing
+    build build/release Release -DVT_TESTS=OFF -DVT_BENCH=OFF
+    (cd build/release && cpack -G DEB)
+    ;;
   bench)
     install_missing
     build build/bench Release -DVT_TESTS=OFF -DVT_BENCH=ON
@@ -105,7 +112,7 @@ case "${1:-}" in
     exit $found
     ;;
   *)
-    echo "usage: ./do run | test | bench | fuzz [SECONDS]" >&2
+    echo "usage: ./do run | test | bench | fuzz [SECONDS] | package" >&2
     exit 2
     ;;
 esac

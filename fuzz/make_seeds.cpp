@@ -112,6 +112,11 @@ int main(int argc, char** argv) {
   seeds.files("vtmail", "outgoing-utf8", 3, {"player1/MESS1.DAT", "RACE.NM"});
   seeds.files("vtbackup", "messages", std::nullopt, {"player1/GEN1.DAT", "player1/MESS1.DAT"});
   seeds.files("vtfleet", "host", std::nullopt, {"host/SHIP.HST"});
+  // Options: role in the low bits, the records in bits 4 and 5, JSON in bit 6.
+  seeds.files("vtexport", "planets-json", 0x42, {"player2/PDATA2.DAT"});
+  seeds.files("vtexport", "host-bases", 0x10, {"host/BDATA.HST"});
+  seeds.files("vtexport", "ships", 0x21, {"player1/SHIP1.DAT"});
+  seeds.files("vtexport", "targets-json", 0x71, {"player1/TARGET1.DAT"});
 
   // The settings of a game directory, first as the demo writes them, then as a run leaves
   // them, with player 1's files.

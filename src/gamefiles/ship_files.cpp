@@ -186,6 +186,30 @@ SHIPDATA EmptyShipSlot(int id) {
   return s;
 }
 
+std::vector<SHIPDATA> OwnShipRecords(std::span<const std::uint8_t> file, int iPlayer) {
+  // SHIP.HST holds all 500 slots whatever its count says. Reading stops at the first short
+  // record and when the table is full; empty slots are left out.
+  ByteReader ships(file);
+  const int count = ships.readWord(0);
+  const int records = iPlayer == 0 ? kMaxShips : count;
+  std::vector<SHIPDATA> own;
+  SHIPDATA slot{};
+  for (int i = 0; i < records && own.size() < std::size_t{kMaxShips}; ++i) {
+    if (!ships.readRecord(slot)) break;
+    if (slot.wRace != 0) own.push_back(slot);
+  }
+  return own;
+}
+
+std::vector<TARGETDATA> TargetRecords(std::span<const std::uint8_t> file, int room) {
+  ByteReader targets(file);
+  const int count = targets.readWord(0);
+  std::vector<TARGETDATA> seen;
+  TARGETDATA t{};
+  for (int i = 0; i < std::min(count, room) && targets.readRecord(t); ++i) seen.push_back(t);
+  return seen;
+}
+
 int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer) {
   game.iShipCount = 0;
   game.hShips = {};
@@ -208,29 +232,15 @@ int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer) {
     }
   }
 
-  // Own ships: SHIP.HST holds all 500 slots whatever its count says. Reading stops at the
-  // first short record and when the table is full.
-  ByteReader ships(*shipFile);
-  const int count = ships.readWord(0);
-  const int records = iPlayer == 0 ? kMaxShips : count;
-  for (int i = 0; i < records && game.iShipCount < kMaxShips; ++i) {
-    SHIPDATA& slot = game.hShips[static_cast<std::size_t>(game.iShipCount)];
-    if (!ships.readRecord(slot)) break;
-    if (slot.wRace != 0) {
-      ++game.iShipCount;
-    } else {
-      slot = {};
-    }
+  for (const SHIPDATA& ship : OwnShipRecords(*shipFile, iPlayer)) {
+    game.hShips[static_cast<std::size_t>(game.iShipCount++)] = ship;
   }
   game.shipSource = {shipPath, iPlayer};
   if (iPlayer == 0) return 1;
 
   // Ships seen in detail, appended as they come.
   if (targetFile) {
-    ByteReader targets(*targetFile);
-    const int targetCount = targets.readWord(0);
-    TARGETDATA t{};
-    for (int i = 0; i < targetCount && game.iShipCount < kMaxShips && targets.readRecord(t); ++i) {
+    for (const TARGETDATA& t : TargetRecords(*targetFile, kMaxShips - game.iShipCount)) {
       game.hShips[static_cast<std::size_t>(game.iShipCount++)] = shipFromTarget(game, t);
     }
   }

@@ -1,6 +1,10 @@
 // Ships of a role: SHIP, and for a player TARGET, SHIPXY and the captain's log SHIPS.
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "gamefiles/game_state.h"
 #include "platform/prompter.h"
 
@@ -13,6 +17,14 @@ int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer);
 // Host only: sorts the table by ID and writes it with one record per ID to the SHIP.HST it
 // was read from; writes nothing (and returns 1) when the table was not read for the host.
 int WriteShipData(Prompter& hDlg, GameState& game, int iPlayer);
+
+// The own ships of a SHIP file's bytes, empty slots left out: all 500 slots of the host's
+// SHIP.HST, as many records as the count word says of a player's SHIPn.DAT, up to the last
+// complete record.
+std::vector<SHIPDATA> OwnShipRecords(std::span<const std::uint8_t> file, int iPlayer);
+// The foreign ships of a TARGET file's bytes: as many as its count word says, at most room,
+// up to the last complete record.
+std::vector<TARGETDATA> TargetRecords(std::span<const std::uint8_t> file, int room = kMaxShips);
 
 int sort_ID_ships(const SHIPDATA* a, const SHIPDATA* b);
 int sort_Race_ships(const SHIPDATA* a, const SHIPDATA* b);

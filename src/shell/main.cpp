@@ -1,5 +1,6 @@
 // vortanis [INI file] | vortanis --export-map FILE [INI file]
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 
 #include <cstdlib>
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vortanis"));
+  // The installed icon and desktop entry; a build that is not installed has no icon.
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vortanis")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("vortanis"));
   vt::Session session(IniName(args, 0));
   vt::QtPrompter prompter;
   vt::QtHelp help;

@@ -21,6 +21,7 @@
 #include "shell/about_dialog.h"
 #include "shell/directories_dialog.h"
 #include "shell/clipboard_viewer.h"
+#include "shell/qt_turn_watcher.h"
 #include "shell/race_names_dialog.h"
 #include "shell/roles.h"
 #include "shell/save_dialog.h"
@@ -53,6 +54,8 @@ MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& 
       fileDialogs_(fileDialogs) {
   setWindowTitle(QString::fromUtf8(szAppDescr.data(), static_cast<qsizetype>(szAppDescr.size())));
   registerCommands();
+  turnWatcher_ = new TurnWatcher(this);
+  connect(turnWatcher_, &TurnWatcher::changed, this, &MainWindow::offerReload);
   const auto dispatch = [this](int id) { dispatchCommand(id); };
   hostMenus_ = BuildMenuBar(this, true, dispatch);
   playerMenus_ = BuildMenuBar(this, false, dispatch);
@@ -147,6 +150,7 @@ bool MainWindow::load() {
   map_state_.BarInfo = INFO_BAR_DATA{};
   map_state_.BarInfo.dx = move;
   readDefaultPrinterSheet();
+  watchRoleFiles();
   QApplication::restoreOverrideCursor();
   map_->setCursor(CircleCursor());
   return true;
@@ -184,6 +188,7 @@ void MainWindow::createInfoBar() {
 
 void MainWindow::changeRole(int role) {
   if (role < 0 || role > 11) return;
+  const TurnWatcher::Pause quiet(*turnWatcher_);  // leaving the host may save its files
   // The new role's messages are scanned and its map script loaded before its tables.
   ChangeRole(prompter_, session_, role, [this] {
     ScanMessages(prompter_, map_state_.game, session_.ini, szScriptSection);
@@ -195,6 +200,30 @@ void MainWindow::changeRole(int role) {
   windows_.sendToAll(300);
   map_->setFocus();
   repaintMap();
+  watchRoleFiles();
+}
+
+void MainWindow::watchRoleFiles() {
+  const GameState& g = map_state_.game;
+  turnWatcher_->watch(g.dir, TurnFiles(g, g.iPlanetData));
+}
+
+// A reload is the change of role to the current role: the host is asked about its edits
+// there. The question waits while a dialog is open, since a dialog works on the tables.
+void MainWindow::offerReload(const QString& name) {
+  if (QApplication::activeModalWidget() != nullptr) {
+    turnWatcher_->checkLater();
+    return;
+  }
+  // Asked once per change, whatever the answer; what arrives meanwhile is part of it.
+  const TurnWatcher::Pause asking(*turnWatcher_);
+  const std::string question = name.toStdString() +
+                               " has changed on disk: a new turn may have arrived.\n"
+                               "Reload the files of this role?";
+  if (prompter_.messageBox(question, {.icon = Icon::Question, .buttons = Buttons::YesNo}) ==
+      Answer::Yes) {
+    changeRole(map_state_.game.iPlanetData);
+  }
 }
 
 void MainWindow::dispatchCommand(int id) { commands_.dispatch(id); }
@@ -204,6 +233,7 @@ void MainWindow::runSave() {
   SaveDialog dialog(flags, this);
   if (dialog.exec() != QDialog::Accepted) return;
   map_state_.game.fSave = flags;
+  const TurnWatcher::Pause quiet(*turnWatcher_);  // the program's own writes are no new turn
   RunSaveSequence(prompter_, map_state_, flags, [this] { RunChecksumCorrection(prompter_, map_state_, *this); },
                   infoBar_ ? std::optional(infoBar_->galaxyName()) : std::nullopt);
 }

@@ -24,6 +24,7 @@ namespace vt {
 
 class InfoBarDialog;
 class MapWidget;
+class TurnWatcher;
 
 class MainWindow final : public QMainWindow, public MapWindow {
   Q_OBJECT
@@ -51,6 +52,7 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void refreshInfoBar() override;
 
   MapWidget* mapWidget() const { return map_; }
+  TurnWatcher* turnWatcher() const { return turnWatcher_; }
   InfoBarDialog* infoBar() const { return infoBar_; }
   const MenuBarSet& menus(bool host) const { return host ? hostMenus_ : playerMenus_; }
 
@@ -69,6 +71,8 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void setSheetFrom(const QPrinter& printer);
   void runSave();
   void runDirectories();
+  void watchRoleFiles();
+  void offerReload(const QString& name);
 
   // Scrolling, the mouse and the keys on the map (qt_main_input.cpp).
   void connectMapInput();
@@ -100,6 +104,7 @@ class MainWindow final : public QMainWindow, public MapWindow {
   QScrollBar* vScroll_ = nullptr;
   QWidget* infoSlot_ = nullptr;
   InfoBarDialog* infoBar_ = nullptr;  // hDlgInfo
+  TurnWatcher* turnWatcher_ = nullptr;  // a new turn unpacked while the program runs
   std::unique_ptr<QPrinter> printer_;  // the printer chosen in the setup, kept for the run
   QFont messageFont_;                  // the fixed-pitch face of the message windows
   bool buttonFlag_ = true;             // bButtonFlag: armed for one left click while dragging

@@ -1,0 +1,14 @@
+// Entry point of VTEXPORT.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "lib/console_text.h"
+#include "tools/vtexport/vtexport.h"
+
+int main(int argc, char** argv) {
+  // Output goes through the C++ streams only; no C stdio shares them.
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return vt::RunVtexport(args, std::cout, std::cerr, vt::LocaleIsUtf8());
+}

@@ -1,0 +1,196 @@
+// VTEXPORT: the planets, starbases, ships or scanned targets of a role as CSV or JSON.
+#include "tools/vtexport/vtexport.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "gamefiles/game_state.h"
+#include "gamefiles/planet_files.h"
+#include "gamefiles/ship_files.h"
+#include "lib/game_paths.h"
+#include "platform/profile.h"
+#include "shell/settings.h"
+#include "tools/tool_input.h"
+#include "tools/vtexport/record_fields.h"
+#include "tools/vtexport/table_output.h"
+
+namespace vt {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "VTEXPORT - Exports planets, starbases, ships or targets. Version 1.0.\n\n"
+    "Part of Vortanis, the companion suite for Novarch 3.0.\n\n"
+    "Syntax:   VTEXPORT [--role N] [--what planets|bases|ships|targets]\n"
+    "                   [--format csv|json] [INI file]\n\n"
+    "Options:  --role N    0 for the host, 1 to 11 for a player; default: the\n"
+    "                      role Vortanis used last, else the host.\n"
+    "          --what      The records to write; default: planets.\n"
+    "          --format    CSV with a header row, or a JSON array of objects;\n"
+    "                      default: csv.\n"
+    "          INI file    The settings naming the role directories; default:\n"
+    "                      VORTANIS.INI. Directories in it are taken from the\n"
+    "                      INI file's directory.\n\n"
+    "Output:   One record per row or object, fields named as in the game's\n"
+    "          records, texts in UTF-8.\n\n"
+    "Example:  VTEXPORT --role 3 --what ships --format json >SHIPS3.JSON\n";
+
+enum class What { Planets, Bases, Ships, Targets };
+enum class Format { Csv, Json };
+
+struct Options {
+  std::optional<int> role;
+  What what = What::Planets;
+  Format format = Format::Csv;
+  std::string iniFile = szIniFile;
+  bool help = false;
+};
+
+std::optional<int> roleNumber(std::string_view text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n > kNumRaces) return std::nullopt;
+  return n;
+}
+
+template <typename T, std::size_t N>
+std::optional<T> choice(std::string_view text, const std::pair<std::string_view, T> (&names)[N]) {
+  for (const auto& [name, value] : names) {
+    if (text == name) return value;
+  }
+  return std::nullopt;
+}
+
+constexpr std::pair<std::string_view, What> kWhatNames[] = {
+    {"planets", What::Planets},
+    {"bases", What::Bases},
+    {"ships", What::Ships},
+    {"targets", What::Targets},
+};
+constexpr std::pair<std::string_view, Format> kFormatNames[] = {{"csv", Format::Csv},
+                                                               {"json", Format::Json}};
+
+// Nothing for a command line the tool does not understand.
+std::optional<Options> parse(const std::vector<std::string>& args) {
+  Options o;
+  bool iniGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    const bool takesValue = a == "--role" || a == "--what" || a == "--format";
+    if (takesValue) {
+      if (++i == args.size()) return std::nullopt;
+      const std::string& value = args[i];
+      if (a == "--role") {
+        if (!(o.role = roleNumber(value))) return std::nullopt;
+      } else if (a == "--what") {
+        const auto w = choice(value, kWhatNames);
+        if (!w) return std::nullopt;
+        o.what = *w;
+      } else {
+        const auto f = choice(value, kFormatNames);
+        if (!f) return std::nullopt;
+        o.format = *f;
+      }
+    } else if (a.starts_with("-") || iniGiven) {
+      return std::nullopt;
+    } else {
+      o.iniFile = a;
+      iniGiven = true;
+    }
+  }
+  return o;
+}
+
+// A reader's failure is told by the tool in its own words; the reader's box is not shown.
+class QuietPrompter final : public Prompter {
+ public:
+  Answer messageBox(std::string_view, const PromptOptions&) override { return Answer::Ok; }
+  void beep() override {}
+};
+
+// The records a reader filled into its table.
+template <typename Record>
+std::span<const Record> readRecords(const std::array<Record, kNumPlanets>& table, int count) {
+  return std::span<const Record>(table.data(), static_cast<std::size_t>(count));
+}
+
+}  // namespace
+
+int RunVtexport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                bool /*utf8*/) {
+  const auto options = parse(args);
+  if (!options || options->help) {
+    out << kUsage;
+    return options ? 0 : 1;
+  }
+
+  // The settings file is found as vortanis finds it; the directories it names are taken
+  // from where it lies.
+  const std::filesystem::path iniPath =
+      GameDir{}.find(options->iniFile).value_or(GameDir{}.path(options->iniFile));
+  const Profile ini(iniPath);
+  GameState game;
+  game.dir = GameDir(iniPath.parent_path());
+  ProgramSettings settings;
+  ReadSettings(ini, game, settings);
+  const int stored = ReadStoredPlayer(ini);
+  const int role = options->role.value_or(stored >= 0 && stored <= kNumRaces ? stored : 0);
+
+  static constexpr const char* kFileBase[] = {"PDATA", "BDATA", "SHIP", "TARGET"};
+  const std::string file = GetFileName(game.dirs, role, kFileBase[static_cast<int>(options->what)]);
+  const auto cannotOpen = [&] {
+    err << "Cannot open " << game.dir.path(file).string() << " for reading.\n";
+    return 1;
+  };
+
+  QuietPrompter note;
+  tools::ExportTable table;
+  switch (options->what) {
+    case What::Planets:
+      if (ReadPlanetData(note, game, role) == 0) return cannotOpen();
+      table = tools::MakeTable(tools::PlanetDataFields(),
+                               readRecords(game.hPlanetData, game.iNumPlanetData));
+      break;
+    case What::Bases:
+      if (ReadStarbaseData(note, game, role) == 0) return cannotOpen();
+      table = tools::MakeTable(tools::StarbaseFields(),
+                               readRecords(game.hStarbases, game.iNumStarbases));
+      break;
+    case What::Ships:
+    case What::Targets: {
+      const auto bytes = game.dir.read(file);
+      if (!bytes) return cannotOpen();
+      if (options->what == What::Ships) {
+        const std::vector<SHIPDATA> ships = OwnShipRecords(*bytes, role);
+        table = tools::MakeTable(tools::ShipFields(), std::span<const SHIPDATA>(ships));
+      } else {
+        const std::vector<TARGETDATA> targets = TargetRecords(*bytes);
+        table = tools::MakeTable(tools::TargetFields(), std::span<const TARGETDATA>(targets));
+      }
+      break;
+    }
+  }
+
+  out << (options->format == Format::Csv ? tools::CsvText(table) : tools::JsonText(table));
+  out.flush();
+  if (!out) {
+    err << "Cannot write the export.\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace vt
