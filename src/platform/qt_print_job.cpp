@@ -37,10 +37,12 @@ bool QtPrintJob::begin(std::string_view documentName) {
   return true;
 }
 
-PrintableArea QtPrintJob::area() const {
-  return {printer_.widthMM(), printer_.heightMM(), printer_.width(), printer_.height(),
-          printer_.resolution()};
+PrintableArea PrinterArea(const QPrinter& printer) {
+  return {printer.widthMM(), printer.heightMM(), printer.width(), printer.height(),
+          printer.resolution()};
 }
+
+PrintableArea QtPrintJob::area() const { return PrinterArea(printer_); }
 
 Canvas* QtPrintJob::startPage(Point origin) {
   if (state_ != State::Printing || canvas_) return nullptr;

@@ -1,8 +1,11 @@
 // vortanis [INI file] | vortanis --export-map FILE [INI file]
+// | vortanis --print-map FILE.pdf [FROM TO] [INI file]
 #include <QApplication>
 #include <QString>
 
+#include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -26,6 +29,15 @@ std::string IniName(const std::vector<std::string>& args, std::size_t first) {
   return name.empty() ? vt::szIniFile : name;
 }
 
+// A page number: digits only.
+std::optional<int> PageNumber(const std::string& arg) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
+  if (error != std::errc() || end != arg.data() + arg.size() || arg.empty() || arg[0] == '-')
+    return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +51,26 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     return vt::ExportMap(args[1], IniName(args, 2));
+  }
+  if (!args.empty() && args[0] == "--print-map") {
+    if (args.size() < 2) {
+      std::cerr << "usage: vortanis --print-map FILE.pdf [FROM TO] [INI file]\n";
+      return 2;
+    }
+    // Two page numbers after the file are the range; what follows names the settings.
+    std::optional<vt::PageSpan> span;
+    std::size_t ini = 2;
+    if (args.size() >= 4) {
+      const auto from = PageNumber(args[2]);
+      const auto to = PageNumber(args[3]);
+      if (from && to) {
+        span = vt::PageSpan{*from, *to};
+        ini = 4;
+      }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return vt::PrintMapFile(args[1], span, IniName(args, ini));
   }
 
   QApplication app(argc, argv);
