@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "demo/demo_game.h"
 #include "platform/qt_print_job.h"
 #include "printing/page_planner.h"
+#include "printing/qt_print_commands.h"
 #include "shell/export_map.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
@@ -86,6 +88,22 @@ TEST_F(PrintMapFileTest, ARangePrintsItsPagesAndAnInvalidOneWritesNoFile) {
   EXPECT_EQ(PrintMapFile("bad.pdf", PageSpan{12, 21}, "VORTANIS.INI"), 1);
   EXPECT_EQ(PrintMapFile("bad.pdf", PageSpan{11, 99}, "VORTANIS.INI"), 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.pdf"));
+}
+
+TEST(PrinterSheet, TheMapsSheetIsTheAreaAJobOnThePrinterDrawsOn) {
+  test::TestApp();
+  for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(orientation);
+    const auto map = std::make_unique<StarMap>();  // the game tables are large
+    SetSheetFrom(*map, printer);
+    const PrintableArea area = QtPrintJob(printer).area();
+    EXPECT_GT(area.widthMm, 0);
+    EXPECT_EQ(map->xSheet, area.widthMm);
+    EXPECT_EQ(map->ySheet, area.heightMm);
+  }
 }
 
 }  // namespace
