@@ -1,6 +1,7 @@
 // The map font dialog: Qt's font chooser with a colour button beside it.
 #include "printing/map_font_dialog.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -44,8 +45,9 @@ FontSpec SpecOfDialogFont(const QFont& font, const FontSpec& previous) {
   spec.height = -std::max(1, static_cast<int>(std::lround(points)));
   spec.weight = font.weight();
   spec.italic = font.italic();
-  spec.underline = false;
-  spec.face = font.family().toStdString();
+  // Underline is drawn for the run; the settings have no field to keep it.
+  spec.underline = font.underline();
+  spec.face = FamilyWithoutFoundry(font.family()).toStdString();
   const int family = previous.pitchAndFamily & 0xF0;
   spec.pitchAndFamily = QFontInfo(font).fixedPitch()
                             ? kFamilyModern | kFixedPitch
@@ -59,6 +61,10 @@ MapFontDialog::MapFontDialog(const FontSpec& spec, Color colour, QWidget* parent
   fonts_ = new QFontDialog(DialogFont(spec), this);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setWindowFlags(Qt::Widget);
+  // The chooser offers strike-out, which map labels do not have.
+  for (QCheckBox* box : fonts_->findChildren<QCheckBox*>()) {
+    if (box->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Strikeout"))) box->hide();
+  }
 
   colourButton_ = new QPushButton(QStringLiteral("&Colour..."), this);
   connect(colourButton_, &QPushButton::clicked, this, &MapFontDialog::pickColour);
@@ -95,10 +101,6 @@ void MapFontDialog::showColour() {
   QPixmap swatch(16, 16);
   swatch.fill(ToQColor(colour_));
   colourButton_->setIcon(QIcon(swatch));
-  // The sample text of the font chooser shows the colour too.
-  QPalette palette = fonts_->palette();
-  palette.setColor(QPalette::Text, ToQColor(colour_));
-  fonts_->setPalette(palette);
 }
 
 }  // namespace vt

@@ -18,7 +18,8 @@ QFont DialogFont(const FontSpec& spec);
 
 // The description of a font chosen in the dialog. The height is the negated point size,
 // the character height the map draws at that size; the pitch and family byte says fixed or
-// variable pitch, keeping the family of previous for a variable-pitch face.
+// variable pitch, keeping the family of previous for a variable-pitch face. The face is
+// named without a foundry.
 FontSpec SpecOfDialogFont(const QFont& font, const FontSpec& previous);
 
 // Starts on spec and colour; after Accepted, chosen() and colour() hold the choice.

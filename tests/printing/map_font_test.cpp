@@ -76,6 +76,11 @@ TEST_F(MapFontChoice, ThePitchAndFamilyByteFollowsTheFace) {
   }
 }
 
+TEST_F(MapFontChoice, TheFaceIsNamedWithoutItsFoundry) {
+  QFont urw(QStringLiteral("Nimbus Sans Narrow [urw]"), 9);
+  EXPECT_EQ(SpecOfDialogFont(urw, FontSpec{}).face, "Nimbus Sans Narrow");
+}
+
 TEST_F(MapFontChoice, ALongFaceIsCutAtThirtyBytesOnACharacterBoundary) {
   auto s = session();
   FontSpec spec;
