@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_replace.h"
+
 namespace vt {
 
 namespace {
@@ -65,8 +67,16 @@ bool QtPrintJob::finish() {
   canvas_.reset();
   bool ok = painter_.end() && !failed();
   if (ok && !partial_.isEmpty()) {
+    // The temporary file was made private; the document gets the mode of the file it
+    // replaces, or that of a file created now.
     std::error_code ec;
-    std::filesystem::rename(partial_.toStdString(), target_.toStdString(), ec);
+    const std::filesystem::path target = target_.toStdString();
+    const auto existing = std::filesystem::status(target, ec);
+    std::filesystem::permissions(partial_.toStdString(),
+                                 std::filesystem::exists(existing) ? existing.permissions()
+                                                                   : CreatedFilePermissions(),
+                                 ec);
+    std::filesystem::rename(partial_.toStdString(), target, ec);
     ok = !ec;
   }
   close();
