@@ -30,9 +30,10 @@ PrintOutcome PrintMap(Prompter& prompter, const StarMap& map, PrintJob& job,
     prompter.messageBox(szCannotStartJob, {.icon = Icon::Stop, .caption = "Error"});
     return PrintOutcome::NotStarted;
   }
-  for (const PlannedPage& page : plan.pages) {
+  for (std::int64_t i = 0; i < plan.size(); ++i) {
+    const PlannedPage page = plan.page(i);
     progress.showText(page.progress);
-    Canvas* canvas = job.startPage(plan.origin);
+    Canvas* canvas = job.startPage(plan.origin());
     if (canvas) {
       const std::uint16_t flags =
           page.sheetOutlines ? map.iStat : static_cast<std::uint16_t>(map.iStat & ~kStatSheet);

@@ -11,9 +11,10 @@ namespace {
 constexpr std::int32_t kTwipsPerMm = 56;
 constexpr std::int32_t kInch = 1440;
 
-std::string ProgressText(int count, int total) {
-  char text[48];
-  std::snprintf(text, sizeof text, "Printing page %d of %d.", count, total);
+std::string ProgressText(std::int64_t count, std::int64_t total) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Printing page %lld of %lld.", static_cast<long long>(count),
+                static_cast<long long>(total));
   return text;
 }
 
@@ -41,6 +42,28 @@ std::optional<PageGrid> CountPages(const GalaxyRange& range, int zoom, std::int3
   return PageGrid{zoom * (range.xTo - range.xFrom) / w + 1, zoom * (range.yTo - range.yFrom) / h + 1};
 }
 
+PlannedPage PagePlan::page(std::int64_t index) const {
+  PlannedPage page;
+  page.view = view_;
+  page.wMaxX = wMaxX_;
+  page.wMaxY = wMaxY_;
+  page.progress = ProgressText(index + 1, size());
+  if (selection_) {
+    page.sheetOutlines = true;
+    return page;
+  }
+  const int k = firstColumn_ + static_cast<int>(index / rows());
+  const int m = firstRow_ + static_cast<int>(index % rows());
+  page.column = k;
+  page.row = m;
+  page.view.xOffset = left_ + (k - 1) * xStep_;
+  page.view.yOffset = bottom_ + (m - 1) * yStep_;
+  page.view.bYNumbers = k == firstColumn_;
+  page.view.bXNumbers = m == lastRow_;
+  page.view.szText = PageCaption(k, m);
+  return page;
+}
+
 std::variant<PagePlan, PlanError> PlanPages(const DISPLAY_OPTIONS& view, const GalaxyRange& range,
                                             std::int32_t widthMm, std::int32_t heightMm,
                                             const PrintChoice& choice) {
@@ -48,24 +71,20 @@ std::variant<PagePlan, PlanError> PlanPages(const DISPLAY_OPTIONS& view, const G
   const std::int32_t w = TileWidth(widthMm);
   const std::int32_t h = TileHeight(heightMm);
   if (zoom < 1 || w / zoom <= 0 || h / zoom <= 0) return PlanError::SheetTooSmall;
-  const std::int32_t xStep = w / zoom;
-  const std::int32_t yStep = h / zoom;
-
   PagePlan plan;
+  plan.view_ = view;
   if (choice.pages == PageChoice::Selection) {
-    PlannedPage& page = plan.pages.emplace_back();
-    page.view = view;
-    page.sheetOutlines = true;
-    page.wMaxX = static_cast<std::uint32_t>(w);
-    page.wMaxY = static_cast<std::uint32_t>(h);
-    page.progress = ProgressText(1, 1);
+    plan.selection_ = true;
+    plan.wMaxX_ = static_cast<std::uint32_t>(w);
+    plan.wMaxY_ = static_cast<std::uint32_t>(h);
     return plan;
   }
+  plan.xStep_ = w / zoom;
+  plan.yStep_ = h / zoom;
 
   // The grid as the chosen printer cuts it; a range keeps the part of it that it names.
-  const std::int32_t columns = StepsBelow(range.xTo - range.xFrom, xStep);
-  const std::int32_t rows = StepsBelow(range.yTo - range.yFrom, yStep);
-  std::int32_t firstColumn = 1, lastColumn = columns, firstRow = 1, lastRow = rows;
+  int firstColumn = 1, lastColumn = StepsBelow(range.xTo - range.xFrom, plan.xStep_);
+  int firstRow = 1, lastRow = StepsBelow(range.yTo - range.yFrom, plan.yStep_);
   if (choice.pages == PageChoice::Range) {
     if (PageColumn(choice.from) > PageColumn(choice.to) || PageRow(choice.from) > PageRow(choice.to))
       return PlanError::InvalidRange;
@@ -75,29 +94,17 @@ std::variant<PagePlan, PlanError> PlanPages(const DISPLAY_OPTIONS& view, const G
     lastRow = std::min(lastRow, PageRow(choice.to));
   }
   if (firstColumn > lastColumn || firstRow > lastRow) return PlanError::InvalidRange;
+  plan.firstColumn_ = firstColumn;
+  plan.lastColumn_ = lastColumn;
+  plan.firstRow_ = firstRow;
+  plan.lastRow_ = lastRow;
 
   // Half an inch of margin on the left and at the bottom of the first pages; each page
   // shows an inch more than its step, so neighbours overlap by an inch.
-  const std::int32_t left = range.xFrom - 720 / zoom;
-  const std::int32_t bottom = range.yFrom - 720 / zoom;
-  const int total = (lastColumn - firstColumn + 1) * (lastRow - firstRow + 1);
-  int count = 0;
-  for (std::int32_t k = firstColumn; k <= lastColumn; ++k) {
-    for (std::int32_t m = firstRow; m <= lastRow; ++m) {
-      PlannedPage& page = plan.pages.emplace_back();
-      page.column = k;
-      page.row = m;
-      page.view = view;
-      page.view.xOffset = left + (k - 1) * xStep;
-      page.view.yOffset = bottom + (m - 1) * yStep;
-      page.view.bYNumbers = k == firstColumn;
-      page.view.bXNumbers = m == lastRow;
-      page.view.szText = PageCaption(k, m);
-      page.wMaxX = static_cast<std::uint32_t>(w + kInch);
-      page.wMaxY = static_cast<std::uint32_t>(h + kInch);
-      page.progress = ProgressText(++count, total);
-    }
-  }
+  plan.left_ = range.xFrom - 720 / zoom;
+  plan.bottom_ = range.yFrom - 720 / zoom;
+  plan.wMaxX_ = static_cast<std::uint32_t>(w + kInch);
+  plan.wMaxY_ = static_cast<std::uint32_t>(h + kInch);
   return plan;
 }
 

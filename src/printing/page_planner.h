@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "platform/canvas.h"
 #include "starmap/display_options.h"
@@ -52,6 +51,11 @@ struct PrintChoice {
   int to = 0;
 };
 
+enum class PlanError {
+  SheetTooSmall,  // a step of 0 map units or less: nothing can be printed
+  InvalidRange,   // a first column or row past the last one
+};
+
 // One page to print: the view drawn on it and the size of its drawing area in twips.
 struct PlannedPage {
   int column = 1;  // from 1, lowest map x first
@@ -63,16 +67,32 @@ struct PlannedPage {
   std::string progress;  // the progress window's text while the page prints
 };
 
-// Every page of a job, in print order. Each is drawn with its logical origin at origin
-// (twips from the bottom left of the printable area: half an inch up).
-struct PagePlan {
-  std::vector<PlannedPage> pages;
-  Point origin{0, 720};
-};
+// Every page of a job, in print order: the columns of the range from the lowest x, in each
+// its rows from the lowest y. Each page is made when asked for, so a grid of any size
+// costs nothing before it prints. Each is drawn with its logical origin at origin() (twips
+// from the bottom left of the printable area: half an inch up).
+class PagePlan {
+ public:
+  std::int64_t size() const { return std::int64_t{columns()} * rows(); }
+  // The page at index, from 0 to size() - 1.
+  PlannedPage page(std::int64_t index) const;
+  Point origin() const { return {0, 720}; }
 
-enum class PlanError {
-  SheetTooSmall,  // a step of 0 map units or less: nothing can be printed
-  InvalidRange,   // a first column or row past the last one
+ private:
+  friend std::variant<PagePlan, PlanError> PlanPages(const DISPLAY_OPTIONS&, const GalaxyRange&,
+                                                     std::int32_t, std::int32_t, const PrintChoice&);
+  int columns() const { return lastColumn_ - firstColumn_ + 1; }
+  int rows() const { return lastRow_ - firstRow_ + 1; }
+
+  DISPLAY_OPTIONS view_;
+  bool selection_ = false;  // the view itself on one page
+  std::int32_t left_ = 0;   // map offsets of column 1 and row 1
+  std::int32_t bottom_ = 0;
+  std::int32_t xStep_ = 0;  // map units from one page to the next
+  std::int32_t yStep_ = 0;
+  int firstColumn_ = 1, lastColumn_ = 1, firstRow_ = 1, lastRow_ = 1;
+  std::uint32_t wMaxX_ = 0;  // the drawing area of each page in twips
+  std::uint32_t wMaxY_ = 0;
 };
 
 inline constexpr const char* szInvalidRange = "Invalid range.\nNote: page 12 means page (1,2).";

@@ -4,9 +4,10 @@
 #include <QString>
 
 #include <charconv>
+#include <climits>
 #include <cstdlib>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,10 @@ std::string IniName(const std::vector<std::string>& args, std::size_t first) {
 
 // A page number: digits only.
 std::optional<int> PageNumber(const std::string& arg) {
-  int value = 0;
+  unsigned value = 0;
   const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
-  if (error != std::errc() || end != arg.data() + arg.size() || arg.empty() || arg[0] == '-')
-    return std::nullopt;
-  return value;
+  if (error != std::errc() || end != arg.data() + arg.size() || value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 }  // namespace

@@ -43,13 +43,13 @@ TEST(PagePlanner, APageNumberIsColumnAndLastDigitRow) {
 
 TEST(PagePlanner, AllPagesWalkTheGridColumnByColumnWithOverlappingViews) {
   const PagePlan plan = Plan(Zoom(9), kGalaxy, 190, 270, {});
-  ASSERT_EQ(plan.pages.size(), 4u);
-  EXPECT_EQ(plan.origin, (Point{0, 720}));
+  ASSERT_EQ(plan.size(), 4);
+  EXPECT_EQ(plan.origin(), (Point{0, 720}));
   const int order[4][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
   // Steps of (190 x 56 - 1440) / 9 = 1022 and (270 x 56 - 2880) / 9 = 1360 map units, from
   // a half-inch margin of 720 / 9 = 80 units before the galaxy.
-  for (std::size_t i = 0; i < 4; ++i) {
-    const PlannedPage& page = plan.pages[i];
+  for (int i = 0; i < 4; ++i) {
+    const PlannedPage page = plan.page(i);
     SCOPED_TRACE(page.view.szText);
     EXPECT_EQ(page.column, order[i][0]);
     EXPECT_EQ(page.row, order[i][1]);
@@ -65,35 +65,35 @@ TEST(PagePlanner, AllPagesWalkTheGridColumnByColumnWithOverlappingViews) {
     EXPECT_EQ(page.progress, "Printing page " + std::to_string(i + 1) + " of 4.");
   }
   // A page shows an inch of map beyond the start of its neighbour.
-  const PlannedPage& first = plan.pages[0];
-  const PlannedPage& right = plan.pages[2];
+  const PlannedPage first = plan.page(0);
+  const PlannedPage right = plan.page(2);
   EXPECT_EQ(first.view.xOffset + static_cast<std::int32_t>(first.wMaxX) / 9 - right.view.xOffset, 1440 / 9);
 }
 
 TEST(PagePlanner, ARangePrintsItsColumnsAndRowsWithTheNumbersAtItsEdges) {
   const PagePlan plan = Plan(Zoom(9), kGalaxy, 190, 270, {PageChoice::Range, 11, 12});
-  ASSERT_EQ(plan.pages.size(), 2u);
-  EXPECT_EQ(plan.pages[0].view.szText, "Page (1,1)");
-  EXPECT_EQ(plan.pages[1].view.szText, "Page (1,2)");
-  EXPECT_EQ(plan.pages[0].progress, "Printing page 1 of 2.");
-  EXPECT_EQ(plan.pages[1].progress, "Printing page 2 of 2.");
-  EXPECT_FALSE(plan.pages[0].view.bXNumbers);
-  EXPECT_TRUE(plan.pages[1].view.bXNumbers);
+  ASSERT_EQ(plan.size(), 2);
+  EXPECT_EQ(plan.page(0).view.szText, "Page (1,1)");
+  EXPECT_EQ(plan.page(1).view.szText, "Page (1,2)");
+  EXPECT_EQ(plan.page(0).progress, "Printing page 1 of 2.");
+  EXPECT_EQ(plan.page(1).progress, "Printing page 2 of 2.");
+  EXPECT_FALSE(plan.page(0).view.bXNumbers);
+  EXPECT_TRUE(plan.page(1).view.bXNumbers);
 
   // The second column alone carries the y numbers when the range starts there.
   const PagePlan second = Plan(Zoom(9), kGalaxy, 190, 270, {PageChoice::Range, 21, 21});
-  ASSERT_EQ(second.pages.size(), 1u);
-  EXPECT_TRUE(second.pages[0].view.bYNumbers);
-  EXPECT_TRUE(second.pages[0].view.bXNumbers);
-  EXPECT_EQ(second.pages[0].view.xOffset, 920 + 1022);
+  ASSERT_EQ(second.size(), 1);
+  EXPECT_TRUE(second.page(0).view.bYNumbers);
+  EXPECT_TRUE(second.page(0).view.bXNumbers);
+  EXPECT_EQ(second.page(0).view.xOffset, 920 + 1022);
 }
 
 TEST(PagePlanner, ARangeBeyondTheGridPrintsThePagesThereAreAndCountsThem) {
   // The dialog may have offered rows the chosen printer does not cut.
   const PagePlan plan = Plan(Zoom(9), kGalaxy, 190, 270, {PageChoice::Range, 11, 19});
-  ASSERT_EQ(plan.pages.size(), 2u);
-  EXPECT_EQ(plan.pages[1].progress, "Printing page 2 of 2.");
-  EXPECT_TRUE(plan.pages[1].view.bXNumbers);
+  ASSERT_EQ(plan.size(), 2);
+  EXPECT_EQ(plan.page(1).progress, "Printing page 2 of 2.");
+  EXPECT_TRUE(plan.page(1).view.bXNumbers);
 }
 
 TEST(PagePlanner, RefusesRangesThatNameNoPage) {
@@ -118,9 +118,9 @@ TEST(PagePlanner, AllPagesPrintTenRowsAndMore) {
   // Steps of 340 map units up at zoom 36: 3500 units take 11 rows.
   const GalaxyRange tall{1000, 1000, 1500, 4500};
   const PagePlan plan = Plan(Zoom(36), tall, 190, 270, {});
-  ASSERT_EQ(plan.pages.size(), 2u * 11u);
-  EXPECT_EQ(plan.pages.back().view.szText, "Page (2,11)");
-  EXPECT_TRUE(plan.pages.back().view.bXNumbers);
+  ASSERT_EQ(plan.size(), 2 * 11);
+  EXPECT_EQ(plan.page(21).view.szText, "Page (2,11)");
+  EXPECT_TRUE(plan.page(21).view.bXNumbers);
 }
 
 TEST(PagePlanner, SheetsTooSmallForTheZoomPlanNothing) {
@@ -149,14 +149,24 @@ TEST(PagePlanner, StepsOfLargeSheetsDoNotWrapInSixteenBits) {
   const auto grid = CountPages(kGalaxy, 1, 1200, 1200);
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->lastPage(), 11);
-  EXPECT_EQ(Plan(Zoom(1), kGalaxy, 1200, 1200, {}).pages.size(), 1u);
+  EXPECT_EQ(Plan(Zoom(1), kGalaxy, 1200, 1200, {}).size(), 1);
+}
+
+TEST(PagePlanner, AHugeGridIsPlannedWithoutMakingItsPages) {
+  // Steps of 2 map units across the widest galaxy: over a billion pages.
+  const GalaxyRange widest{0, 0, 65535, 65535};
+  const PagePlan plan = Plan(Zoom(36), widest, 27, 53, {});
+  ASSERT_EQ(plan.size(), std::int64_t{32768} * 32768);
+  const PlannedPage last = plan.page(plan.size() - 1);
+  EXPECT_EQ(last.view.szText, "Page (32768,32768)");
+  EXPECT_EQ(last.progress, "Printing page 1073741824 of 1073741824.");
 }
 
 TEST(PagePlanner, TheSelectionIsTheWindowsViewOnOnePage) {
   const DISPLAY_OPTIONS view = Zoom(9);
   const PagePlan plan = Plan(view, kGalaxy, 190, 270, {PageChoice::Selection, 0, 0});
-  ASSERT_EQ(plan.pages.size(), 1u);
-  const PlannedPage& page = plan.pages[0];
+  ASSERT_EQ(plan.size(), 1);
+  const PlannedPage page = plan.page(0);
   EXPECT_EQ(page.view.xOffset, view.xOffset);
   EXPECT_EQ(page.view.yOffset, view.yOffset);
   EXPECT_EQ(page.view.szText, "window");

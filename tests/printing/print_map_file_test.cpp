@@ -54,7 +54,7 @@ struct PrintMapFileTest : ::testing::Test {
   ~PrintMapFileTest() override { std::filesystem::current_path(cwd); }
 
   // The pages the print command plans for the demo galaxy on an A4 PDF printer.
-  std::size_t plannedPages() const {
+  std::int64_t plannedPages() const {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -64,7 +64,7 @@ struct PrintMapFileTest : ::testing::Test {
     const GameState& g = demo::BuildDemoGame().host;
     const GalaxyRange range{g.wGalaxyXFrom, g.wGalaxyYFrom, g.wGalaxyXTo, g.wGalaxyYTo};
     const auto planned = PlanPages(view, range, area.widthMm, area.heightMm, {});
-    return std::get<PagePlan>(planned).pages.size();
+    return std::get<PagePlan>(planned).size();
   }
 
   const std::filesystem::path cwd = std::filesystem::current_path();
@@ -75,7 +75,7 @@ TEST_F(PrintMapFileTest, AllPagesOfTheMosaicAreWrittenInPrintOrder) {
   ASSERT_EQ(PrintMapFile("map.pdf", std::nullopt, "VORTANIS.INI"), 0);
   const int pages = PdfPages(dir / "map.pdf");
   ASSERT_GT(pages, 1) << "pdfinfo (poppler-utils) must be installed";
-  EXPECT_EQ(static_cast<std::size_t>(pages), plannedPages());
+  EXPECT_EQ(pages, plannedPages());
   EXPECT_NE(PageText(dir / "map.pdf", 1).find("Page (1,1)"), std::string::npos);
   EXPECT_NE(PageText(dir / "map.pdf", 2).find("Page (1,2)"), std::string::npos);
 }
