@@ -48,10 +48,14 @@ FontSpec SpecOfDialogFont(const QFont& font, const FontSpec& previous) {
   // Underline is drawn for the run; the settings have no field to keep it.
   spec.underline = font.underline();
   spec.face = FamilyWithoutFoundry(font.family()).toStdString();
-  const int family = previous.pitchAndFamily & 0xF0;
-  spec.pitchAndFamily = QFontInfo(font).fixedPitch()
-                            ? kFamilyModern | kFixedPitch
-                            : (family == 0 || family == kFamilyModern ? kFamilySwiss : family) | kVariablePitch;
+  if (QFontInfo(font).fixedPitch()) {
+    spec.pitchAndFamily = kFamilyModern | kFixedPitch;
+  } else {
+    // A variable-pitch face is not of the modern family; one of no family is swiss.
+    const int family = previous.pitchAndFamily & 0xF0;
+    spec.pitchAndFamily =
+        (family == 0 || family == kFamilyModern ? kFamilySwiss : family) | kVariablePitch;
+  }
   return spec;
 }
 
