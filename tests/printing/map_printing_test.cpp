@@ -55,6 +55,10 @@ struct Printing : ::testing::Test {
 };
 
 TEST_F(Printing, AllPagesPrintTheMosaicAsOneDocumentWithoutSheetOutlines) {
+  // The grid is cut for the printer of the job, whatever sheet the window knew before.
+  map.xSheet = map.ySheet = 100;
+  // While the pages print, the window still draws its sheet outlines.
+  job.onEndPage = [&](int) { EXPECT_EQ(map.iStat, kStatNames | kStatSheet); };
   EXPECT_EQ(print({}), PrintOutcome::Printed);
   EXPECT_EQ(job.documentName, "Novarch 3.0 galaxy map");
   ASSERT_EQ(job.pages.size(), 4u);
