@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
-          fonts-urw-base35 fonts-dejavu-core xvfb xauth
+          fonts-urw-base35 fonts-dejavu-core xvfb xauth poppler-utils
           libgtest-dev libgmock-dev libbenchmark-dev
           dpkg-dev)  # dpkg-shlibdeps finds the Debian package's dependencies
 # Only ./do fuzz needs these: clang with libFuzzer and the sanitizer runtimes (clang 14

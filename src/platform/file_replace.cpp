@@ -141,6 +141,10 @@ mode_t createdFileMode() {
 
 }  // namespace
 
+std::filesystem::perms CreatedFilePermissions() {
+  return static_cast<std::filesystem::perms>(createdFileMode());
+}
+
 std::string FileError::text() const {
   std::string reason = std::strerror(code);
   if (inPlace) reason += "; the file was being written in place and may be incomplete";

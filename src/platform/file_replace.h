@@ -33,4 +33,7 @@ struct FileError {
 bool ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                  FileError* error = nullptr);
 
+// The permissions a file created now gets: read and write for all, less the umask.
+std::filesystem::perms CreatedFilePermissions();
+
 }  // namespace vt

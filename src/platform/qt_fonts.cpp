@@ -141,13 +141,17 @@ QFont MapQFont(const FontSpec& spec, double pixelsPerTwip) {
     if (cell > 0) font.setPixelSize(PixelSize(pixels * font.pixelSize() / cell));
   }
 
-  // Name the face really used (without a foundry suffix such as " [urw]"), so that
-  // pictures written as SVG or PDF carry a face that exists.
-  static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
-  QString family = QFontInfo(font).family();
-  family.remove(foundry);
+  // Name the face really used, so that pictures written as SVG or PDF carry a face that
+  // exists.
+  const QString family = FamilyWithoutFoundry(QFontInfo(font).family());
   if (!family.isEmpty()) font.setFamily(family);
   return font;
+}
+
+QString FamilyWithoutFoundry(QString family) {
+  static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+  family.remove(foundry);
+  return family;
 }
 
 }  // namespace vt

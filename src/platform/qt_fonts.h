@@ -28,4 +28,8 @@ void UnloadMessageFont();
 // really used.
 QFont MapQFont(const FontSpec& spec, double pixelsPerTwip);
 
+// The family without the foundry suffix that Qt adds where two foundries share a name
+// ("Nimbus Sans [urw]" is "Nimbus Sans").
+QString FamilyWithoutFoundry(QString family);
+
 }  // namespace vt

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_replace.h"
+
 namespace vt {
 
 namespace {
@@ -37,10 +39,12 @@ bool QtPrintJob::begin(std::string_view documentName) {
   return true;
 }
 
-PrintableArea QtPrintJob::area() const {
-  return {printer_.widthMM(), printer_.heightMM(), printer_.width(), printer_.height(),
-          printer_.resolution()};
+PrintableArea PrinterArea(const QPrinter& printer) {
+  return {printer.widthMM(), printer.heightMM(), printer.width(), printer.height(),
+          printer.resolution()};
 }
+
+PrintableArea QtPrintJob::area() const { return PrinterArea(printer_); }
 
 Canvas* QtPrintJob::startPage(Point origin) {
   if (state_ != State::Printing || canvas_) return nullptr;
@@ -63,8 +67,16 @@ bool QtPrintJob::finish() {
   canvas_.reset();
   bool ok = painter_.end() && !failed();
   if (ok && !partial_.isEmpty()) {
+    // The temporary file was made private; the document gets the mode of the file it
+    // replaces, or that of a file created now.
     std::error_code ec;
-    std::filesystem::rename(partial_.toStdString(), target_.toStdString(), ec);
+    const std::filesystem::path target = target_.toStdString();
+    const auto existing = std::filesystem::status(target, ec);
+    std::filesystem::permissions(partial_.toStdString(),
+                                 std::filesystem::exists(existing) ? existing.permissions()
+                                                                   : CreatedFilePermissions(),
+                                 ec);
+    std::filesystem::rename(partial_.toStdString(), target, ec);
     ok = !ec;
   }
   close();

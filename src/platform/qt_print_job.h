@@ -12,6 +12,10 @@
 
 namespace vt {
 
+// The printable area of the printer's pages, as the print job draws on them; the printer
+// sheet size of the map comes from here too.
+PrintableArea PrinterArea(const QPrinter& printer);
+
 // One job per object. Pages go to the printer as they are drawn. A job printed to a file
 // is written under a temporary name beside it and renamed into place by finish, so an
 // abandoned or failed job leaves no file and an existing file whole. Qt cannot take back

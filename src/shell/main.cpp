@@ -1,10 +1,14 @@
 // vortanis [INI file] | vortanis --export-map FILE [INI file]
+// | vortanis --print-map FILE.pdf [FROM TO] [INI file]
 #include <QApplication>
 #include <QIcon>
 #include <QString>
 
+#include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,14 @@ std::string IniName(const std::vector<std::string>& args, std::size_t first) {
   return name.empty() ? vt::szIniFile : name;
 }
 
+// A page number: digits only.
+std::optional<int> PageNumber(const std::string& arg) {
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
+  if (error != std::errc() || end != arg.data() + arg.size() || value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +52,26 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     return vt::ExportMap(args[1], IniName(args, 2));
+  }
+  if (!args.empty() && args[0] == "--print-map") {
+    if (args.size() < 2) {
+      std::cerr << "usage: vortanis --print-map FILE.pdf [FROM TO] [INI file]\n";
+      return 2;
+    }
+    // Two page numbers after the file are the range; what follows names the settings.
+    std::optional<vt::PageSpan> span;
+    std::size_t ini = 2;
+    if (args.size() >= 4) {
+      const auto from = PageNumber(args[2]);
+      const auto to = PageNumber(args[3]);
+      if (from && to) {
+        span = vt::PageSpan{*from, *to};
+        ini = 4;
+      }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return vt::PrintMapFile(args[1], span, IniName(args, ini));
   }
 
   QApplication app(argc, argv);

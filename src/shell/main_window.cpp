@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QMenuBar>
-#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QShortcut>
@@ -16,6 +15,7 @@
 #include "generators/qt_generator_commands.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_fonts.h"
+#include "printing/qt_print_commands.h"
 #include "scripts/map_scripts.h"
 #include "scripts/message_scanner.h"
 #include "shell/about_dialog.h"
@@ -119,6 +119,7 @@ void MainWindow::registerCommands() {
   RegisterSpecsCommands(commands_, app);
   RegisterEditingCommands(commands_, app);
   RegisterGeneratorCommands(commands_, app);
+  RegisterPrintCommands(commands_, app, printer_);
 }
 
 bool MainWindow::load() {
@@ -258,11 +259,7 @@ void MainWindow::copyToClipboard() {
   if (!copied) prompter_.warn("Can't create meta file");
 }
 
-void MainWindow::setSheetFrom(const QPrinter& printer) {
-  const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-  map_state_.xSheet = static_cast<std::uint16_t>(area.width());
-  map_state_.ySheet = static_cast<std::uint16_t>(area.height());
-}
+void MainWindow::setSheetFrom(const QPrinter& printer) { SetSheetFrom(map_state_, printer); }
 
 void MainWindow::readDefaultPrinterSheet() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -270,12 +267,12 @@ void MainWindow::readDefaultPrinterSheet() {
     map_state_.xSheet = map_state_.ySheet = 0;
     return;
   }
-  printer_ = std::make_unique<QPrinter>(info);
+  printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
   setSheetFrom(*printer_);
 }
 
 void MainWindow::printerSetup() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer_.get(), this);
   dialog.setWindowTitle(QStringLiteral("Printer setup"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile);

@@ -14,15 +14,20 @@
 
 namespace vt {
 
-int ExportMap(const std::string& file, const std::string& iniFile) {
-  StderrPrompter prompter;
-  Session session(iniFile);
+bool LoadForDrawing(Prompter& prompter, Session& session) {
   ReadSessionSettings(session);
-  if (!ReadGalaxy(prompter, session)) return 1;
+  if (!ReadGalaxy(prompter, session)) return false;
   ReadRoleFiles(prompter, session, ChooseStartingRole(session));
   ScanMessages(prompter, session.map.game, session.ini, szScriptSection);
   LoadMapScript(prompter, session.map);
   OrderPlanetNames(session.map.game);
+  return true;
+}
+
+int ExportMap(const std::string& file, const std::string& iniFile) {
+  StderrPrompter prompter;
+  Session session(iniFile);
+  if (!LoadForDrawing(prompter, session)) return 1;
 
   const GalaxyPicture whole = WholeGalaxyPicture(session.map);
   QString error;

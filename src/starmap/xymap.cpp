@@ -44,9 +44,9 @@ class MapView {
   std::uint32_t maxY_;
 };
 
-void DrawPlanets(Canvas& hdc, const StarMap& map, const MapView& view) {
-  const bool names = map.iStat & kStatNames;
-  const bool ids = map.iStat & kStatIds;
+void DrawPlanets(Canvas& hdc, const StarMap& map, const MapView& view, std::uint16_t iStat) {
+  const bool names = iStat & kStatNames;
+  const bool ids = iStat & kStatIds;
   for (const PLANET& p : map.game.hPlanets) {
     if (p.bUnplaced != 0) continue;
     const std::uint16_t X = p.xCoord;
@@ -82,7 +82,7 @@ struct Spot {
   bool moving;
 };
 
-void DrawShips(Canvas& hdc, const StarMap& map, const MapView& view) {
+void DrawShips(Canvas& hdc, const StarMap& map, const MapView& view, std::uint16_t iStat) {
   const GameState& game = map.game;
   const int count = std::clamp(game.iShipCount, 0, kMaxShips);
 
@@ -122,7 +122,7 @@ void DrawShips(Canvas& hdc, const StarMap& map, const MapView& view) {
     hdc.setPen(PenStyle::Solid, color);
     hdc.setTextColor(color);
 
-    if ((map.iStat & kStatIds) && !inOrbit) {
+    if ((iStat & kStatIds) && !inOrbit) {
       hdc.setTextAlign(TA_CENTER | TA_BOTTOM);
       hdc.textOut({at.x, at.y + 60}, std::to_string(std::uint16_t{s.wID}));
     }
@@ -331,19 +331,24 @@ void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTION
 
 void XYMap(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& pDisOp, std::uint32_t wMaxX,
            std::uint32_t wMaxY) {
+  XYMap(hdc, map, pDisOp, wMaxX, wMaxY, map.iStat);
+}
+
+void XYMap(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& pDisOp, std::uint32_t wMaxX,
+           std::uint32_t wMaxY, std::uint16_t iStat) {
   const MapView view(pDisOp, wMaxX, wMaxY);
   hdc.setFont(map.mapFont);
-  if (map.iStat & kStatScript) {
+  if (iStat & kStatScript) {
     PlayScript(hdc, map.script, pDisOp);
     // The script may have chosen fonts of its own; the labels keep the map font.
     hdc.setFont(map.mapFont);
   }
   hdc.setTextColor(map.crColor);
 
-  DrawPlanets(hdc, map, view);
-  if (map.iStat & kStatShips) DrawShips(hdc, map, view);
-  if (map.iStat & kStatGrid) DrawGrid(hdc, pDisOp, wMaxX, wMaxY);
-  if (map.iStat & kStatSheet) DrawSheets(hdc, map, pDisOp, wMaxX, wMaxY);
+  DrawPlanets(hdc, map, view, iStat);
+  if (iStat & kStatShips) DrawShips(hdc, map, view, iStat);
+  if (iStat & kStatGrid) DrawGrid(hdc, pDisOp, wMaxX, wMaxY);
+  if (iStat & kStatSheet) DrawSheets(hdc, map, pDisOp, wMaxX, wMaxY);
 
   if (!pDisOp.szText.empty()) {
     hdc.setTextAlign(TA_LEFT | TA_TOP);

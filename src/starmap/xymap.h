@@ -26,6 +26,10 @@ inline constexpr std::int32_t kDiskRadius = 40;
 // elements are drawn. The map script is played first, under everything else.
 void XYMap(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& pDisOp, std::uint32_t wMaxX,
            std::uint32_t wMaxY);
+// The same with the display flags iStat in place of map.iStat, for a drawing (a printed
+// page) whose flags differ from the window's.
+void XYMap(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& pDisOp, std::uint32_t wMaxX,
+           std::uint32_t wMaxY, std::uint16_t iStat);
 
 // Replays the map script's drawing, recorded in galaxy coordinates (map units), mapped as
 // the planets are: first its filled circles and polygons, then its lines and texts over

@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QRegularExpression>
 
+#include "platform/file_replace.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -118,6 +119,24 @@ TEST_F(QtPrintJobTest, AJobThatCannotWriteItsFileDoesNotStart) {
   EXPECT_FALSE(job.begin("Novarch 3.0 galaxy map"));
   EXPECT_EQ(job.startPage({0, 0}), nullptr);
   EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(QtPrintJobTest, TheDocumentGetsTheModeOfACreatedFileOrOfTheFileItReplaces) {
+  namespace fs = std::filesystem;
+  for (const bool replacing : {false, true}) {
+    SCOPED_TRACE(replacing);
+    const fs::perms expected = replacing ? fs::perms(0640) : CreatedFilePermissions();
+    if (replacing) {
+      dir.write("map.pdf", std::string("old"));
+      fs::permissions(pdf, fs::perms(0640));
+    }
+    QtPrintJob job(printer);
+    ASSERT_TRUE(job.begin("Novarch 3.0 galaxy map"));
+    DrawOn(job.startPage({0, 720}), "Page (1,1)");
+    ASSERT_TRUE(job.endPage());
+    ASSERT_TRUE(job.finish());
+    EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all, expected);
+  }
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ const std::vector<Template>& templates() {
       {"BarDlgBox", "Generate bar-spiral galaxy", okCancel(edits({120, 103, 111, 110, 116, 117, 106}))},
       {"TorpDlgBox", "Torpedoes", weaponControls()},
       {"BeamDlgBox", "Beam weapons", weaponControls()},
+      {"AbortDlg", "Printing Novarch 3.0 galaxy map", {{101, "QLabel"}, {2, "QPushButton"}}},
   };
   return all;
 }

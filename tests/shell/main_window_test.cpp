@@ -265,7 +265,8 @@ TEST_F(MainWindowOnDemo, MenuItemsAreLiveExactlyWhenTheirCommandHasAHandler) {
     }
   }
   EXPECT_TRUE(w.commands().contains(107));
-  EXPECT_FALSE(w.commands().contains(103));
+  EXPECT_TRUE(w.commands().contains(103));
+  EXPECT_TRUE(w.commands().contains(102));
 }
 
 // A modeless window as the message and script windows will be.

@@ -1,0 +1,94 @@
+// The map font command's parts: the dialog's choice, its description and the settings.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include <memory>
+
+#include "platform/font_attributes.h"
+#include "platform/qt_fonts.h"
+#include "printing/map_font.h"
+#include "printing/map_font_dialog.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+#include "support/qt_app.h"
+#include "support/temp_dir.h"
+
+namespace vt {
+namespace {
+
+struct MapFontChoice : ::testing::Test {
+  MapFontChoice() { test::TestApp(); }
+  std::unique_ptr<Session> session() const {
+    return std::make_unique<Session>((dir / "VORTANIS.INI").string(), dir.path());
+  }
+  test::TempDir dir;
+};
+
+TEST_F(MapFontChoice, TheChosenFontReadsBackAtTheSizeChosenAndDrawsAtIt) {
+  auto first = session();
+  first->map.xSheet = 190;
+  first->map.ySheet = 270;
+  MapFontDialog dialog(first->map.mapFont, first->map.crColor);
+  QFont chosen(QStringLiteral("DejaVu Sans"), 12, QFont::Bold, true);
+  dialog.setChoice(chosen, RGB(200, 16, 32));
+  const FontSpec spec = dialog.chosen();
+  EXPECT_EQ(spec.height, -12);
+  EXPECT_EQ(spec.weight, 700);
+  EXPECT_TRUE(spec.italic);
+  EXPECT_EQ(spec.face, "DejaVu Sans");
+  EXPECT_EQ(spec.pitchAndFamily, 0x22);  // variable pitch, swiss
+  ASSERT_TRUE(StoreMapFont(first->map, first->ini, spec, dialog.colour()));
+  EXPECT_EQ(first->map.mapFont, spec);
+  EXPECT_EQ(first->map.crColor, RGB(200, 16, 32));
+  // The font command leaves the printer sheet alone.
+  EXPECT_EQ(first->map.xSheet, 190);
+  EXPECT_EQ(first->map.ySheet, 270);
+
+  EXPECT_EQ(first->ini.getString(szOptionsSection, szFontAttributesKey, ""), "-12 700 1 34 2010C8");
+  EXPECT_EQ(first->ini.getString(szOptionsSection, szFaceNameKey, ""), "DejaVu Sans");
+  auto next = session();
+  ReadSessionSettings(*next);
+  EXPECT_EQ(next->map.mapFont, spec);
+  EXPECT_EQ(next->map.crColor, RGB(200, 16, 32));
+
+  // 12 points on a 96 dpi screen are 16 pixels, as the dialog's font there.
+  const QFont drawn = MapQFont(next->map.mapFont, 96.0 / 1440.0);
+  EXPECT_EQ(drawn.pixelSize(), 16);
+  // And the dialog reopens on the same size.
+  EXPECT_EQ(DialogFont(next->map.mapFont).pointSize(), 12);
+}
+
+TEST_F(MapFontChoice, ThePitchAndFamilyByteFollowsTheFace) {
+  const FontSpec roman{-10, 400, false, 0x12, "Times"};
+  const struct {
+    const char* face;
+    FontSpec previous;
+    int expected;
+  } cases[] = {
+      {"DejaVu Sans Mono", roman, 0x31},  // fixed pitch, modern
+      {"DejaVu Serif", roman, 0x12},      // variable pitch keeps the family
+      {"DejaVu Sans", FontSpec{-10, 400, false, 0x31, "Courier"}, 0x22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    EXPECT_EQ(SpecOfDialogFont(QFont(QString::fromUtf8(c.face), 10), c.previous).pitchAndFamily, c.expected);
+  }
+}
+
+TEST_F(MapFontChoice, TheFaceIsNamedWithoutItsFoundry) {
+  QFont urw(QStringLiteral("Nimbus Sans Narrow [urw]"), 9);
+  EXPECT_EQ(SpecOfDialogFont(urw, FontSpec{}).face, "Nimbus Sans Narrow");
+}
+
+TEST_F(MapFontChoice, ALongFaceIsCutAtThirtyBytesOnACharacterBoundary) {
+  auto s = session();
+  FontSpec spec;
+  spec.face = std::string(29, 'a') + "\xC3\xA9xyz";  // a two-byte character across byte 30
+  ASSERT_TRUE(StoreMapFont(s->map, s->ini, spec, 0));
+  EXPECT_EQ(s->map.mapFont.face, std::string(29, 'a'));
+  EXPECT_EQ(s->ini.getString(szOptionsSection, szFaceNameKey, ""), std::string(29, 'a'));
+}
+
+}  // namespace
+}  // namespace vt
