@@ -2,11 +2,11 @@
 #include "demo/demo_player.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "demo/demo_universe.h"
+#include "gamefiles/log_lines.h"
 #include "lib/byte_writer.h"
 #include "lib/fixed_text.h"
 
@@ -37,14 +37,6 @@ bool Seen(const GameState& host, int player, const SHIPDATA& ship) {
     if (own.wRace == player && Near(own.xCoord, own.yCoord, ship.xCoord, ship.yCoord)) return true;
   }
   return false;
-}
-
-// The log's text of a ship: adjective (12), hull name (30), ship name (20), blank separated.
-std::string LogText(const GameState& host, const SHIPDATA& ship) {
-  char adjective[13];
-  std::snprintf(adjective, sizeof adjective, "%-12.12s", host.szRaceNames[ship.wRace - 1][2].c_str());
-  const HULLSPEC& hull = host.hHullSpec[ship.wShipType - 1];
-  return std::string(adjective) + " " + fieldBytes(hull.sName) + " " + fieldBytes(ship.sName);
 }
 
 }  // namespace
@@ -119,10 +111,7 @@ std::map<std::string, Bytes> PlayerResultFiles(DemoRandom& rnd, const GameState&
   for (int s = 0; s < host.iShipCount; ++s) {
     const SHIPDATA& sh = host.hShips[s];
     if (sh.wRace == player || !rnd.chance(30)) continue;
-    char line[128];
-    std::snprintf(line, sizeof line, "%3d %3d %s\r\n", int(sh.wID), turn - rnd.between(1, 6),
-                  LogText(host, sh).c_str());
-    log += line;
+    log += LogFileLine(sh.wID, turn - rnd.between(1, 6), LogText(host, sh));
   }
   files[FileName("SHIPS", player)] = Bytes(log.begin(), log.end());
   return files;

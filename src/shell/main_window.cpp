@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "captains_log/qt_captains_log_commands.h"
 #include "gamefiles/galaxy_files.h"
 #include "generators/qt_generator_commands.h"
 #include "platform/dialog_items.h"
@@ -116,6 +117,7 @@ void MainWindow::registerCommands() {
   RegisterSpecsCommands(commands_, app);
   RegisterEditingCommands(commands_, app);
   RegisterGeneratorCommands(commands_, app);
+  RegisterCaptainsLogCommands(commands_, app);
 }
 
 bool MainWindow::load() {
