@@ -1,10 +1,12 @@
 // A player's result files of the demo game, cut from the host's view.
 #include "demo/demo_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "demo/demo_names.h"
 #include "demo/demo_universe.h"
 #include "gamefiles/log_lines.h"
 #include "lib/byte_writer.h"
@@ -112,6 +114,29 @@ std::map<std::string, Bytes> PlayerResultFiles(DemoRandom& rnd, const GameState&
     const SHIPDATA& sh = host.hShips[s];
     if (sh.wRace == player || !rnd.chance(30)) continue;
     log += LogFileLine(sh.wID, turn - rnd.between(1, 6), LogText(host, sh));
+  }
+  // Ships lost in earlier turns, which only the log still remembers; drawn from their own
+  // generator so that the rest of the game stays as it was.
+  DemoRandom lost(1000003ull * static_cast<std::uint64_t>(player));
+  std::vector<bool> used(kMaxShips + 1, false);
+  for (int s = 0; s < host.iShipCount; ++s) used[host.hShips[s].wID] = true;
+  for (int id = 1, count = 0; id <= kMaxShips && count < 8 && host.iNumHull > 0; ++id) {
+    if (used[id] || !lost.chance(10)) continue;
+    SHIPDATA wreck{};
+    wreck.wRace = static_cast<std::uint16_t>((player + lost.between(0, kNumRaces - 2)) % kNumRaces + 1);
+    // One of the hulls its race may build: the first one from a slot drawn on.
+    const auto& slots = host.wHullOwner[wreck.wRace - 1u];
+    const int first = lost.between(0, kHullSlots - 1);
+    wreck.wShipType = 1;
+    for (int k = 0; k < kHullSlots; ++k) {
+      const int hull = slots[static_cast<std::size_t>((first + k) % kHullSlots)];
+      if (hull < 1 || hull > host.iNumHull) continue;
+      wreck.wShipType = static_cast<std::uint16_t>(hull);
+      break;
+    }
+    setField(wreck.sName, ShipName(lost));
+    log += LogFileLine(id, std::max(1, turn - lost.between(2, 9)), LogText(host, wreck));
+    ++count;
   }
   files[FileName("SHIPS", player)] = Bytes(log.begin(), log.end());
   return files;
