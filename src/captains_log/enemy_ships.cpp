@@ -2,6 +2,7 @@
 // merging a list from the clipboard and writing the log file.
 #include "captains_log/enemy_ships.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -24,8 +25,6 @@ void setEntry(ENEMY_LINE& entry, long id, long turn, std::string_view text) {
   entry.wTurn = static_cast<std::uint16_t>(turn);
   setCString(entry.szLine, text.substr(0, kLogTextMax));
 }
-
-int textCompare(const char* a, const char* b, std::size_t n) { return std::strncmp(a, b, n); }
 
 void readLogFile(Prompter& prompter, const GameState& game, EnemyShips& log) {
   const std::string name = EnemyLogName(game);
@@ -68,14 +67,14 @@ int sort_enemy_Turn(const ENEMY_LINE* a, const ENEMY_LINE* b) {
 }
 
 int sort_enemy_Race(const ENEMY_LINE* a, const ENEMY_LINE* b) {
-  return textCompare(a->szLine, b->szLine, sizeof a->szLine);
+  return std::strncmp(a->szLine, b->szLine, sizeof a->szLine);
 }
 
 // The bytes behind a short text's terminator are zero, so a text shorter than the offset
 // compares as empty.
 int sort_enemy_Hull(const ENEMY_LINE* a, const ENEMY_LINE* b) {
-  return textCompare(a->szLine + kLogHullOffset, b->szLine + kLogHullOffset,
-                     sizeof a->szLine - kLogHullOffset);
+  return std::strncmp(a->szLine + kLogHullOffset, b->szLine + kLogHullOffset,
+                      sizeof a->szLine - kLogHullOffset);
 }
 
 std::string EnemyLogName(const GameState& game) { return GetFileName(game.dirs, game.iPlanetData, "SHIPS"); }

@@ -66,7 +66,8 @@ std::optional<LogLine> ParseLogLine(std::string_view line) {
   const auto turn = scanInt(line, pos);
   if (!turn) return std::nullopt;
   if (pos < line.size() && isBlank(line[pos])) ++pos;
-  return LogLine{*id, *turn, line.substr(pos, kLogTextMax)};
+  const std::string_view text = line.substr(pos);
+  return LogLine{*id, *turn, text.substr(0, std::min(text.find('\0'), kLogTextMax))};
 }
 
 void ForEachLogLine(std::string_view log, const std::function<void(const LogLine&)>& each) {

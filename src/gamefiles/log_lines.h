@@ -39,7 +39,7 @@ std::vector<std::string_view> SplitLogLines(std::string_view text);
 
 // A line that starts with two integers. The text begins after the one blank (or tab) that
 // separates it from the turn, so that a race column of blanks keeps the columns where they
-// are; it is cut to kLogTextMax characters.
+// are; it ends at a NUL byte, as an entry's text does, and is cut to kLogTextMax characters.
 std::optional<LogLine> ParseLogLine(std::string_view line);
 
 // Each line of a log file in turn, as long as the lines start with two integers: blank

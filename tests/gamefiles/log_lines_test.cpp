@@ -71,7 +71,7 @@ TEST(LogLines, LinesSplitAtEveryKindOfLineEnd) {
 
 TEST(LogLines, ALineIsTwoNumbersOfAnyWidthAndTheTextAfterOneBlank) {
   struct Case {
-    const char* line;
+    std::string_view line;
     bool parsed;
     long id, turn;
     std::string text;
@@ -82,6 +82,7 @@ TEST(LogLines, ALineIsTwoNumbersOfAnyWidthAndTheTextAfterOneBlank) {
       {"  7  12", true, 7, 12, ""},
       // A race column of blanks stays in the text, so the hull stays at 13.
       {"  8   3              CARRIER", true, 8, 3, "             CARRIER"},
+      {std::string_view("  9   1 Orthane\0 hidden", 23), true, 9, 1, "Orthane"},  // an entry's text ends at a NUL
       {"  7 x", false, 0, 0, ""},
       {"ID Turn", false, 0, 0, ""},
       {"", false, 0, 0, ""},
