@@ -118,7 +118,7 @@ std::string EnemyListText(const EnemyShips& log, const RaceNames& races) {
   return text;
 }
 
-int MergeEnemyList(Prompter& prompter, EnemyShips& log, const std::string* clipText) {
+int MergeEnemyList(Prompter& prompter, EnemyShips& log, const std::optional<std::string>& clipText) {
   std::vector<LogLine> merged;
   if (clipText) {
     for (const std::string_view line : SplitLogLines(*clipText)) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,8 +61,8 @@ std::string EnemyListText(const EnemyShips& log, const RaceNames& races);
 // each line of an ID 1 to 600 replaces that entry with its turn and text; blank lines are
 // passed over and the first line that is not "ID turn text" ends the list. A line whose hull
 // is not known leaves an entry whose hull is. Returns the number of lines merged; when it is
-// 0 nothing changes and the user is told, as when the clipboard holds no text (nullptr).
-int MergeEnemyList(Prompter& prompter, EnemyShips& log, const std::string* clipText);
+// 0 nothing changes and the user is told, as when the clipboard holds no text.
+int MergeEnemyList(Prompter& prompter, EnemyShips& log, const std::optional<std::string>& clipText);
 
 // Writes the list's text (game bytes) as the whole log file once the user agrees; refused
 // while a race is chosen, since the list then holds only part of the log. True when written.

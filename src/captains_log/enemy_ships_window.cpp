@@ -85,7 +85,7 @@ void EnemyShipsWindow::command(int id) {
   } else if (id == kMerge) {
     const std::optional<std::string> text = clipboard_.gameText();
     const WaitCursor wait;
-    if (MergeEnemyList(prompter_, log_, text ? &*text : nullptr) > 0) display();
+    if (MergeEnemyList(prompter_, log_, text) > 0) display();
   } else if (id == kWrite) {
     WriteEnemyLog(prompter_, game_, log_, listText());
   } else if (id >= kShowAll && id <= kShowAll + kNumRaces) {

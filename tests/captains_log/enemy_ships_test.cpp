@@ -110,7 +110,7 @@ TEST_F(EnemyShipsTest, MergingTakesEveryLineEndAndNumbersOfAnyWidth) {
                            "\r\n" +  // blank lines are passed over
                            "1000 5 Bird  out of range\r\n" + "9 5 Fed new\r\n" + "12 13\r\n" +
                            "10 5 after the end";
-  EXPECT_EQ(MergeEnemyList(prompter, log, &text), 3);
+  EXPECT_EQ(MergeEnemyList(prompter, log, text), 3);
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_TRUE(log.bChanged);
   EXPECT_EQ(listOf(log), LogFileLine(8, 2, "Bird         SMALL SCOUT") + LogFileLine(9, 5, "Fed new") +
@@ -122,10 +122,10 @@ TEST_F(EnemyShipsTest, NothingMergedChangesNothingAndSaysSo) {
   EnemyShips log = open();
   SortEnemyShips(log, EnemySort::Turn);
   const EnemyShips before = log;
-  const std::string notAList = "Dear captain,\r\n 7 3 late";
-  for (const std::string* text : {static_cast<const std::string*>(nullptr), &notAList}) {
+  const std::optional<std::string> none, notAList("Dear captain,\r\n 7 3 late");
+  for (const auto* text : {&none, &notAList}) {
     prompter.shown.clear();
-    EXPECT_EQ(MergeEnemyList(prompter, log, text), 0);
+    EXPECT_EQ(MergeEnemyList(prompter, log, *text), 0);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>(1, "There must be a list of ships on the clipboard!."));
     EXPECT_EQ(std::memcmp(&log.hShipList, &before.hShipList, sizeof log.hShipList), 0);
   }
