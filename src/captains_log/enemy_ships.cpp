@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kNoList = "There must be a list of ships on the clipboard!.";
 
 bool validId(long id) { return id >= 1 && id <= kEnemyEntries; }
+// A turn an entry's 16-bit word can hold; a line with any other turn is left out.
 bool validTurn(long turn) { return turn >= 0 && turn <= 0xFFFF; }
 
 void setEntry(ENEMY_LINE& entry, long id, long turn, std::string_view text) {
