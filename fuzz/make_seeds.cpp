@@ -98,6 +98,11 @@ int main(int argc, char** argv) {
   seeds.files("ship_data", "player1", 1,
               {"player1/SHIP1.DAT", "player1/TARGET1.DAT", "player1/SHIPXY1.DAT", "player1/SHIPS1.DAT"});
 
+  // The demo's log alone, with the ship table, and merged with itself as the clipboard's text.
+  seeds.files("captains_log", "player1", 0, {"player1/SHIPS1.DAT"});
+  seeds.files("captains_log", "player2-with-ships", 0x81, {"player2/SHIPS2.DAT"});
+  seeds.files("captains_log", "player1-merge", 0, {"player1/SHIPS1.DAT", "player2/SHIPS2.DAT"});
+
   seeds.files("message_file", "incoming", std::nullopt, {"player1/MDATA1.DAT"});
   seeds.files("message_file", "outgoing", std::nullopt, {"player1/MESS1.DAT"});
   const std::string treaty = vt::demo::PackedFileContent();

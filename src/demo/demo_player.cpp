@@ -1,12 +1,14 @@
 // A player's result files of the demo game, cut from the host's view.
 #include "demo/demo_player.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "demo/demo_names.h"
 #include "demo/demo_universe.h"
+#include "gamefiles/log_lines.h"
 #include "lib/byte_writer.h"
 #include "lib/fixed_text.h"
 
@@ -37,14 +39,6 @@ bool Seen(const GameState& host, int player, const SHIPDATA& ship) {
     if (own.wRace == player && Near(own.xCoord, own.yCoord, ship.xCoord, ship.yCoord)) return true;
   }
   return false;
-}
-
-// The log's text of a ship: adjective (12), hull name (30), ship name (20), blank separated.
-std::string LogText(const GameState& host, const SHIPDATA& ship) {
-  char adjective[13];
-  std::snprintf(adjective, sizeof adjective, "%-12.12s", host.szRaceNames[ship.wRace - 1][2].c_str());
-  const HULLSPEC& hull = host.hHullSpec[ship.wShipType - 1];
-  return std::string(adjective) + " " + fieldBytes(hull.sName) + " " + fieldBytes(ship.sName);
 }
 
 }  // namespace
@@ -119,10 +113,30 @@ std::map<std::string, Bytes> PlayerResultFiles(DemoRandom& rnd, const GameState&
   for (int s = 0; s < host.iShipCount; ++s) {
     const SHIPDATA& sh = host.hShips[s];
     if (sh.wRace == player || !rnd.chance(30)) continue;
-    char line[128];
-    std::snprintf(line, sizeof line, "%3d %3d %s\r\n", int(sh.wID), turn - rnd.between(1, 6),
-                  LogText(host, sh).c_str());
-    log += line;
+    log += LogFileLine(sh.wID, turn - rnd.between(1, 6), LogText(host, sh));
+  }
+  // Ships lost in earlier turns, which only the log still remembers; drawn from their own
+  // generator so that the rest of the game stays as it was.
+  DemoRandom lost(1000003ull * static_cast<std::uint64_t>(player));
+  std::vector<bool> used(kMaxShips + 1, false);
+  for (int s = 0; s < host.iShipCount; ++s) used[host.hShips[s].wID] = true;
+  for (int id = 1, count = 0; id <= kMaxShips && count < 8 && host.iNumHull > 0; ++id) {
+    if (used[id] || !lost.chance(10)) continue;
+    SHIPDATA wreck{};
+    wreck.wRace = static_cast<std::uint16_t>((player + lost.between(0, kNumRaces - 2)) % kNumRaces + 1);
+    // One of the hulls its race may build: the first one from a slot drawn on.
+    const auto& slots = host.wHullOwner[wreck.wRace - 1u];
+    const int first = lost.between(0, kHullSlots - 1);
+    wreck.wShipType = 1;
+    for (int k = 0; k < kHullSlots; ++k) {
+      const int hull = slots[static_cast<std::size_t>((first + k) % kHullSlots)];
+      if (hull < 1 || hull > host.iNumHull) continue;
+      wreck.wShipType = static_cast<std::uint16_t>(hull);
+      break;
+    }
+    setField(wreck.sName, ShipName(lost));
+    log += LogFileLine(id, std::max(1, turn - lost.between(2, 9)), LogText(host, wreck));
+    ++count;
   }
   files[FileName("SHIPS", player)] = Bytes(log.begin(), log.end());
   return files;

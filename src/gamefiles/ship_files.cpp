@@ -11,6 +11,7 @@
 
 #include "gamefiles/file_write.h"
 #include "gamefiles/id_slots.h"
+#include "gamefiles/log_lines.h"
 #include "lib/byte_reader.h"
 #include "lib/fixed_text.h"
 #include "lib/fqsort.h"
@@ -24,12 +25,6 @@ namespace {
 constexpr std::size_t kCountWord = 2;
 // Degrees to radians, as the game's own reader converts a bearing.
 constexpr double kDegToRad = 0.01745;
-// Where the hull and the ship name stand in a captain's log text.
-constexpr std::size_t kLogHullOffset = 13;
-constexpr std::size_t kLogHullWidth = 30;
-constexpr std::size_t kLogNameOffset = 44;
-// A log line's text holds at most 99 characters with its line end.
-constexpr std::size_t kLogTextMax = 98;
 
 std::string withPath(std::string_view before, const std::string& path, std::string_view after) {
   return std::string(before) + path + std::string(after);
@@ -103,24 +98,6 @@ bool hasShip(const GameState& game, int id) {
                      [id](const SHIPDATA& s) { return s.wID == id; });
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A decimal integer as a scanned "%d" reads it: blanks, an optional sign, digits. Values
-// too large for any ship ID saturate, so they stay out of range.
-std::optional<long> scanInt(std::string_view line, std::size_t& pos) {
-  while (pos < line.size() && isBlank(line[pos])) ++pos;
-  bool negative = false;
-  if (pos < line.size() && (line[pos] == '-' || line[pos] == '+')) negative = line[pos++] == '-';
-  const std::size_t digits = pos;
-  long value = 0;
-  while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9') {
-    value = std::min(value * 10 + (line[pos] - '0'), 1000000L);
-    ++pos;
-  }
-  if (pos == digits) return std::nullopt;
-  return negative ? -value : value;
-}
-
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
     return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
@@ -128,33 +105,18 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 // Gives the position-only ships (from firstPosition on) the name and hull the log holds
-// for them. Each line is "ID turn text": the text is what follows the blanks after the
-// turn, without its line end (LF or CR LF, as the log window writes it; a last line with
-// no end keeps every character), cut to the 98 characters that a line of at most 99 with
-// its end holds. Blank lines are passed over; the first other line that does not start
-// with two integers ends the log.
+// for them: a line's text longer than 44 characters carries both.
 void completeFromLog(GameState& game, const Bytes& log, int firstPosition) {
   const std::string_view all(reinterpret_cast<const char*>(log.data()), log.size());
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find('\n', start);
-    std::string_view line = all.substr(start, end == std::string_view::npos ? end : end - start);
-    start = end == std::string_view::npos ? all.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (std::all_of(line.begin(), line.end(), isBlank)) continue;
-    std::size_t pos = 0;
-    const auto id = scanInt(line, pos);
-    if (!id || !scanInt(line, pos)) return;  // the second integer is the turn
-    while (pos < line.size() && isBlank(line[pos])) ++pos;
-    const std::string_view text = line.substr(pos, kLogTextMax);
-    if (*id < 1 || *id > kMaxShips || text.size() <= kLogNameOffset) continue;
-
+  const int hulls = std::clamp<int>(game.iNumHull, 0, kMaxHulls);
+  ForEachLogLine(all, [&](const LogLine& line) {
+    const std::string_view text = line.text;
+    if (line.id < 1 || line.id > kMaxShips || text.size() <= kLogNameOffset) return;
     const std::string_view hullName = text.substr(kLogHullOffset, kLogHullWidth);
     const std::string_view shipName = text.substr(kLogNameOffset, sizeof(SHIPDATA::sName));
-    const int hulls = std::clamp<int>(game.iNumHull, 0, kMaxHulls);
     for (int i = firstPosition; i < game.iShipCount; ++i) {
       SHIPDATA& ship = game.hShips[static_cast<std::size_t>(i)];
-      if (ship.wID != *id) continue;
+      if (ship.wID != line.id) continue;
       std::copy(shipName.begin(), shipName.end(), ship.sName);  // the rest of sName stays
       // Every hull is compared; of several that match, the last one wins.
       for (int h = 0; h < hulls; ++h) {
@@ -164,7 +126,7 @@ void completeFromLog(GameState& game, const Bytes& log, int firstPosition) {
         takeHullFields(ship, hull);
       }
     }
-  }
+  });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The Directories dialog: the directory of each player and of the host.
 #include "shell/directories_dialog.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "platform/dialog_items.h"
+#include "platform/qt_wait_cursor.h"
 #include "shell/settings.h"
 #include "ui_DirectoriesDlgBox.h"
 
@@ -27,14 +27,6 @@ std::string qStringToPath(const QString& text) {
 
 // Field of role (1 to 11 players, the host last).
 int directoryField(int role) { return kFirstDirectoryField + (role == 0 ? kNumRaces : role - 1); }
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "captains_log/qt_captains_log_commands.h"
 #include "gamefiles/galaxy_files.h"
 #include "generators/qt_generator_commands.h"
 #include "platform/dialog_items.h"
@@ -120,6 +121,7 @@ void MainWindow::registerCommands() {
   RegisterEditingCommands(commands_, app);
   RegisterGeneratorCommands(commands_, app);
   RegisterPrintCommands(commands_, app, printer_);
+  RegisterCaptainsLogCommands(commands_, app);
 }
 
 bool MainWindow::load() {

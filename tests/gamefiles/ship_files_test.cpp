@@ -371,6 +371,20 @@ TEST_F(ShipFiles, CaptainsLogNameStopsAtTheTextsEndAndTheLastMatchingHullWins) {
   EXPECT_EQ(std::string(findShip(game, 18)->sName, 20), "77 Kt               ");
 }
 
+TEST_F(ShipFiles, CaptainsLogLinesKeepTheirColumnsWithABlankRaceAndEveryLineEnd) {
+  playerFiles(4, {}, {}, positions({{17, 4, 150}, {18, 4, 77}}));
+  // Ship 17's owner had no adjective, so its race column is blank; ship 18's line ends in a
+  // lone CR.
+  std::string blankRace = logLine(17, 1, "CARRIER", "Nameless race");
+  blankRace.replace(8, 6, "      ");
+  dir.write("p4/SHIPS4.DAT", blankRace + logLine(18, 1, "HEAVY CRUISER", "Old Mac", "\r"));
+  ASSERT_EQ(ReadShipData(prompter, game, 4), 1);
+  EXPECT_EQ(std::string(findShip(game, 17)->sName, 20), "Nameless race       ");
+  EXPECT_EQ(findShip(game, 17)->wShipType, 3);
+  EXPECT_EQ(std::string(findShip(game, 18)->sName, 20), "Old Mac             ");
+  EXPECT_EQ(findShip(game, 18)->wShipType, 2);
+}
+
 TEST_F(ShipFiles, MissingFilesOfAPlayerAreReportedAndReadingGoesOn) {
   dir.write("p5/SHIP5.DAT", counted(std::vector{ship(1, 5), ship(2, 5)}));
   ASSERT_EQ(ReadShipData(prompter, game, 5), 1);

@@ -69,6 +69,14 @@ std::vector<Control> raceControls() {
   return join(out, {{1, "QPushButton"}, {2, "QPushButton"}});
 }
 
+std::vector<Control> enemyShipsControls() {
+  std::vector<Control> out = {{1, "QPushButton"}, {102, "QPushButton"}, {235, "QPushButton"},
+                              {345, "QPlainTextEdit"}};
+  for (int id = 600; id <= 611; ++id) out.push_back({id, "QPushButton"});
+  for (int id = 700; id <= 703; ++id) out.push_back({id, "QPushButton"});
+  return out;
+}
+
 const std::vector<Template>& templates() {
   static const std::vector<Template> all = {
       {"DirectoriesDlgBox", "Directories", directoriesControls()},
@@ -112,6 +120,7 @@ const std::vector<Template>& templates() {
       {"TorpDlgBox", "Torpedoes", weaponControls()},
       {"BeamDlgBox", "Beam weapons", weaponControls()},
       {"AbortDlg", "Printing Novarch 3.0 galaxy map", {{101, "QLabel"}, {2, "QPushButton"}}},
+      {"ENEMYSHIPSBOX", "Scanned enemy ship", enemyShipsControls()},
   };
   return all;
 }

@@ -167,6 +167,16 @@ TEST_F(MainWindowOnDemo, EveryMoveOfNameOrderingCountsInTheChecksumDifference) {
   EXPECT_EQ(xSum(g) - map().BarInfo.dx, before);
 }
 
+TEST_F(MainWindowOnDemo, TheCaptainsLogIsRefusedToTheHost) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  MainWindow& w = load();
+  prompter.shown.clear();
+  w.dispatchCommand(300);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].text, "This command is not available for the host.");
+  EXPECT_EQ(prompter.shown[0].options.icon, Icon::Exclamation);
+}
+
 TEST_F(MainWindowOnDemo, CopyPutsTheWholeGalaxyOnTheClipboardOrSaysWhyNot) {
   addSettings("[Program settings]\nZoom factor=9\n");
   MainWindow& w = load();

@@ -1,0 +1,16 @@
+// The menu command of the captain's log.
+#include "captains_log/qt_captains_log_commands.h"
+
+#include "captains_log/enemy_ships_window.h"
+
+namespace vt {
+
+void RegisterCaptainsLogCommands(CommandTable& commands, const AppServices& app) {
+  commands.add(300, [app] {
+    if (!CaptainsLogAvailable(app.prompter, app.map.game)) return;
+    EnemyShipsWindow window(app.map.game, app.prompter, app.clipboard, app.parent);
+    window.exec();
+  });
+}
+
+}  // namespace vt
