@@ -14,6 +14,7 @@
 
 #include "gamefiles/galaxy_files.h"
 #include "generators/qt_generator_commands.h"
+#include "mailwin/qt_message_commands.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_fonts.h"
 #include "scripts/map_scripts.h"
@@ -116,6 +117,7 @@ void MainWindow::registerCommands() {
   RegisterSpecsCommands(commands_, app);
   RegisterEditingCommands(commands_, app);
   RegisterGeneratorCommands(commands_, app);
+  RegisterMessageCommands(commands_, app, messageFont_);
 }
 
 bool MainWindow::load() {
@@ -272,6 +274,11 @@ void MainWindow::postCommand(int id) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // The composer writes what was typed first; a user who keeps unsaved messages stays.
+  if (!exited_ && !windows_.closeForExit()) {
+    event->ignore();
+    return;
+  }
   if (!exited_) {
     exited_ = true;
     UnloadMessageFont();
