@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
   text->setFont(services_.font);
   // A header row and 15 lines of 40 characters show without scrolling.
   const QFontMetrics metrics(services_.font);
-  text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * 44, metrics.lineSpacing() * 18);
+  text->setMinimumSize(std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1) * 44, std::max(metrics.lineSpacing(), 1) * 18);
 
   connect(scroll_, &QScrollBar::actionTriggered, this, &ReadMessageWindow::scrollAction);
   connect(GetDlgItemAs<QPushButton>(this, 1), &QPushButton::clicked, this, &QDialog::close);
@@ -87,6 +88,8 @@ void ReadMessageWindow::command(int id) {
   if (id != 300) return;
   iScrollMax_ = PutMessage(1);
   iScrollPos_ = 1;
+  // Moving the thumb here is no user action: it would run scrollAction again.
+  const QSignalBlocker quiet(scroll_);
   scroll_->setRange(1, std::max(iScrollMax_, 1));
   scroll_->setSliderPosition(1);
 }
@@ -101,7 +104,10 @@ void ReadMessageWindow::scrollAction(int action) {
     default: break;
   }
   iScrollPos_ = std::clamp(iScrollPos_, 1, std::max(iScrollMax_, 1));
-  scroll_->setSliderPosition(iScrollPos_);
+  {
+    const QSignalBlocker quiet(scroll_);
+    scroll_->setSliderPosition(iScrollPos_);
+  }
   PutMessage(iScrollPos_);
 }
 

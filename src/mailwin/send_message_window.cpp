@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -46,7 +47,7 @@ SendMessageWindow::SendMessageWindow(MailServices services, QWidget* parent)
 
   // The line numbers stand level with the lines: the same font, frame and height.
   const QFontMetrics metrics(services_.font);
-  const int height = metrics.lineSpacing() * kMaxMessageLines + 2 * edit_->frameWidth() +
+  const int height = std::max(metrics.lineSpacing(), 1) * kMaxMessageLines + 2 * edit_->frameWidth() +
                      2 * static_cast<int>(edit_->document()->documentMargin()) + 2;
   for (QPlainTextEdit* field : {edit_, ui_->lineNumbers}) {
     field->setFont(services_.font);
@@ -101,6 +102,8 @@ void SendMessageWindow::load() {
 }
 
 void SendMessageWindow::refresh() {
+  // Moving the thumb here is no user action: it would run scrollAction again.
+  const QSignalBlocker quiet(scroll_);
   scroll_->setRange(1, std::max(iScrollMax_, 1));
   scroll_->setSliderPosition(iScrollPos_);
   PutSendMessage(iScrollPos_);
@@ -185,7 +188,10 @@ void SendMessageWindow::scrollAction(int action) {
     default: break;
   }
   iScrollPos_ = std::clamp(iScrollPos_, 1, std::max(iScrollMax_, 1));
-  scroll_->setSliderPosition(iScrollPos_);
+  {
+    const QSignalBlocker quiet(scroll_);
+    scroll_->setSliderPosition(iScrollPos_);
+  }
   PutSendMessage(iScrollPos_);
 }
 
