@@ -1,9 +1,14 @@
 // The message reader: showing, scrolling, older files, extraction and reply.
 #include "mailwin/read_message_window.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTextCursor>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -42,6 +47,18 @@ ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
   connect(GetDlgItemAs<QPushButton>(this, kFile), &QPushButton::clicked, this, &ReadMessageWindow::loadOldMessages);
   connect(GetDlgItemAs<QPushButton>(this, kHelp), &QPushButton::clicked, this,
           [this] { services_.help.showContext(kHelpMessages); });
+
+  showFindRow(false);
+  auto* findKey = new QShortcut(QKeySequence::Find, this);
+  connect(findKey, &QShortcut::activated, this, [this] { showFindRow(true); });
+  auto* nextKey = new QShortcut(QKeySequence::FindNext, this);
+  connect(nextKey, &QShortcut::activated, this, &ReadMessageWindow::findNext);
+  auto* previousKey = new QShortcut(QKeySequence::FindPrevious, this);
+  connect(previousKey, &QShortcut::activated, this, &ReadMessageWindow::findPrevious);
+  connect(ui_->findText, &QLineEdit::textEdited, this, &ReadMessageWindow::find);
+  connect(ui_->findText, &QLineEdit::returnPressed, this, &ReadMessageWindow::findNext);
+  connect(ui_->findNext, &QPushButton::clicked, this, &ReadMessageWindow::findNext);
+  connect(ui_->findPrevious, &QPushButton::clicked, this, &ReadMessageWindow::findPrevious);
 
   role_ = services_.game.iPlanetData;
   iLocalTurn_ = services_.game.iTurn;
@@ -86,6 +103,8 @@ int ReadMessageWindow::PutMessage(int iNr) {
 
 void ReadMessageWindow::command(int id) {
   if (id != 300) return;
+  foundMessage_ = 1;
+  foundPosition_ = -1;
   iScrollMax_ = PutMessage(1);
   iScrollPos_ = 1;
   // Moving the thumb here is no user action: it would run scrollAction again.
@@ -104,6 +123,8 @@ void ReadMessageWindow::scrollAction(int action) {
     default: break;
   }
   iScrollPos_ = std::clamp(iScrollPos_, 1, std::max(iScrollMax_, 1));
+  foundMessage_ = iScrollPos_;
+  foundPosition_ = -1;
   {
     const QSignalBlocker quiet(scroll_);
     scroll_->setSliderPosition(iScrollPos_);
@@ -133,6 +154,78 @@ void ReadMessageWindow::extract() {
   if (!block) return;
   DeliverBlock(services_.prompter, services_.clipboard, services_.fileDialogs, *block,
                PlayerDirectory(services_.game, role_));
+}
+
+void ReadMessageWindow::showFindRow(bool shown) {
+  for (QWidget* part : std::initializer_list<QWidget*>{ui_->findLabel, ui_->findText, ui_->findPrevious,
+                                                        ui_->findNext, ui_->findStatus})
+    part->setVisible(shown);
+  if (shown) {
+    ui_->findText->setFocus();
+    ui_->findText->selectAll();
+  }
+}
+
+void ReadMessageWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves the find row before it closes the window.
+  if (event->key() == Qt::Key_Escape && ui_->findText->isVisible()) {
+    showFindRow(false);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void ReadMessageWindow::find(const QString& text) {
+  ui_->findText->setText(text);
+  foundPosition_ = -1;  // from the start of the message shown
+  foundMessage_ = iScrollPos_;
+  findStep(+1);
+}
+
+void ReadMessageWindow::findStep(int direction) {
+  const auto file = readFile();
+  const std::string needle = QStringToGame(ui_->findText->text());
+  const auto hits = file ? FindInMessages(*file, needle, services_.game.szRaceNames) : std::vector<SearchHit>{};
+  if (hits.empty()) {
+    ui_->findStatus->setText(needle.empty() ? QString() : QStringLiteral("Not found"));
+    return;
+  }
+  const auto after = [&](const SearchHit& h) {
+    return std::pair<int, long long>(h.message, static_cast<long long>(h.position)) >
+           std::pair<int, long long>(foundMessage_, foundPosition_);
+  };
+  std::size_t index = 0;
+  if (direction > 0) {
+    const auto next = std::ranges::find_if(hits, after);
+    index = next == hits.end() ? 0 : static_cast<std::size_t>(next - hits.begin());
+  } else {
+    const auto before = [&](const SearchHit& h) {
+      return std::pair<int, long long>(h.message, static_cast<long long>(h.position)) <
+             std::pair<int, long long>(foundMessage_, foundPosition_);
+    };
+    const auto last = std::ranges::find_if(hits.rbegin(), hits.rend(), before);
+    index = last == hits.rend() ? hits.size() - 1 : static_cast<std::size_t>(hits.rend() - last - 1);
+  }
+  showHit(hits, index);
+}
+
+void ReadMessageWindow::showHit(const std::vector<SearchHit>& hits, std::size_t index) {
+  const SearchHit& hit = hits[index];
+  foundMessage_ = iScrollPos_ = hit.message;
+  foundPosition_ = static_cast<long long>(hit.position);
+  {
+    const QSignalBlocker quiet(scroll_);
+    scroll_->setSliderPosition(iScrollPos_);
+  }
+  PutMessage(iScrollPos_);
+  auto* text = GetDlgItemAs<QPlainTextEdit>(this, kText);
+  QTextCursor cursor(text->document());
+  cursor.setPosition(static_cast<int>(hit.position));
+  cursor.setPosition(static_cast<int>(hit.position) + static_cast<int>(ui_->findText->text().size()),
+                     QTextCursor::KeepAnchor);
+  text->setTextCursor(cursor);
+  text->ensureCursorVisible();
+  ui_->findStatus->setText(QStringLiteral("%1 of %2").arg(index + 1).arg(hits.size()));
 }
 
 }  // namespace vt

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "mailwin/mail_services.h"
+#include "messages/message_search.h"
 
+class QKeyEvent;
 class QScrollBar;
 
 namespace Ui {
@@ -36,13 +38,27 @@ class ReadMessageWindow final : public QDialog, public ModelessWindow {
   void scrollAction(int action);  // a QAbstractSlider::SliderAction
   void loadOldMessages();
   void extract();
+  // Finding text across all messages of the file (Ctrl+F shows the find row): find shows
+  // the first place at or after the shown message, next and previous move on from the place
+  // shown, wrapping around. The status tells which place of how many, or "Not found".
+  void find(const QString& text);
+  void findNext() { findStep(+1); }
+  void findPrevious() { findStep(-1); }
 
   // ModelessWindow: 300 reads the shown file again from message 1.
   void command(int id) override;
   void closeWindow() override { close(); }
   bool closesForDirectories() const override { return true; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void showFindRow(bool shown);
+  void findStep(int direction);
+  // Shows a place found: its message, the found text selected.
+  void showHit(const std::vector<SearchHit>& hits, std::size_t index);
+
   std::optional<Bytes> readFile() const;
   std::string shownName() const;
 
@@ -54,6 +70,9 @@ class ReadMessageWindow final : public QDialog, public ModelessWindow {
   int iLocalTurn_ = 0;
   int role_ = 0;                                    // whose incoming file is shown by default
   std::optional<std::filesystem::path> oldFile_;  // a file chosen with "File", else the role's
+  // The place last found: message and position; position -1 stands before the message.
+  int foundMessage_ = 1;
+  long long foundPosition_ = -1;
 };
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 // reload and extraction.
 #include "mailwin/read_message_window.h"
 
+#include <QLabel>
 #include <QScrollBar>
 
 #include "mail_fixture.h"
@@ -118,6 +119,30 @@ TEST_F(ReadMessageWindowTest, ReplyAsksForTheComposerAndDoneCloses) {
   flushDeletes();
   EXPECT_TRUE(w.isNull());
   EXPECT_TRUE(windows.empty());
+}
+
+TEST_F(ReadMessageWindowTest, FindMovesThroughThePlacesOfAllMessagesAndWrapsAround) {
+  writeFile("player3/MDATA3.DAT", IncomingMessageFile({EncodeMessageText("Mines here\r"),
+                                                       EncodeMessageText("nothing\r"),
+                                                       EncodeMessageText("more MINES and mines\r")}));
+  auto* w = open<ReadMessageWindow>();
+  auto* text = GetDlgItemAs<QPlainTextEdit>(w, 101);
+  const auto place = [&] { return std::pair(w->current(), text->textCursor().selectionStart()); };
+  w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
+  w->find(QStringLiteral("mines"));  // from the message shown on
+  EXPECT_EQ(place(), std::pair(3, 5));
+  EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("MINES"));
+  EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("findStatus"))->text(), QStringLiteral("2 of 3"));
+  w->findNext();
+  EXPECT_EQ(place(), std::pair(3, 15));
+  w->findNext();
+  EXPECT_EQ(place(), std::pair(1, 0));
+  EXPECT_EQ(w->scrollBar()->sliderPosition(), 1);
+  w->findPrevious();
+  EXPECT_EQ(place(), std::pair(3, 15));
+  w->find(QStringLiteral("absent"));
+  EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("findStatus"))->text(), QStringLiteral("Not found"));
+  EXPECT_EQ(w->current(), 3);
 }
 
 }  // namespace
