@@ -105,6 +105,7 @@ void ReadMessageWindow::command(int id) {
   if (id != 300) return;
   foundMessage_ = 1;
   foundPosition_ = -1;
+  ui_->findStatus->clear();  // the places counted were those of the file read before
   iScrollMax_ = PutMessage(1);
   iScrollPos_ = 1;
   // Moving the thumb here is no user action: it would run scrollAction again.
@@ -167,11 +168,13 @@ void ReadMessageWindow::showFindRow(bool shown) {
 }
 
 void ReadMessageWindow::keyPressEvent(QKeyEvent* event) {
-  // Escape leaves the find row before it closes the window.
+  // Escape leaves the find row before it closes the window; Enter in the row finds the next
+  // place (returnPressed) and must not press Done as well.
   if (event->key() == Qt::Key_Escape && ui_->findText->isVisible()) {
     showFindRow(false);
     return;
   }
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ui_->findText->hasFocus()) return;
   QDialog::keyPressEvent(event);
 }
 
