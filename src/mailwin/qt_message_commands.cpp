@@ -32,10 +32,10 @@ void open(const AppServices& app, const MailServices& services, const std::share
 }  // namespace
 
 void RegisterMessageCommands(CommandTable& commands, const AppServices& app, const QFont& messageFont) {
-  MapWindow& main = app.window;
+  MapWindow* main = &app.window;
   const MailServices services{app.map.game, app.prompter,  app.help,
                               app.clipboard, app.fileDialogs, app.windows,
-                              [&main](int id) { main.postCommand(id); }, messageFont};
+                              [main](int id) { main->postCommand(id); }, messageFont};
   auto reader = std::make_shared<QPointer<ReadMessageWindow>>();
   auto composer = std::make_shared<QPointer<SendMessageWindow>>();
   commands.add(99, [app, services, reader] { open(app, services, reader); });

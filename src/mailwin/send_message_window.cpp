@@ -293,6 +293,11 @@ void SendMessageWindow::command(int id) {
   if (id != 300) return;
   // The edits go to the file they were read from; kept ones stay shown with their file.
   if (!saveOrDrop()) return;
+  // The host writes no messages: the composer closes as it would not open for the host.
+  if (services_.game.iPlanetData == 0) {
+    close();
+    return;
+  }
   load();
 }
 

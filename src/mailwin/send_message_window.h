@@ -55,7 +55,8 @@ class SendMessageWindow final : public QDialog, public ModelessWindow {
   void mailFile();
   void mailClipboard();
 
-  // ModelessWindow: 300 saves, then reads the file of the role now current.
+  // ModelessWindow: 300 saves, then reads the file of the role now current (and closes
+  // when that is the host).
   void command(int id) override;
   void closeWindow() override { close(); }
   bool closesForDirectories() const override { return true; }

@@ -233,6 +233,15 @@ TEST_F(SendMessageWindowTest, ARoleChangeWritesTheEditsWhereTheyCameFromThenLoad
   EXPECT_EQ(shown(w), QStringLiteral("Four"));
   w->newMessageTo(1);
   EXPECT_EQ(w->image().entry(2).iFrom, 4);
+  // Becoming the host saves and closes the composer.
+  QPointer<SendMessageWindow> open = w;
+  game.iPlanetData = 0;
+  w->command(300);
+  EXPECT_TRUE(closed(open));
+  OutgoingImage four;
+  four.load(readFile("player4/MESS4.DAT"));
+  EXPECT_EQ(four.count(), 2);
+  EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(SendMessageWindowTest, TheDirectoriesDialogAndLeavingTheProgramSaveFirst) {
