@@ -112,7 +112,6 @@ int OutgoingImage::DeleteMessage(int iNr) {
     next.lOffset = static_cast<std::int32_t>(std::int32_t(next.lOffset) - static_cast<std::int32_t>(old));
     putEntry(k, next);
   }
-  putEntry(n, MESSAGE_ENTRY{});
   setCount(n - 1);
   return n - 1;
 }

@@ -38,8 +38,11 @@ std::optional<PackedBlock> restore(std::span<const std::uint8_t> file, int iNr) 
     --first;
   }
 
-  PackedBlock block{chosen->type, chosen->name, {}};
+  // The parts from the first on must be in the file: a block longer than they can carry
+  // misses a part, and is refused before anything is allocated for it.
   const auto total = static_cast<std::size_t>(chosen->bytes);
+  if (total > static_cast<std::size_t>(entries - first + 1) * kBytesPerPart) return std::nullopt;
+  PackedBlock block{chosen->type, chosen->name, {}};
   block.data.reserve(total);
   for (int part = 1; block.data.size() < total; ++part) {
     const int k = first + part - 1;

@@ -128,6 +128,7 @@ TEST(GetData, RefusesEveryBrokenSequenceWithItsWarning) {
       {"more bytes than the parts hold", {header(m + "0 1/1. 491 bytes. X")}, 1},
       {"a negative byte count", {header(m + "0 1/1. -1 bytes. X")}, 1},
       {"65535 parts, the walk back leaves the file", {header(m + "0 65535/65535. 5 bytes. X")}, 1},
+      {"more parts than the file holds", {header(m + "0 1/2000000000. 980000000000 bytes. X")}, 1},
       {"a message number past the count", {a[0], a[1], a[2]}, 4},
   };
   for (const auto& c : cases) {
