@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPageLayout>
@@ -92,7 +93,11 @@ MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& 
   resize(1200, 850);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // Modeless windows leave the window registry when they are destroyed: they go first,
+  // while the registry is still there.
+  qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
 
 void MainWindow::registerCommands() {
   commands_.add(101, [this] { close(); });

@@ -95,6 +95,15 @@ TEST_F(MessageCommandsOnDemo, EachWindowOpensOnceAndLeavingSavesTheComposer) {
   EXPECT_EQ(messages[0].stored, EncodeMessageText("Before I go\r"));
 }
 
+TEST_F(MessageCommandsOnDemo, OpenWindowsGoBeforeTheMainWindowsRegistry) {
+  MainWindow& w = load(1);
+  w.dispatchCommand(99);
+  w.dispatchCommand(98);
+  EXPECT_FALSE(w.windows().empty());
+  window.reset();  // without closing: the windows are destroyed with it
+  EXPECT_EQ(openWindow<ReadMessageWindow>(), nullptr);
+}
+
 TEST(SelectRaceDialog, NamesEachPlayerAndReturnsTheOneChosen) {
   test::TestApp();
   RaceNames names{};
