@@ -110,11 +110,14 @@ void SendMessageWindow::refresh() {
 }
 
 void SendMessageWindow::limitTyping(int position, int added) {
+  if (showing_) return;  // a stored text is shown whole, however long
   const int excess = edit_->document()->characterCount() - 1 - kMessageTypingLimit;
   if (excess <= 0 || added <= 0) return;
+  // What was just typed loses its end; the document's last position is its end marker.
+  const int end = std::min(position + added, edit_->document()->characterCount() - 1);
   QTextCursor cursor(edit_->document());
-  cursor.setPosition(position + added - std::min(excess, added));
-  cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+  cursor.setPosition(std::max(end - excess, position));
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
 }
 
@@ -131,7 +134,10 @@ void SendMessageWindow::PutSendMessage(int iNr) {
   const MESSAGE_ENTRY entry = image_.entry(iNr);
   // A packed message's text is never stored from the field: typing there would be lost.
   edit_->setReadOnly(IsPackedMessage(stored));
+  showing_ = true;
   SetDlgItemText(this, kText, ComposerText(stored));
+  showing_ = false;
+  edit_->document()->setModified(false);
   SetDlgItemText(this, kPosition,
                  "Message " + std::to_string(iNr) + " of " + std::to_string(image_.count()) + ".\nTurn " +
                      std::to_string(services_.game.iTurn));
@@ -158,7 +164,10 @@ int SendMessageWindow::UpdateMessage(int iNr, bool bSendAll) {
     takeRecipient(iNr);
     return image_.count();
   }
-  const std::string stored = ComposeStoredText(fieldLines(), bSendAll);
+  // An untouched text stays as it is, even one beyond the limits that storing the field
+  // would cut; a new, empty message gets its one empty line.
+  const bool edited = bSendAll || edit_->document()->isModified() || image_.text(iNr).empty();
+  const std::string stored = edited ? ComposeStoredText(fieldLines(), bSendAll) : std::string(image_.text(iNr));
   if (!image_.StoreMessage(iNr, stored)) {
     services_.prompter.beep();
     services_.prompter.warn("The outgoing message file is full:\nthe message could not be stored.");

@@ -91,6 +91,7 @@ class SendMessageWindow final : public QDialog, public ModelessWindow {
   int role_ = 0;          // the player whose file that is
   int iScrollPos_ = 1;
   int iScrollMax_ = 0;
+  bool showing_ = false;  // the field is being filled from the image, not typed into
 };
 
 }  // namespace vt

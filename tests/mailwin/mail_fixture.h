@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
 
 #include <string>
 #include <vector>
@@ -57,7 +58,12 @@ class MailFixture : public ::testing::Test {
     if (auto* edit = GetDlgItemAs<QPlainTextEdit>(w, id)) return edit->toPlainText();
     return QString::fromStdString(GetDlgItemText(w, id));
   }
-  static void type(QWidget* w, const QString& text) { GetDlgItemAs<QPlainTextEdit>(w, 101)->setPlainText(text); }
+  // Replaces the field's text as typing does (setting the text from code is no edit).
+  static void type(QWidget* w, const QString& text) {
+    QTextCursor cursor(GetDlgItemAs<QPlainTextEdit>(w, 101)->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+  }
 
   void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     tmp.write(name, std::vector<unsigned char>(bytes.begin(), bytes.end()));

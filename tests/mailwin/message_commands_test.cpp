@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <fstream>
 
@@ -84,7 +85,9 @@ TEST_F(MessageCommandsOnDemo, EachWindowOpensOnceAndLeavingSavesTheComposer) {
   int readers = 0;
   for (QWidget* top : QApplication::topLevelWidgets()) readers += dynamic_cast<ReadMessageWindow*>(top) != nullptr;
   EXPECT_EQ(readers, 1);
-  GetDlgItemAs<QPlainTextEdit>(composer, 101)->setPlainText(QStringLiteral("Before I go"));
+  QTextCursor typing(GetDlgItemAs<QPlainTextEdit>(composer, 101)->document());
+  typing.select(QTextCursor::Document);
+  typing.insertText(QStringLiteral("Before I go"));
   w.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.windows().empty());

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include "mail_fixture.h"
 #include "messages/message_texts.h"
@@ -85,6 +86,22 @@ TEST_F(SendMessageWindowTest, TypingIsStoredWithinItsLimitsAndOkWritesIt) {
   EXPECT_EQ(image.entry(1).iTo, 9);
   EXPECT_EQ(image.entry(1).iFrom, 11);
   EXPECT_EQ(image.text(3), EncodeMessageText("Third\r"));
+}
+
+TEST_F(SendMessageWindowTest, TypingStopsAt714CharactersButALongStoredTextShowsAndStaysWhole) {
+  const std::string longText = EncodeMessageText(std::string(900, 'w') + "\r");
+  writeFile("player3/MESS3.DAT", OutgoingMessageFile({{3, 1, longText}, {3, 2, EncodeMessageText("b\r")}}));
+  auto* w = openComposer();
+  EXPECT_EQ(shown(w).size(), 900);
+  w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
+  w->scrollAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(w->image().text(1), longText);
+  QTextCursor end(GetDlgItemAs<QPlainTextEdit>(w, 101)->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QStringLiteral("typed"));  // over the limit: the typing goes
+  EXPECT_EQ(shown(w).size(), 900);
+  type(w, QString(800, QLatin1Char('t')));
+  EXPECT_EQ(shown(w).size(), 714);
 }
 
 TEST_F(SendMessageWindowTest, NewMessagesPerRaceButtonAndDeletingDownToNone) {
