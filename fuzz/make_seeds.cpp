@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
 
   seeds.files("message_file", "incoming", std::nullopt, {"player1/MDATA1.DAT"});
   seeds.files("message_file", "outgoing", std::nullopt, {"player1/MESS1.DAT"});
+  seeds.files("outgoing_image", "demo", std::nullopt, {"player1/MESS1.DAT"});
+  seeds.files("get_data", "incoming", std::nullopt, {"player1/MDATA1.DAT"});
+  seeds.files("get_data", "outgoing", std::nullopt, {"player1/MESS1.DAT"});
   const std::string treaty = vt::demo::PackedFileContent();
   const auto parts = vt::PackData(vt::kPackedFileType, vt::demo::kPackedFileName,
                                   std::span(reinterpret_cast<const std::uint8_t*>(treaty.data()), treaty.size()));

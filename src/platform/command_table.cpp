@@ -39,4 +39,13 @@ void WindowRegistry::closeForDirectories() {
   }
 }
 
+bool WindowRegistry::closeForExit() {
+  const std::vector<ModelessWindow*> open = windows_;
+  bool closed = true;
+  for (ModelessWindow* w : open) {
+    if (std::ranges::find(windows_, w) != windows_.end()) closed = w->closeForExit() && closed;
+  }
+  return closed;
+}
+
 }  // namespace vt

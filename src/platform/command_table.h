@@ -35,6 +35,12 @@ class ModelessWindow {
   // Whether opening the Directories dialog closes it (the message windows do: the files
   // they show belong to the directories about to change).
   virtual bool closesForDirectories() const = 0;
+  // Leaving the program: closes the window as closeWindow does; false when it stays open
+  // because the user chose to keep what it could not save, which keeps the program running.
+  virtual bool closeForExit() {
+    closeWindow();
+    return true;
+  }
 };
 
 class WindowRegistry {
@@ -47,6 +53,8 @@ class WindowRegistry {
   void sendToAll(int id) const;
   // Closes every window that closesForDirectories().
   void closeForDirectories();
+  // Closes every window for leaving the program; false when one stays open.
+  bool closeForExit();
 
  private:
   std::vector<ModelessWindow*> windows_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -14,6 +15,7 @@
 #include "captains_log/qt_captains_log_commands.h"
 #include "gamefiles/galaxy_files.h"
 #include "generators/qt_generator_commands.h"
+#include "mailwin/qt_message_commands.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_fonts.h"
 #include "printing/qt_print_commands.h"
@@ -95,7 +97,11 @@ MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& 
   resize(1200, 850);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // Modeless windows leave the window registry when they are destroyed: they go first,
+  // while the registry is still there.
+  qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
 
 void MainWindow::registerCommands() {
   commands_.add(101, [this] { close(); });
@@ -122,6 +128,7 @@ void MainWindow::registerCommands() {
   RegisterGeneratorCommands(commands_, app);
   RegisterPrintCommands(commands_, app, printer_);
   RegisterCaptainsLogCommands(commands_, app);
+  RegisterMessageCommands(commands_, app, messageFont_);
 }
 
 bool MainWindow::load() {
@@ -301,6 +308,11 @@ void MainWindow::postCommand(int id) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // The composer writes what was typed first; a user who keeps unsaved messages stays.
+  if (!exited_ && !windows_.closeForExit()) {
+    event->ignore();
+    return;
+  }
   if (!exited_) {
     exited_ = true;
     UnloadMessageFont();

@@ -63,6 +63,22 @@ std::vector<Control> directoriesControls() {
   return join(out, {{1, "QPushButton"}, {2, "QPushButton"}});
 }
 
+// The message windows: buttons by id, the text field, the position text; the composer's
+// recipients with a new-message button each and its sender list.
+std::vector<Control> buttons(std::initializer_list<int> ids) {
+  std::vector<Control> out;
+  for (int id : ids) out.push_back({id, "QPushButton"});
+  return out;
+}
+
+std::vector<Control> composerControls() {
+  std::vector<Control> out = join(buttons({1, 256, 103, 280, 281, 282, 178}),
+                                  {{101, "QPlainTextEdit"}, {102, "QLabel"}, {290, "QComboBox"}});
+  for (int i = 0; i < 11; ++i) out.push_back({900 + i, "QRadioButton"});
+  for (int i = 0; i < 11; ++i) out.push_back({1100 + i, "QPushButton"});
+  return out;
+}
+
 std::vector<Control> raceControls() {
   std::vector<Control> out;
   for (int id = 101; id <= 133; ++id) out.push_back({id, "QLineEdit"});
@@ -121,6 +137,11 @@ const std::vector<Template>& templates() {
       {"BeamDlgBox", "Beam weapons", weaponControls()},
       {"AbortDlg", "Printing Novarch 3.0 galaxy map", {{101, "QLabel"}, {2, "QPushButton"}}},
       {"ENEMYSHIPSBOX", "Scanned enemy ship", enemyShipsControls()},
+      {"ReadMessageDlgBox", "Incoming messages",
+       join(buttons({1, 103, 280, 105, 178}), {{101, "QPlainTextEdit"}, {102, "QLabel"}})},
+      {"SendMessageDlgBox", "Send messages", composerControls()},
+      {"SelectRaceDlgBox", "Mail to the ...",
+       buttons({1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 2})},
   };
   return all;
 }

@@ -1,0 +1,133 @@
+// Commands 98 and 99 in the main window on the demo game, the recipient choice, and leaving
+// the program with the composer open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <fstream>
+
+#include "demo/demo_game.h"
+#include "mailwin/read_message_window.h"
+#include "mailwin/select_race_dialog.h"
+#include "mailwin/send_message_window.h"
+#include "messages/message_files.h"
+#include "platform/dialog_items.h"
+#include "platform/sound.h"
+#include "shell/main_window.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_help.h"
+#include "support/fake_prompter.h"
+#include "support/qt_app.h"
+#include "support/temp_dir.h"
+
+namespace vt {
+namespace {
+
+class SilentSound final : public Sound {
+ public:
+  void play(const std::string&) override {}
+};
+
+class MessageCommandsOnDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::TestApp();
+    ASSERT_TRUE(demo::WriteDemoGame(dir.path()));
+  }
+  MainWindow& load(int player) {
+    std::ofstream(dir / "VORTANIS.INI", std::ios::app)
+        << "[Program settings]\nZoom factor=9\nPlayer=" << player << "\n";
+    session = std::make_unique<Session>("VORTANIS.INI", dir.path());
+    window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard, fileDialogs);
+    EXPECT_TRUE(window->load());
+    return *window;
+  }
+  template <typename Window>
+  static Window* openWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<QDialog*>(w); found && dynamic_cast<Window*>(found) && found->isVisible())
+        return dynamic_cast<Window*>(found);
+    return nullptr;
+  }
+
+  test::TempDir dir;
+  test::FakePrompter prompter;
+  test::FakeHelp help;
+  SilentSound sound;
+  test::FakeClipboard clipboard;
+  test::FakeFileDialogs fileDialogs{prompter};
+  std::unique_ptr<Session> session;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MessageCommandsOnDemo, TheHostIsRefusedBothWindows) {
+  MainWindow& w = load(0);
+  w.dispatchCommand(99);
+  w.dispatchCommand(98);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>(2, "This command is not available for the host."));
+  EXPECT_TRUE(w.windows().empty());
+}
+
+TEST_F(MessageCommandsOnDemo, EachWindowOpensOnceAndLeavingSavesTheComposer) {
+  MainWindow& w = load(2);
+  w.dispatchCommand(99);
+  w.dispatchCommand(99);
+  w.dispatchCommand(98);
+  auto* reader = openWindow<ReadMessageWindow>();
+  auto* composer = openWindow<SendMessageWindow>();
+  ASSERT_NE(reader, nullptr);
+  ASSERT_NE(composer, nullptr);
+  int readers = 0;
+  for (QWidget* top : QApplication::topLevelWidgets()) readers += dynamic_cast<ReadMessageWindow*>(top) != nullptr;
+  EXPECT_EQ(readers, 1);
+  QTextCursor typing(GetDlgItemAs<QPlainTextEdit>(composer, 101)->document());
+  typing.select(QTextCursor::Document);
+  typing.insertText(QStringLiteral("Before I go"));
+  w.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.windows().empty());
+  const auto file = GameDir(dir.path()).read(demo::PlayerDir(2) + "MESS2.DAT");
+  ASSERT_TRUE(file);
+  const auto messages = ReadMessageFile(*file);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0].stored, EncodeMessageText("Before I go\r"));
+}
+
+TEST_F(MessageCommandsOnDemo, OpenWindowsGoBeforeTheMainWindowsRegistry) {
+  MainWindow& w = load(1);
+  w.dispatchCommand(99);
+  w.dispatchCommand(98);
+  EXPECT_FALSE(w.windows().empty());
+  window.reset();  // without closing: the windows are destroyed with it
+  EXPECT_EQ(openWindow<ReadMessageWindow>(), nullptr);
+}
+
+TEST(SelectRaceDialog, NamesEachPlayerAndReturnsTheOneChosen) {
+  test::TestApp();
+  RaceNames names{};
+  for (int r = 0; r < kNumRaces; ++r) names[static_cast<std::size_t>(r)][2] = "Race" + std::to_string(r + 1);
+  SelectRaceDialog dialog(names);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mail to the ..."));
+  EXPECT_EQ(GetDlgItemText(&dialog, 1110), "Race11");
+  const auto press = [&](Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &event);
+  };
+  GetDlgItemAs<QPushButton>(&dialog, 1103)->click();
+  EXPECT_EQ(dialog.result(), 4);
+  press(Qt::Key_Return);  // chooses nothing
+  EXPECT_EQ(dialog.result(), 4);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(dialog.result(), 0);
+  GetDlgItemAs<QPushButton>(&dialog, 1110)->click();
+  GetDlgItemAs<QPushButton>(&dialog, 2)->click();
+  EXPECT_EQ(dialog.result(), 0);
+}
+
+}  // namespace
+}  // namespace vt
