@@ -32,6 +32,7 @@
 #include "starmap/qt_editing_commands.h"
 #include "starmap/qt_starmap_commands.h"
 #include "starmap/xymap.h"
+#include "views/qt_view_commands.h"
 
 namespace vt {
 
@@ -116,6 +117,7 @@ void MainWindow::registerCommands() {
   RegisterSpecsCommands(commands_, app);
   RegisterEditingCommands(commands_, app);
   RegisterGeneratorCommands(commands_, app);
+  RegisterViewCommands(commands_, app);
 }
 
 bool MainWindow::load() {
@@ -197,7 +199,7 @@ void MainWindow::changeRole(int role) {
   repaintMap();
 }
 
-void MainWindow::dispatchCommand(int id) { commands_.dispatch(id); }
+void MainWindow::dispatchCommand(int id, int lParam) { commands_.dispatch(id, lParam); }
 
 void MainWindow::runSave() {
   std::uint16_t flags = map_state_.game.fSave;
