@@ -14,6 +14,8 @@ ViewWindow::ViewWindow(const std::function<void(QDialog*)>& setupUi, QWidget* pa
     : QDialog(parent), controls_(this) {
   setupUi(this);
   setModal(true);
+  // Fields the user cannot change look it, as the read-only fields of the player's views.
+  setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"] { background: palette(window); }"));
 }
 
 void ViewWindow::attach(ObjectView& view, std::function<void(int)> post) {
