@@ -322,6 +322,8 @@ void ShipView::remove() {
     c_.prompter.beep();
     return;
   }
+  // A ship gone is no longer selected on the map.
+  if (c_.bar.bShipOK && sameRecord(c_.bar.ship, ship(g, pos_))) c_.bar.bShipOK = 0;
   std::copy(g.hShips.begin() + pos_, g.hShips.begin() + g.iShipCount, g.hShips.begin() + (pos_ - 1));
   --g.iShipCount;
   g.hShips[static_cast<std::size_t>(g.iShipCount)] = {};

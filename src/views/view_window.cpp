@@ -31,6 +31,8 @@ void ViewWindow::attach(ObjectView& view, std::function<void(int)> post) {
     if (!id.isValid()) continue;
     connect(list, &QComboBox::activated, this, [this, id = id.toInt()] { view_->listChosen(id); });
     if (QLineEdit* edit = list->lineEdit()) {
+      // No completion from the list: what the field shows is exactly what was typed.
+      list->setCompleter(nullptr);
       connect(edit, &QLineEdit::textEdited, this,
               [this, id = id.toInt()](const QString& text) { view_->textTyped(id, QStringToGame(text)); });
     }

@@ -180,11 +180,14 @@ TEST_F(ShipViewTest, AddCopiesTheShownShipUnderAFreeIdAndNumbersTheNamesForTheRu
 }
 
 TEST_F(ShipViewTest, RemoveTakesTheShownShipOutButNeverTheLast) {
+  rig.bar.bShipOK = 1;
+  rig.bar.ship = ship(1);  // ship 7
   ShipView v = view(true);
   ASSERT_TRUE(v.open(0));
   v.scroll(ScrollCode::Thumb, 4);  // ship 7, the last position
   v.command(141);
   EXPECT_EQ(ids(), (std::vector<int>{3, 5, 9}));
+  EXPECT_EQ(rig.bar.bShipOK, 0);  // the selected ship is gone
   EXPECT_EQ(v.current(), 3);
   EXPECT_EQ(rig.dlg.items(101).size(), 3u);
   EXPECT_EQ(rig.dlg.text(102), "9");

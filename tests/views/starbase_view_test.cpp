@@ -1,6 +1,7 @@
 // The starbase view driven through its control ids.
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
 #include "views/starbase_view.h"
 #include "views/view_fixture.h"
 
@@ -186,6 +187,27 @@ TEST_F(StarbaseViewTest, TheJumpsGoToTheBasesPlanetAndTheLastShipThere) {
   const ViewStep shipStep = view.command(234);
   EXPECT_EQ(shipStep.post, 174);
   EXPECT_EQ(rig.bar.ship.wID, 8);
+}
+
+TEST_F(StarbaseViewTest, SaveKeepsTheViewOnItsBaseThoughTheWriterSortsById) {
+  std::swap(base(1), base(3));  // bases 30, 20, 10
+  test::TempDir dir;
+  dir.write("BDATA.HST", std::vector<unsigned char>(2 + kNumPlanets * sizeof(BASE_DATA)));
+  rig.game.dir = GameDir(dir.path());
+  rig.game.starbaseSource = {"BDATA.HST", 0};
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  view.command(kSave);
+  EXPECT_TRUE(rig.prompter.shown.empty());
+  EXPECT_EQ(base(1).wID, 10);
+  EXPECT_EQ(view.current(), 3);
+  EXPECT_EQ(rig.dlg.text(102), "30");
+  rig.dlg.setText(135, "44");
+  view.scroll(ScrollCode::LineBack, 0);
+  EXPECT_EQ(base(3).wFighters, 44);
+  EXPECT_EQ(base(1).wFighters, 0);
+  EXPECT_EQ(rig.dlg.text(102), "20");
+  EXPECT_EQ(dir.read("BDATA.HST")[2 + 29 * sizeof(BASE_DATA)], 30);  // base 30 in its slot
 }
 
 }  // namespace
