@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
   seeds.files("ship_data", "player1", 1,
               {"player1/SHIP1.DAT", "player1/TARGET1.DAT", "player1/SHIPXY1.DAT", "player1/SHIPS1.DAT"});
 
+  seeds.files("views", "host", 12, {"host/PDATA.HST", "host/BDATA.HST", "host/SHIP.HST"});
+  seeds.files("views", "player1", 1,
+              {"player1/PDATA1.DAT", "player1/BDATA1.DAT", "player1/SHIP1.DAT", "player1/TARGET1.DAT",
+               "player1/SHIPXY1.DAT"});
   seeds.files("message_file", "incoming", std::nullopt, {"player1/MDATA1.DAT"});
   seeds.files("message_file", "outgoing", std::nullopt, {"player1/MESS1.DAT"});
   const std::string treaty = vt::demo::PackedFileContent();
