@@ -285,23 +285,23 @@ void ShipView::fillHullDefaults() {
 
 ViewStep ShipView::command(int id) {
   if (id == kCancel) return {.close = true};
-  const bool hostOnly = id == kSave || id == kRemove || id == kAdd;
-  if ((hostOnly && !c_.host) ||
-      (id != kOk && id != kSaveAscii && id != kPlanet && id != kNext && !hostOnly))
-    return {};
-  if (!takeBack()) return {};
+  const bool known = id == kOk || id == kSaveAscii || id == kPlanet || id == kNext ||
+                     (c_.host && (id == kSave || id == kRemove || id == kAdd));
+  // Every command takes the shown values back first and is not carried out when they fail.
+  if (!known || !takeBack()) return {};
   switch (id) {
     case kOk: return {.close = true};
-    case kSave: save(); return {};
+    case kSave: save(); break;
     case kSaveAscii:
       SaveSpecList(c_.prompter, s_.fileDialogs, kSaveShipsTitle, ShipListText(c_.game, s_.createdAt()));
-      return {};
-    case kRemove: remove(); return {};
-    case kAdd: add(); return {};
+      break;
+    case kRemove: remove(); break;
+    case kAdd: add(); break;
     case kPlanet: return toPlanet();
-    case kNext: nextAtLocation(); return {};
-    default: return {};
+    case kNext: nextAtLocation(); break;
+    default: break;
   }
+  return {};
 }
 
 void ShipView::save() {
