@@ -97,35 +97,37 @@ bool ShipView::open(int) {
     for (int p = 1; p <= g.iShipCount; ++p)
       if (sameRecord(ship(g, p), c_.bar.ship)) pos_ = p;
   }
-  if (c_.host) {
-    // Sorted by name as the list shows it; two hulls of one name stay two items.
-    hullOrder_.clear();
-    for (int h = 1; h <= std::min<int>(g.iNumHull, kMaxHulls); ++h) hullOrder_.push_back(h);
-    std::vector<std::string> names;
-    for (const int h : hullOrder_) names.push_back(HullDisplayName(HullName(g, h)));
-    std::ranges::stable_sort(hullOrder_, [&names](int a, int b) {
-      const std::string& x = names[static_cast<std::size_t>(a - 1)];
-      const std::string& y = names[static_cast<std::size_t>(b - 1)];
-      return std::ranges::lexicographical_compare(x, y, [](char l, char r) {
-        return std::tolower(static_cast<unsigned char>(l)) < std::tolower(static_cast<unsigned char>(r));
-      });
-    });
-    std::vector<std::string> items;
-    for (const int h : hullOrder_) items.push_back(names[static_cast<std::size_t>(h - 1)]);
-    dlg.setItems(kHull, items);
-  }
+  if (c_.host) fillHostLists();
   dlg.setItems(kMission, {szMission.begin(), szMission.end()});
-  if (c_.host) {
-    std::vector<std::string> engines, beams{"No beams"}, torps{"No torps"};
-    for (int i = 1; i <= kNumEngines; ++i) engines.push_back(EngineName(g, i));
-    for (int i = 1; i <= kNumBeams; ++i) beams.push_back(BeamName(g, i));
-    for (int i = 1; i <= kNumTorps; ++i) torps.push_back(TorpName(g, i));
-    dlg.setItems(kEngine, engines);
-    dlg.setItems(kBeamType, beams);
-    dlg.setItems(kTorpType, torps);
-  }
   show(pos_);
   return true;
+}
+
+void ShipView::fillHostLists() {
+  const GameState& g = c_.game;
+  DialogControls& dlg = c_.dlg;
+  // The hulls sorted by name as the list shows them; two hulls of one name stay two items.
+  hullOrder_.clear();
+  for (int h = 1; h <= std::min<int>(g.iNumHull, kMaxHulls); ++h) hullOrder_.push_back(h);
+  std::vector<std::string> names;
+  for (const int h : hullOrder_) names.push_back(HullDisplayName(HullName(g, h)));
+  std::ranges::stable_sort(hullOrder_, [&names](int a, int b) {
+    return std::ranges::lexicographical_compare(
+        names[static_cast<std::size_t>(a - 1)], names[static_cast<std::size_t>(b - 1)], [](char l, char r) {
+          return std::tolower(static_cast<unsigned char>(l)) < std::tolower(static_cast<unsigned char>(r));
+        });
+  });
+  std::vector<std::string> hulls;
+  for (const int h : hullOrder_) hulls.push_back(names[static_cast<std::size_t>(h - 1)]);
+  dlg.setItems(kHull, hulls);
+
+  std::vector<std::string> engines, beams{"No beams"}, torps{"No torps"};
+  for (int i = 1; i <= kNumEngines; ++i) engines.push_back(EngineName(g, i));
+  for (int i = 1; i <= kNumBeams; ++i) beams.push_back(BeamName(g, i));
+  for (int i = 1; i <= kNumTorps; ++i) torps.push_back(TorpName(g, i));
+  dlg.setItems(kEngine, engines);
+  dlg.setItems(kBeamType, beams);
+  dlg.setItems(kTorpType, torps);
 }
 
 void ShipView::sortAndList() {

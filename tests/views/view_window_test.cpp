@@ -39,9 +39,9 @@ TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
         const bool editable = host ? !(v.command == 604 && id == 101) : v.editable.contains(id);
         EXPECT_EQ(!edit->isReadOnly(), editable) << "field " << id;
       }
-      for (const QComboBox* list : window.findChildren<QComboBox*>()) {
-        if (!host) EXPECT_TRUE(v.lists.contains(idOf(list))) << "list " << idOf(list);
-      }
+      if (host) continue;
+      for (const QComboBox* list : window.findChildren<QComboBox*>())
+        EXPECT_TRUE(v.lists.contains(idOf(list))) << "list " << idOf(list);
     }
   }
 }
