@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <compare>
 #include <cstring>
 #include <span>
 
@@ -111,11 +112,13 @@ void ShipView::fillHostLists() {
   for (int h = 1; h <= std::min<int>(g.iNumHull, kMaxHulls); ++h) hullOrder_.push_back(h);
   std::vector<std::string> names;
   for (const int h : hullOrder_) names.push_back(HullDisplayName(HullName(g, h)));
-  std::ranges::stable_sort(hullOrder_, [&names](int a, int b) {
-    return std::ranges::lexicographical_compare(
-        names[static_cast<std::size_t>(a - 1)], names[static_cast<std::size_t>(b - 1)], [](char l, char r) {
-          return std::tolower(static_cast<unsigned char>(l)) < std::tolower(static_cast<unsigned char>(r));
-        });
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  std::ranges::sort(hullOrder_, [&names, &lower](int a, int b) {
+    const std::string& x = names[static_cast<std::size_t>(a - 1)];
+    const std::string& y = names[static_cast<std::size_t>(b - 1)];
+    const auto order = std::lexicographical_compare_three_way(
+        x.begin(), x.end(), y.begin(), y.end(), [&lower](char l, char r) { return lower(l) <=> lower(r); });
+    return order != 0 ? order < 0 : a < b;
   });
   std::vector<std::string> hulls;
   for (const int h : hullOrder_) hulls.push_back(names[static_cast<std::size_t>(h - 1)]);
