@@ -103,6 +103,11 @@ int main(int argc, char** argv) {
   seeds.files("captains_log", "player2-with-ships", 0x81, {"player2/SHIPS2.DAT"});
   seeds.files("captains_log", "player1-merge", 0, {"player1/SHIPS1.DAT", "player2/SHIPS2.DAT"});
 
+  seeds.files("views", "host", 12, {"host/PDATA.HST", "host/BDATA.HST", "host/SHIP.HST"});
+  seeds.files("views", "player1", 1,
+              {"player1/PDATA1.DAT", "player1/BDATA1.DAT", "player1/SHIP1.DAT", "player1/TARGET1.DAT",
+               "player1/SHIPXY1.DAT"});
+
   seeds.files("message_file", "incoming", std::nullopt, {"player1/MDATA1.DAT"});
   seeds.files("message_file", "outgoing", std::nullopt, {"player1/MESS1.DAT"});
   seeds.files("outgoing_image", "demo", std::nullopt, {"player1/MESS1.DAT"});

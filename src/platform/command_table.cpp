@@ -2,18 +2,21 @@
 #include "platform/command_table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vt {
 
 void CommandTable::add(int id, Handler handler) { handlers_[id] = std::move(handler); }
 
-bool CommandTable::dispatch(int id) const {
+bool CommandTable::dispatch(int id, int lParam) const {
   const auto it = handlers_.find(id);
   if (it == handlers_.end()) return false;
   // A handler may replace handlers (a role change rebuilds what depends on the role), so
-  // the one running is a copy.
+  // the one running is a copy. A command it carries out in turn has its own parameter.
   const Handler handler = it->second;
+  const int outer = std::exchange(lParam_, lParam);
   handler();
+  lParam_ = outer;
   return true;
 }
 

@@ -16,11 +16,15 @@ class CommandTable {
   // Sets the handler of id, replacing one added before.
   void add(int id, Handler handler);
   bool contains(int id) const { return handlers_.contains(id); }
-  // Runs the handler of id; false when id has none.
-  bool dispatch(int id) const;
+  // Runs the handler of id; false when id has none. lParam is the command's parameter,
+  // which its handler reads with lParam(): 0 for the menus and keys, 1 where the map's
+  // double click opens a view.
+  bool dispatch(int id, int lParam = 0) const;
+  int lParam() const { return lParam_; }
 
  private:
   std::map<int, Handler> handlers_;
+  mutable int lParam_ = 0;  // of the command being carried out
 };
 
 // A window that stays open beside the main window (message reader and composer, script

@@ -9,12 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include <algorithm>
-#include <charconv>
-#include <cstdint>
-#include <cstdlib>
-
 #include "lib/codepage.h"
+#include "platform/field_numbers.h"
 
 namespace vt {
 
@@ -72,21 +68,9 @@ void SetDlgItemInt(QWidget* dlg, int id, long value) {
 void SetDlgItemLong(QWidget* dlg, int id, std::int32_t l) { SetDlgItemInt(dlg, id, l); }
 
 int GetDlgItemInt(const QWidget* dlg, int id, bool* translated, bool isSigned) {
-  const std::string text = GetDlgItemText(dlg, id);
-  const std::size_t first = text.find_first_not_of(" \t");
-  const std::size_t end = text.find_last_not_of(" \t") + 1;  // 0 for a blank text
-  std::string_view number;
-  if (first != std::string::npos) number = std::string_view(text).substr(first, end - first);
-  const bool negative = isSigned && number.starts_with('-');
-  if (negative) number.remove_prefix(1);
-  const unsigned long limit = isSigned ? (negative ? 32768 : 32767) : 65535;
-  unsigned long value = 0;
-  const char* const last = number.data() + number.size();
-  const auto [stop, error] = std::from_chars(number.data(), last, value);
-  const bool valid = error == std::errc() && stop == last && value <= limit;
-  if (translated) *translated = valid;
-  if (!valid) return 0;
-  return negative ? -static_cast<int>(value) : static_cast<int>(value);
+  const std::optional<int> value = ParseFieldInt(GetDlgItemText(dlg, id), isSigned);
+  if (translated) *translated = value.has_value();
+  return value.value_or(0);
 }
 
 std::optional<std::uint16_t> GetDlgItemUnsigned(const QWidget* dlg, int id) {
@@ -96,10 +80,7 @@ std::optional<std::uint16_t> GetDlgItemUnsigned(const QWidget* dlg, int id) {
   return static_cast<std::uint16_t>(v);
 }
 
-std::int32_t GetDlgItemLong(const QWidget* dlg, int id) {
-  const long long value = std::strtoll(GetDlgItemText(dlg, id).c_str(), nullptr, 10);
-  return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-}
+std::int32_t GetDlgItemLong(const QWidget* dlg, int id) { return ParseFieldLong(GetDlgItemText(dlg, id)); }
 
 void CheckDlgButton(QWidget* dlg, int id, bool checked) {
   if (auto* b = GetDlgItemAs<QAbstractButton>(dlg, id)) b->setChecked(checked);

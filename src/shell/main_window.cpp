@@ -36,6 +36,7 @@
 #include "starmap/qt_editing_commands.h"
 #include "starmap/qt_starmap_commands.h"
 #include "starmap/xymap.h"
+#include "views/qt_view_commands.h"
 
 namespace vt {
 
@@ -129,6 +130,7 @@ void MainWindow::registerCommands() {
   RegisterPrintCommands(commands_, app, printer_);
   RegisterCaptainsLogCommands(commands_, app);
   RegisterMessageCommands(commands_, app, messageFont_);
+  RegisterViewCommands(commands_, app);
 }
 
 bool MainWindow::load() {
@@ -236,7 +238,7 @@ void MainWindow::offerReload(const QString& name) {
   }
 }
 
-void MainWindow::dispatchCommand(int id) { commands_.dispatch(id); }
+void MainWindow::dispatchCommand(int id, int lParam) { commands_.dispatch(id, lParam); }
 
 void MainWindow::runSave() {
   std::uint16_t flags = map_state_.game.fSave;

@@ -37,8 +37,9 @@ class MainWindow final : public QMainWindow, public MapWindow {
   // The loading sequence; false when the program cannot go on (no galaxy), after its message.
   bool load();
 
-  // Carries out a menu or accelerator command; ids of no command do nothing.
-  void dispatchCommand(int id);
+  // Carries out a menu or accelerator command; ids of no command do nothing. lParam as
+  // CommandTable::dispatch takes it.
+  void dispatchCommand(int id, int lParam = 0);
   // The commands and the open modeless windows, for the subsystems' windows.
   const CommandTable& commands() const { return commands_; }
   WindowRegistry& windows() { return windows_; }

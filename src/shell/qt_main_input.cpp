@@ -136,9 +136,9 @@ void MainWindow::rightDragged(QPoint pixel, Qt::MouseButtons buttons) {
 void MainWindow::doubleClicked(QPoint, Qt::KeyboardModifiers modifiers) {
   map_->setFocus();
   const INFO_BAR_DATA& bar = map_state_.BarInfo;
-  // The planet and ship views open here once they exist (commands 603 and 174).
+  // The planet view opened from the map wants the selected planet among the role's own.
   if (bar.bPlanetLast && !(modifiers & Qt::ShiftModifier)) {
-    if (bar.bOK) dispatchCommand(603);
+    if (bar.bOK) dispatchCommand(603, 1);
   } else if (bar.bShipOK) {
     dispatchCommand(174);
   }

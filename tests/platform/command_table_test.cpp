@@ -22,6 +22,21 @@ TEST(CommandTable, ACommandIsLiveExactlyWhenItHasAHandler) {
   EXPECT_EQ(ran, (std::vector<int>{140, -140}));
 }
 
+TEST(CommandTable, AHandlerReadsTheParameterOfItsOwnDispatch) {
+  CommandTable commands;
+  std::vector<int> seen;
+  commands.add(174, [&] { seen.push_back(commands.lParam()); });
+  commands.add(603, [&] {
+    seen.push_back(commands.lParam());
+    commands.dispatch(174);
+    seen.push_back(commands.lParam());
+  });
+  commands.dispatch(603, 1);
+  commands.dispatch(603);
+  EXPECT_EQ(seen, (std::vector<int>{1, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(commands.lParam(), 0);
+}
+
 TEST(CommandTable, AHandlerMayReplaceItselfWhileItRuns) {
   CommandTable commands;
   int runs = 0;

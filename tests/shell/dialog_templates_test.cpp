@@ -93,6 +93,43 @@ std::vector<Control> enemyShipsControls() {
   return out;
 }
 
+// The planet, starbase and ship views: the host edits through lists where a player reads a
+// text field.
+std::vector<Control> viewChoices(std::initializer_list<int> ids, bool host) {
+  std::vector<Control> out;
+  for (int id : ids) out.push_back({id, host ? "QComboBox" : "QLineEdit"});
+  return out;
+}
+
+std::vector<Control> planetViewControls(bool host) {
+  std::vector<Control> c = join(edits({112, 350, 355, 213, 351, 356, 409, 410, 411, 406, 209, 210, 211, 206, 109,
+                                       110, 111, 106, 113, 108, 314, 313, 325, 114, 102, 440}),
+                                {{101, "QComboBox"}, {120, "QScrollBar"}, {1, "QPushButton"}, {234, "QPushButton"},
+                                 {214, "QPushButton"}});
+  c = join(c, viewChoices({103, 131, 132}, host));
+  if (host) return join(c, {{1002, "QPushButton"}});
+  return join(c, {{2314, "QLabel"}, {2313, "QLabel"}, {2325, "QLabel"}});
+}
+
+std::vector<Control> starbaseViewControls(bool host) {
+  std::vector<Control> c =
+      join(edits({101, 112, 213, 350, 351, 355, 356, 135, 102, 113, 108, 109, 110, 111, 106, 314, 313, 325, 114, 440}),
+           {{2314, "QLabel"}, {2313, "QLabel"}, {2325, "QLabel"}, {140, "QLabel"}, {143, "QLabel"}, {141, "QLabel"},
+            {120, "QScrollBar"}, {1, "QPushButton"}, {234, "QPushButton"}, {297, "QPushButton"}});
+  c = join(c, viewChoices({103}, host));
+  return host ? join(c, {{1002, "QPushButton"}}) : c;
+}
+
+std::vector<Control> shipViewControls(bool host) {
+  std::vector<Control> c =
+      join(edits({104, 105, 102, 114, 106, 107, 112, 108, 109, 110, 111, 113, 133, 134, 137, 138}),
+           {{101, "QComboBox"}, {161, "QComboBox"}, {623, "QLabel"}, {389, "QLabel"}, {120, "QScrollBar"},
+            {1, "QPushButton"}, {1003, "QPushButton"}});
+  c = join(c, viewChoices({103, 130, 131, 132, 136}, host));
+  if (host) return join(c, {{1002, "QPushButton"}, {141, "QPushButton"}, {150, "QPushButton"}});
+  return join(c, {{297, "QPushButton"}, {1143, "QPushButton"}});
+}
+
 const std::vector<Template>& templates() {
   static const std::vector<Template> all = {
       {"DirectoriesDlgBox", "Directories", directoriesControls()},
@@ -142,6 +179,12 @@ const std::vector<Template>& templates() {
       {"SendMessageDlgBox", "Send messages", composerControls()},
       {"SelectRaceDlgBox", "Mail to the ...",
        buttons({1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 2})},
+      {"ViewPlanetDataDlgBox", "Planets", planetViewControls(true)},
+      {"ViewPlanetDataDlgBox2", "Planets", planetViewControls(false)},
+      {"ViewStarbaseDlgBox", "View Starbases", starbaseViewControls(true)},
+      {"ViewStarbaseDlgBox2", "Starbases", starbaseViewControls(false)},
+      {"ViewShipDlgBox", "Ships", shipViewControls(true)},
+      {"ViewShipDlgBox2", "Ships", shipViewControls(false)},
   };
   return all;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QScrollBar>
 
@@ -12,6 +13,7 @@
 
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
+#include "platform/dialog_items.h"
 #include "platform/help.h"
 #include "platform/sound.h"
 #include "shell/main_window.h"
@@ -277,6 +279,41 @@ TEST_F(MainWindowOnDemo, MenuItemsAreLiveExactlyWhenTheirCommandHasAHandler) {
   EXPECT_TRUE(w.commands().contains(107));
   EXPECT_TRUE(w.commands().contains(103));
   EXPECT_TRUE(w.commands().contains(102));
+}
+
+TEST_F(MainWindowOnDemo, TheMapsPlanetViewWantsAPlanetOfTheRoleAndTheViewsLeadToEachOther) {
+  addSettings("[Program settings]\nZoom factor=9\nPlayer=1\n");
+  MainWindow& w = load();
+  const GameState& g = map().game;
+  INFO_BAR_DATA& bar = map().BarInfo;
+  ASSERT_GT(g.iNumPlanetData, 0);
+  const auto own = [&g](int id) {
+    for (int i = 0; i < g.iNumPlanetData; ++i)
+      if (g.hPlanetData[static_cast<std::size_t>(i)].wID == id) return true;
+    return false;
+  };
+  int foreign = 1;
+  while (own(foreign)) ++foreign;
+  bar.bOK = 1;
+  bar.planet = g.hPlanets[static_cast<std::size_t>(foreign - 1)];
+  w.dispatchCommand(603, 1);
+  ASSERT_FALSE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.back().text, "This planet isn't yours!\nNo planet information available.");
+
+  // From the menu the view opens all the same; Ships >> closes it and opens the ship view.
+  std::vector<std::string> titles;
+  QTimer presser;
+  QObject::connect(&presser, &QTimer::timeout, [&titles] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    titles.push_back(dialog->windowTitle().toStdString());
+    if (auto* button = GetDlgItemAs<QPushButton>(dialog, titles.size() == 1 ? 234 : 1)) button->click();
+  });
+  presser.start(10);
+  w.dispatchCommand(603);
+  for (int i = 0; i < 100 && titles.size() < 2; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  presser.stop();
+  EXPECT_EQ(titles, (std::vector<std::string>{"Planets", "Ships"}));
 }
 
 // A modeless window as the message and script windows will be.

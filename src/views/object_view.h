@@ -1,0 +1,71 @@
+// What the planet, starbase and ship views share: the state they work on, the way the
+// window tells them what the user did, and what they ask of the window in return.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "gamefiles/game_state.h"
+#include "platform/dialog_controls.h"
+#include "platform/prompter.h"
+#include "starmap/info_bar_data.h"
+
+namespace vt {
+
+// Control ids every view has.
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;  // Escape, or closing the window
+inline constexpr int kScrollBar = 120;
+inline constexpr int kSave = 1002;
+
+// Commands the views post to the main window to open each other.
+inline constexpr int kPlanetViewCommand = 603;
+inline constexpr int kStarbaseViewCommand = 604;
+inline constexpr int kShipViewCommand = 174;
+
+// What a view works on; all of it outlives the view.
+struct ViewContext {
+  GameState& game;
+  INFO_BAR_DATA& bar;  // BarInfo: the selection the views open on and hand on
+  Prompter& prompter;
+  DialogControls& dlg;
+  bool host;                        // the host's template, editing; else the player's
+  std::function<void()> changed;    // something the map or the info bar shows was stored
+};
+
+// The scroll bar's moves (the SB_ codes of the Windows scroll bar).
+enum class ScrollCode { LineBack = 0, LineOn = 1, PageBack = 2, PageOn = 3, Thumb = 4 };
+
+// What the window does after a command: nothing, close, or close and post a command.
+struct ViewStep {
+  bool close = false;
+  int post = 0;  // a command for the main window, 0 for none
+};
+
+class ObjectView {
+ public:
+  virtual ~ObjectView() = default;
+  // Fills the controls; false when the view does not open (after its message). param is
+  // the opening's parameter: 1 from a double click on the map, else 0.
+  virtual bool open(int param) = 0;
+  // A button (or kCancel) pressed.
+  virtual ViewStep command(int id) = 0;
+  // An item chosen in list id by the user.
+  virtual void listChosen(int id) = 0;
+  // The user typed text into the edit part of combo box id (the window cannot tell
+  // afterwards what was typed and what a choice from the list put there).
+  virtual void textTyped(int, std::string) {}
+  // The scroll bar moved; thumb is the position it was dragged to.
+  virtual void scroll(ScrollCode code, int thumb) = 0;
+  // 1-based position of the record shown.
+  virtual int current() const = 0;
+};
+
+// The position a scroll code moves pos to, within 1 .. count.
+int ScrolledPosition(ScrollCode code, int pos, int thumb, int count);
+
+// Selects the last ship of the table (in table order) at the planet's coordinates; with
+// none there the ship selection stays as it was.
+void SelectLastShipAt(const GameState& game, INFO_BAR_DATA& bar, const PLANET& planet);
+
+}  // namespace vt

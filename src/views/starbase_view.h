@@ -1,0 +1,44 @@
+// The starbase view: one base at a time with the economy of the planet it orbits, what it
+// builds, repairs or recycles and its mission; the host edits and saves.
+#pragma once
+
+#include <string>
+
+#include "views/object_view.h"
+
+namespace vt {
+
+class StarbaseView final : public ObjectView {
+ public:
+  static constexpr int kPlanetName = 101, kPlanet = 297, kShips = 234;
+  static constexpr int kRepair = 140, kBuilding = 141, kMission = 143;
+
+  explicit StarbaseView(ViewContext context) : c_(std::move(context)) {}
+
+  bool open(int param) override;
+  ViewStep command(int id) override;
+  void listChosen(int) override {}
+  void scroll(ScrollCode code, int thumb) override;
+  int current() const override { return pos_; }
+
+  // Fills the controls from the base at position p (1 to iNumStarbases).
+  void DisplayStarbase(int p);
+  // Host: checks the values in turn, storing each that passes, and stops at the first
+  // invalid one with 0. A player changes nothing: 1.
+  int GetStarbase(int p);
+
+ private:
+  // Takes the values back; on failure says so and gives false.
+  bool takeBack();
+  void show(int p);
+
+  ViewContext c_;
+  int pos_ = 1;
+  int shownPlanet_ = -1;  // index of the planet data record shown, -1 for none
+};
+
+// The texts of a base: its repair or recycling, the ship it builds.
+std::string RepairText(const BASE_DATA& base);
+std::string BuildingText(const GameState& game, const BASE_DATA& base);
+
+}  // namespace vt

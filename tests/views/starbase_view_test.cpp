@@ -1,0 +1,214 @@
+// The starbase view driven through its control ids.
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+#include "views/starbase_view.h"
+#include "views/view_fixture.h"
+
+namespace vt {
+namespace {
+
+class StarbaseViewTest : public ::testing::Test {
+ protected:
+  // Planets 10 and 20 with records and bases; the base of planet 30 has no planet record.
+  void SetUp() override {
+    GameState& g = rig.game;
+    g.hPlanetData[0] = test::PlanetRecord(10, 2);
+    g.hPlanetData[1] = test::PlanetRecord(20, 3);
+    g.iNumPlanetData = 2;
+    g.hStarbases[0] = test::BaseRecord(10, 2);
+    g.hStarbases[1] = test::BaseRecord(20, 3);
+    g.hStarbases[2] = test::BaseRecord(30, 4);
+    g.iNumStarbases = 3;
+  }
+  BASE_DATA& base(int p) { return rig.game.hStarbases[static_cast<std::size_t>(p - 1)]; }
+  PLANETDATA& planet(int p) { return rig.game.hPlanetData[static_cast<std::size_t>(p - 1)]; }
+
+  test::ViewRig rig;
+};
+
+TEST_F(StarbaseViewTest, OpensOnTheBaseOfTheSelectedPlanetOrSaysThereIsNone) {
+  rig.bar.bOK = 1;
+  rig.bar.planet = rig.game.hPlanets[19];
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  EXPECT_EQ(view.current(), 2);
+  EXPECT_EQ(rig.dlg.text(101), "Planet 20");
+  EXPECT_EQ(rig.dlg.selection(103), 3);
+
+  rig.bar.planet = rig.game.hPlanets[40];
+  StarbaseView other(rig.context(true));
+  ASSERT_TRUE(other.open(0));
+  EXPECT_EQ(other.current(), 1);
+
+  rig.game.iNumStarbases = 0;
+  EXPECT_FALSE(StarbaseView(rig.context(true)).open(0));
+  EXPECT_FALSE(StarbaseView(rig.context(false)).open(0));
+  EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"No starbases", "You don't have a starbase!"}));
+}
+
+TEST_F(StarbaseViewTest, AnInvalidValueRefusesTheCommandAfterStoringWhatWentBefore) {
+  const struct {
+    int id;
+    const char* typed;
+  } refused[] = {{112, "0"}, {112, "11"}, {356, "101"}, {135, "61"}, {102, "0"}, {102, "501"}, {213, "x"}};
+  for (const auto& r : refused) {
+    StarbaseView view(rig.context(true));
+    ASSERT_TRUE(view.open(0));
+    rig.dlg.setText(r.id, r.typed);
+    rig.prompter.shown.clear();
+    EXPECT_FALSE(view.command(kOk).close) << r.id << " " << r.typed;
+    ASSERT_EQ(rig.prompter.texts(), (std::vector<std::string>{"Invalid starbase data."}));
+    EXPECT_EQ(rig.prompter.shown[0].options.icon, Icon::None);
+  }
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  rig.dlg.setText(112, "5");
+  rig.dlg.setText(350, "12");
+  view.scroll(ScrollCode::LineOn, 0);
+  EXPECT_EQ(view.current(), 1);  // nothing moves
+  EXPECT_EQ(base(1).wTechHull, 5);
+  EXPECT_EQ(base(1).wTechBeam, 1);
+
+  rig.dlg.setText(350, "6");
+  rig.dlg.setText(356, "100");
+  rig.dlg.setText(135, "60");
+  rig.dlg.select(103, 0);  // "none"
+  EXPECT_FALSE(view.command(kCancel).close);  // Escape takes back too
+  EXPECT_EQ(base(1).wTechBeam, 6);
+  EXPECT_EQ(base(1).wDamage, 100);
+  EXPECT_EQ(base(1).wFighters, 60);
+  EXPECT_EQ(base(1).wOwner, 2);
+  rig.dlg.select(103, 7);
+  EXPECT_TRUE(view.command(kCancel).close);
+  EXPECT_EQ(base(1).wOwner, 7);
+  EXPECT_EQ(planet(1).wOwner, 7);
+}
+
+TEST_F(StarbaseViewTest, TheIdMovesTheBaseButNotOntoAnotherBaseAndThePlanetKeepsItsFields) {
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  rig.dlg.setText(102, "20");
+  EXPECT_FALSE(view.command(kOk).close);
+  EXPECT_EQ(base(1).wID, 10);
+  rig.dlg.setText(102, "44");
+  rig.dlg.setText(113, "-9");
+  rig.dlg.setText(109, "-9");
+  rig.dlg.setText(313, "99999");
+  rig.dlg.setText(114, "Q");
+  EXPECT_TRUE(view.command(kOk).close);
+  EXPECT_EQ(base(1).wID, 44);
+  const PLANETDATA& shown = planet(1);  // the record shown, though its ID is 10
+  EXPECT_EQ(shown.lMoney, 0);
+  EXPECT_EQ(shown.lTri, -9);
+  EXPECT_EQ(shown.wMines, 65535);
+  EXPECT_EQ(std::string(shown.sCode, 3), "Q  ");
+}
+
+TEST_F(StarbaseViewTest, ABaseWithoutPlanetRecordShowsItsOwnFieldsOnly) {
+  base(3).wDefence = 0xFFFF;  // shown signed, read back signed
+  base(3).wTechTorp = 7;
+  const PLANETDATA before[2] = {planet(1), planet(2)};
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  view.scroll(ScrollCode::Thumb, 3);
+  EXPECT_EQ(rig.dlg.text(101), "Planet 30");
+  EXPECT_EQ(rig.dlg.text(113), "");
+  EXPECT_EQ(rig.dlg.text(2313), "");
+  EXPECT_EQ(rig.dlg.text(355), "-1");
+  EXPECT_EQ(rig.dlg.text(351), "7");
+  EXPECT_EQ(rig.dlg.selection(103), 4);
+  rig.dlg.setText(113, "500");
+  EXPECT_TRUE(view.command(kOk).close);
+  EXPECT_EQ(base(3).wDefence, 0xFFFF);
+  EXPECT_EQ(std::memcmp(before, rig.game.hPlanetData.data(), sizeof before), 0);
+}
+
+TEST_F(StarbaseViewTest, TellsWhatTheBaseRepairsBuildsAndDoes) {
+  GameState& g = rig.game;
+  g.wHullOwner[1][2] = 2;  // owner 2, slot 3: the carrier
+  g.wHullOwner[1][0] = 1;
+  BASE_DATA& b = base(1);
+  b.wFixShip = 2;
+  b.wFixID = 17;
+  b.wShip = 3;
+  b.wEngineLevel = 9;
+  b.wBeamOnShip = 4;
+  b.wBeamLevel = 10;
+  b.wMission = 6;
+  StarbaseView view(rig.context(false));
+  ASSERT_TRUE(view.open(0));
+  EXPECT_EQ(rig.dlg.text(140), "Recycle ship 17");
+  EXPECT_EQ(rig.dlg.text(143), "Force a surrender");
+  const std::string carrier = fieldText(g.hHullSpec[1].sName);
+  EXPECT_EQ(rig.dlg.text(141), "Building:\n" + carrier + "\nEngine: Engine 9\nBeams: 4 Beam 10\nFighter bays: 8");
+
+  b.wShip = 1;
+  b.wTorpOnShip = 2;
+  b.wTorpLevel = 3;
+  b.wBeamOnShip = 0;
+  const std::string freighter = fieldText(g.hHullSpec[0].sName);
+  EXPECT_EQ(BuildingText(g, b), "Building:\n" + freighter + "\nEngine: Engine 9\nTorps: 2 Torp 3");
+  b.wOwner = 12;  // no slots: no hull, and nothing read outside the table
+  EXPECT_EQ(BuildingText(g, b), "Building:\n\nEngine: Engine 9\nTorps: 2 Torp 3");
+  b.wShip = 0;
+  EXPECT_EQ(BuildingText(g, b), "No ship is being build");
+  b.wFixShip = 1;
+  EXPECT_EQ(RepairText(b), "Fix ship 17");
+  b.wFixShip = 0;
+  EXPECT_EQ(RepairText(b), "No ships are being fixed or recycled");
+  b.wFixShip = 3;
+  EXPECT_EQ(RepairText(b), "");
+}
+
+TEST_F(StarbaseViewTest, PlayersChangeNothingAndAlwaysGoOn) {
+  base(1).wTechHull = 0;  // would be refused by the host's check
+  StarbaseView view(rig.context(false));
+  ASSERT_TRUE(view.open(0));
+  rig.dlg.setText(112, "99");
+  rig.dlg.setText(113, "99");
+  view.scroll(ScrollCode::LineOn, 0);
+  EXPECT_EQ(view.current(), 2);
+  EXPECT_EQ(base(1).wTechHull, 0);
+  EXPECT_EQ(planet(1).lMoney, 0);
+  EXPECT_EQ(rig.dlg.text(103), "Race 3");
+  EXPECT_TRUE(rig.prompter.shown.empty());
+}
+
+TEST_F(StarbaseViewTest, TheJumpsGoToTheBasesPlanetAndTheLastShipThere) {
+  rig.game.hShips[0] = test::ShipRecord(3, 1, 1010, 2000);
+  rig.game.hShips[1] = test::ShipRecord(8, 1, 1010, 2000);
+  rig.game.iShipCount = 2;
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  const ViewStep planetStep = view.command(297);
+  EXPECT_EQ(planetStep.post, 603);
+  EXPECT_EQ(rig.bar.planet.ID, 10);
+  const ViewStep shipStep = view.command(234);
+  EXPECT_EQ(shipStep.post, 174);
+  EXPECT_EQ(rig.bar.ship.wID, 8);
+}
+
+TEST_F(StarbaseViewTest, SaveKeepsTheViewOnItsBaseThoughTheWriterSortsById) {
+  std::swap(base(1), base(3));  // bases 30, 20, 10
+  test::TempDir dir;
+  dir.write("BDATA.HST", std::vector<unsigned char>(2 + kNumPlanets * sizeof(BASE_DATA)));
+  rig.game.dir = GameDir(dir.path());
+  rig.game.starbaseSource = {"BDATA.HST", 0};
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  view.command(kSave);
+  EXPECT_TRUE(rig.prompter.shown.empty());
+  EXPECT_EQ(base(1).wID, 10);
+  EXPECT_EQ(view.current(), 3);
+  EXPECT_EQ(rig.dlg.text(102), "30");
+  rig.dlg.setText(135, "44");
+  view.scroll(ScrollCode::LineBack, 0);
+  EXPECT_EQ(base(3).wFighters, 44);
+  EXPECT_EQ(base(1).wFighters, 0);
+  EXPECT_EQ(rig.dlg.text(102), "20");
+  EXPECT_EQ(dir.read("BDATA.HST")[2 + 29 * sizeof(BASE_DATA)], 30);  // base 30 in its slot
+}
+
+}  // namespace
+}  // namespace vt

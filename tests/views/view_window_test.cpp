@@ -1,0 +1,119 @@
+// The view windows: their templates, and the controls routed to the views.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <set>
+
+#include "platform/dialog_items.h"
+#include "support/fake_file_dialogs.h"
+#include "support/qt_app.h"
+#include "views/planet_view.h"
+#include "views/qt_view_commands.h"
+#include "views/ship_view.h"
+#include "views/view_window.h"
+#include "views/view_fixture.h"
+
+namespace vt {
+namespace {
+
+int idOf(const QWidget* w) { return w->property(kDlgIdProperty).toInt(); }
+
+TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
+  test::TestApp();
+  const struct {
+    int command;
+    std::set<int> editable;  // edit fields a player may type into
+    std::set<int> lists;     // lists a player may choose from
+  } views[] = {{603, {114}, {101}}, {604, {}, {}}, {174, {}, {101, 161}}};
+  for (const auto& v : views) {
+    for (const bool host : {true, false}) {
+      SCOPED_TRACE(std::to_string(v.command) + (host ? " host" : " player"));
+      ViewWindow window(ViewTemplate(v.command, host), nullptr);
+      for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        const int id = idOf(edit);
+        if (id == 0) continue;  // the edit part of a combo box
+        const bool editable = host ? !(v.command == 604 && id == 101) : v.editable.contains(id);
+        EXPECT_EQ(!edit->isReadOnly(), editable) << "field " << id;
+      }
+      if (host) continue;
+      for (const QComboBox* list : window.findChildren<QComboBox*>())
+        EXPECT_TRUE(v.lists.contains(idOf(list))) << "list " << idOf(list);
+    }
+  }
+}
+
+TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
+  test::TestApp();
+  test::ViewRig rig;
+  rig.game.hPlanetData[0] = test::PlanetRecord(10, 1);
+  rig.game.hPlanetData[1] = test::PlanetRecord(20, 1);
+  rig.game.iNumPlanetData = 2;
+  ViewWindow window(ViewTemplate(603, true), nullptr);
+  PlanetView view(rig.context(true, &window.controls()));
+  ASSERT_TRUE(view.open(0));
+  std::vector<int> posted;
+  window.attach(view, [&posted](int id) { posted.push_back(id); });
+  window.show();
+
+  EXPECT_EQ(GetDlgItemText(&window, 101), "Planet 10");
+  SetDlgItemText(&window, 108, "55");
+  GetDlgItemAs<QScrollBar>(&window, 120)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(rig.game.hPlanetData[0].lSupplies, 55);
+  EXPECT_EQ(view.current(), 2);
+  EXPECT_EQ(GetDlgItemText(&window, 101), "Planet 20");
+
+  // A thumb dragged back to the start takes the values back too.
+  SetDlgItemText(&window, 108, "66");
+  GetDlgItemAs<QScrollBar>(&window, 120)->setSliderPosition(1);
+  EXPECT_EQ(rig.game.hPlanetData[1].lSupplies, 66);
+  EXPECT_EQ(view.current(), 1);
+
+  // A name chosen from the list: what was typed stays with the planet it was typed for.
+  SetDlgItemText(&window, 108, "77");
+  auto* names = GetDlgItemAs<QComboBox>(&window, 101);
+  names->setCurrentIndex(1);
+  Q_EMIT names->activated(1);
+  EXPECT_EQ(rig.game.hPlanetData[0].lSupplies, 77);
+  EXPECT_EQ(GetDlgItemText(&window, 108), "66");
+
+  SetDlgItemText(&window, 108, "88");
+  window.reject();  // Escape: nothing taken back
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(rig.game.hPlanetData[1].lSupplies, 66);
+
+  window.show();
+  GetDlgItemAs<QPushButton>(&window, 234)->click();
+  EXPECT_EQ(posted, (std::vector<int>{174}));
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST(ViewWindowTest, ANameTypedIntoTheShipsListIsTheOneTakenBack) {
+  test::TestApp();
+  test::ViewRig rig;
+  rig.game.hShips[0] = test::ShipRecord(1, 1);
+  rig.game.hShips[1] = test::ShipRecord(2, 1);
+  rig.game.iShipCount = 2;
+  test::FakeFileDialogs dialogs(rig.prompter);
+  int newName = 1;
+  ViewWindow window(ViewTemplate(174, true), nullptr);
+  ShipView view(rig.context(true, &window.controls()), ShipViewServices{dialogs, [] { return std::string(); }, newName});
+  ASSERT_TRUE(view.open(0));
+  window.attach(view, [](int) {});
+
+  auto* names = GetDlgItemAs<QComboBox>(&window, 101);
+  names->lineEdit()->selectAll();
+  names->lineEdit()->insert(QStringLiteral("Renamed"));
+  names->setCurrentIndex(1);  // the list's choice puts the other name into the field
+  Q_EMIT names->activated(1);
+  EXPECT_EQ(fieldText(rig.game.hShips[0].sName), "Renamed");
+  EXPECT_EQ(names->itemText(0).toStdString(), "Renamed");
+  EXPECT_EQ(names->currentText().toStdString(), "Ship 2");
+  EXPECT_EQ(view.current(), 2);
+}
+
+}  // namespace
+}  // namespace vt
