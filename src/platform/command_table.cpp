@@ -39,4 +39,17 @@ void WindowRegistry::closeForDirectories() {
   }
 }
 
+void WindowRegistry::insertText(std::string_view text) const {
+  for (ModelessWindow* w : windows_) w->insertText(text);
+}
+
+void WindowRegistry::closeAll() {
+  // Each window removes itself as it closes.
+  while (!windows_.empty()) {
+    ModelessWindow* w = windows_.back();
+    w->closeWindow();
+    remove(*w);
+  }
+}
+
 }  // namespace vt

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace vt {
@@ -35,6 +36,9 @@ class ModelessWindow {
   // Whether opening the Directories dialog closes it (the message windows do: the files
   // they show belong to the directories about to change).
   virtual bool closesForDirectories() const = 0;
+  // Text placed from outside at the caret of the window's editor, replacing its selection
+  // (the map coordinates a click gives the script windows). Windows without one ignore it.
+  virtual void insertText(std::string_view) {}
 };
 
 class WindowRegistry {
@@ -47,6 +51,10 @@ class WindowRegistry {
   void sendToAll(int id) const;
   // Closes every window that closesForDirectories().
   void closeForDirectories();
+  // Gives text to every open window, in the order they opened.
+  void insertText(std::string_view text) const;
+  // Closes every open window, as the main window does before it goes.
+  void closeAll();
 
  private:
   std::vector<ModelessWindow*> windows_;

@@ -7,6 +7,7 @@
 #include "lib/game_paths.h"
 #include "messages/message_files.h"
 #include "scripts/action_format.h"
+#include "scripts/map_scripts.h"
 
 namespace vt {
 
@@ -69,7 +70,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view s) {
 int ScanMessages(Prompter& hDlg, const GameState& game, Profile& ini,
                  std::string_view szScriptSection) {
   const int role = game.iPlanetData;
-  const std::string temp = GetFileName(game.dirs, role, "TEMP");
+  const std::string temp = GetFileName(game.dirs, role, kTempScriptBase);
   const std::string incoming = GetFileName(game.dirs, role, "MDATA");
   auto cannotCreate = [&] {
     hDlg.warn("Cannot create temporary script " + game.dir.path(temp).string() + ".");

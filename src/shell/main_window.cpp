@@ -18,6 +18,7 @@
 #include "platform/qt_fonts.h"
 #include "scripts/map_scripts.h"
 #include "scripts/message_scanner.h"
+#include "scripts/qt_script_commands.h"
 #include "shell/about_dialog.h"
 #include "shell/directories_dialog.h"
 #include "shell/clipboard_viewer.h"
@@ -91,7 +92,10 @@ MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& 
   resize(1200, 850);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The modeless windows hold on to the registry and the commands, which go before them.
+  windows_.closeAll();
+}
 
 void MainWindow::registerCommands() {
   commands_.add(101, [this] { close(); });
@@ -116,6 +120,7 @@ void MainWindow::registerCommands() {
   RegisterSpecsCommands(commands_, app);
   RegisterEditingCommands(commands_, app);
   RegisterGeneratorCommands(commands_, app);
+  RegisterScriptCommands(commands_, app, messageFont_);
 }
 
 bool MainWindow::load() {

@@ -47,6 +47,7 @@ class FakeWindow final : public ModelessWindow {
     registry_.remove(*this);
   }
   bool closesForDirectories() const override { return message_; }
+  void insertText(std::string_view text) override { log_.push_back(name_ + std::string(text)); }
 
  private:
   WindowRegistry& registry_;
@@ -69,6 +70,18 @@ TEST(WindowRegistry, SendsToEveryOpenWindowAndClosesOnlyTheMessageWindowsForDire
   registry.sendToAll(300);
   EXPECT_EQ(log, (std::vector<std::string>{"reader 300", "script 300", "composer 300",
                                            "reader closed", "composer closed", "script 300"}));
+}
+
+TEST(WindowRegistry, GivesInsertedTextToEveryWindowAndClosesThemAllBeforeTheMainWindowGoes) {
+  WindowRegistry registry;
+  std::vector<std::string> log;
+  FakeWindow temp(registry, "temp", false, log);
+  FakeWindow script(registry, "script", false, log);
+  registry.insertText(" (1,2)");
+  registry.closeAll();
+  EXPECT_TRUE(registry.empty());
+  registry.insertText(" (3,4)");
+  EXPECT_EQ(log, (std::vector<std::string>{"temp (1,2)", "script (1,2)", "script closed", "temp closed"}));
 }
 
 }  // namespace

@@ -111,6 +111,9 @@ const std::vector<Template>& templates() {
       {"BarDlgBox", "Generate bar-spiral galaxy", okCancel(edits({120, 103, 111, 110, 116, 117, 106}))},
       {"TorpDlgBox", "Torpedoes", weaponControls()},
       {"BeamDlgBox", "Beam weapons", weaponControls()},
+      {"ScriptDlgBox", "Drawings script",
+       {{1, "QPushButton"}, {179, "QPushButton"}, {105, "QPushButton"}, {178, "QPushButton"},
+        {180, "QPushButton"}, {177, "QPlainTextEdit"}, {176, "QLabel"}}},
   };
   return all;
 }
