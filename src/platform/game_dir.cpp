@@ -45,8 +45,9 @@ fs::path normalName(std::string_view name) {
 
 }  // namespace
 
-std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit) {
+std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit, std::size_t expected) {
   Bytes bytes;
+  bytes.reserve(std::min(expected, limit));
   char chunk[65536];
   while (bytes.size() < limit) {
     const std::size_t want = std::min(sizeof chunk, limit - bytes.size());
@@ -65,7 +66,10 @@ std::optional<Bytes> ReadWholeFile(const fs::path& file) {
   if (FileStepFailure(FileStep::Read, file) != 0) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  return ReadStream(in);
+  // The file's size, where it has one, spares the growing buffer its copies.
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  return ReadStream(in, std::numeric_limits<std::size_t>::max(), ec ? 0 : static_cast<std::size_t>(size));
 }
 
 fs::path GameDir::path(std::string_view name) const {

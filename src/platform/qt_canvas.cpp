@@ -73,6 +73,9 @@ void QtCanvas::setTextColor(Color color) {
 void QtCanvas::setTextAlign(unsigned flags) { textAlign_ = flags; }
 
 void QtCanvas::setFont(const FontSpec& font) {
+  // Scripts and labels choose the same few fonts again and again; resolving one is costly.
+  if (fontSpec_ == font) return;
+  fontSpec_ = font;
   font_ = MapQFont(font, scale_);
   metrics_.emplace(font_, painter_.device());
   painterFontValid_ = false;
