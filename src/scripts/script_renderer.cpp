@@ -30,12 +30,21 @@ std::int32_t Truncate(double v) {
       std::numeric_limits<std::int32_t>::max()));
 }
 
-// Letters outside double quotes become lower case; each quote toggles the state.
+// Letters outside double quotes become lower case; each quote toggles the state. The
+// stretches between quotes are lowered whole, which the compiler does many at a time.
 void LowerOutsideQuotes(std::string& line) {
-  bool quoted = false;
-  for (char& c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (!quoted && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const std::size_t open = line.find('"', i);
+    const std::size_t end = std::min(open, line.size());
+    for (; i < end; ++i) {
+      const char c = line[i];
+      line[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (open == std::string::npos) return;
+    const std::size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) return;
+    i = close + 1;
   }
 }
 

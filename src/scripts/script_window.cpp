@@ -23,7 +23,7 @@ constexpr int kReload = 300;
 int VisibleLines(ScriptKind kind) { return kind == ScriptKind::File ? 7 : 6; }
 
 // A file's text for the editor: its lines, each line end a line feed.
-QString EditorText(std::string text) {
+QString EditorText(std::string_view text) {
   std::string lines;
   lines.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -123,7 +123,7 @@ void ScriptWindow::render(bool echo) {
   const bool tempFirst = echo && kind_ == ScriptKind::Temp;
   std::string text;
   RenderMapScript(services_.prompter, services_.map, tempFirst, echo ? &text : nullptr);
-  if (echo) editor_->setPlainText(EditorText(std::move(text)));
+  if (echo) editor_->setPlainText(EditorText(text));
   setWindowTitle(QString::fromStdString(shownPath()));
   services_.window.repaintMap();
 }
