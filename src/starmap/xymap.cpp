@@ -287,8 +287,12 @@ class ScriptState {
     else if (const auto* b = std::get_if<R::SetBrush>(&op)) brush_ = *b;
     else if (const auto* c = std::get_if<R::SetTextColor>(&op)) textColor_ = *c;
     else if (const auto* t = std::get_if<R::SetTextAlign>(&op)) align_ = *t;
-    else if (const auto* f = std::get_if<R::SetFont>(&op)) font_ = &f->font, fontPending_ = true;
-    else return false;
+    else if (const auto* f = std::get_if<R::SetFont>(&op)) {
+      font_ = &f->font;
+      fontPending_ = true;
+    } else {
+      return false;
+    }
     return true;
   }
 
