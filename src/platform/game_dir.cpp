@@ -46,14 +46,18 @@ fs::path normalName(std::string_view name) {
 }  // namespace
 
 std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit, std::size_t expected) {
+  constexpr std::size_t kChunk = 65536;
   Bytes bytes;
-  bytes.reserve(std::min(expected, limit));
-  char chunk[65536];
+  // Room for the last read too, which asks for a whole chunk past the expected end.
+  bytes.reserve(std::min(limit, expected + kChunk));
+  // Read straight into the buffer: a copy from chars to bytes would go one at a time.
   while (bytes.size() < limit) {
-    const std::size_t want = std::min(sizeof chunk, limit - bytes.size());
-    in.read(chunk, static_cast<std::streamsize>(want));
+    const std::size_t had = bytes.size();
+    const std::size_t want = std::min(kChunk, limit - had);
+    bytes.resize(had + want);
+    in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(want));
     const auto got = static_cast<std::size_t>(in.gcount());
-    bytes.insert(bytes.end(), chunk, chunk + got);
+    bytes.resize(had + got);
     if (got < want) break;
   }
   if (in.bad()) return std::nullopt;

@@ -81,7 +81,10 @@ KeywordPlaces FindKeywords(std::string_view line) {
     const unsigned candidates = kKeywordStarts[static_cast<unsigned char>(line[i])] & missing;
     if (candidates == 0) continue;
     for (std::size_t k = 0; k < kKeywords.size(); ++k) {
-      if ((candidates >> k & 1u) && line.substr(i).starts_with(kKeywords[k].first)) {
+      // Every keyword has a second letter: testing it first spares most comparisons.
+      const std::string_view word = kKeywords[k].first;
+      if ((candidates >> k & 1u) && i + 1 < line.size() && line[i + 1] == word[1] &&
+          line.substr(i).starts_with(word)) {
         at[k] = i;
         missing &= ~(1u << k);
       }
