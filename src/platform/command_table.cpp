@@ -42,6 +42,10 @@ void WindowRegistry::closeForDirectories() {
   }
 }
 
+void WindowRegistry::insertText(std::string_view text) const {
+  for (ModelessWindow* w : windows_) w->insertText(text);
+}
+
 bool WindowRegistry::closeForExit() {
   const std::vector<ModelessWindow*> open = windows_;
   bool closed = true;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace vt {
@@ -45,6 +46,9 @@ class ModelessWindow {
     closeWindow();
     return true;
   }
+  // Text placed from outside at the caret of the window's editor, replacing its selection
+  // (the map coordinates a click gives the script windows). Windows without one ignore it.
+  virtual void insertText(std::string_view) {}
 };
 
 class WindowRegistry {
@@ -59,6 +63,8 @@ class WindowRegistry {
   void closeForDirectories();
   // Closes every window for leaving the program; false when one stays open.
   bool closeForExit();
+  // Gives text to every open window, in the order they opened.
+  void insertText(std::string_view text) const;
 
  private:
   std::vector<ModelessWindow*> windows_;

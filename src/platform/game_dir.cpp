@@ -45,14 +45,19 @@ fs::path normalName(std::string_view name) {
 
 }  // namespace
 
-std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit) {
+std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit, std::size_t expected) {
+  constexpr std::size_t kChunk = 65536;
   Bytes bytes;
-  char chunk[65536];
+  // Room for the last read too, which asks for a whole chunk past the expected end.
+  bytes.reserve(std::min(limit, expected + kChunk));
+  // Read straight into the buffer: a copy from chars to bytes would go one at a time.
   while (bytes.size() < limit) {
-    const std::size_t want = std::min(sizeof chunk, limit - bytes.size());
-    in.read(chunk, static_cast<std::streamsize>(want));
+    const std::size_t had = bytes.size();
+    const std::size_t want = std::min(kChunk, limit - had);
+    bytes.resize(had + want);
+    in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(want));
     const auto got = static_cast<std::size_t>(in.gcount());
-    bytes.insert(bytes.end(), chunk, chunk + got);
+    bytes.resize(had + got);
     if (got < want) break;
   }
   if (in.bad()) return std::nullopt;
@@ -65,7 +70,10 @@ std::optional<Bytes> ReadWholeFile(const fs::path& file) {
   if (FileStepFailure(FileStep::Read, file) != 0) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  return ReadStream(in);
+  // The file's size, where it has one, spares the growing buffer its copies.
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  return ReadStream(in, std::numeric_limits<std::size_t>::max(), ec ? 0 : static_cast<std::size_t>(size));
 }
 
 fs::path GameDir::path(std::string_view name) const {

@@ -79,9 +79,10 @@ class InPlaceFile {
 };
 
 // The rest of a stream, at most limit bytes; nothing after a read error (a directory, an
-// I/O error), which a stream reports instead of throwing.
+// I/O error), which a stream reports instead of throwing. expected is room made at once.
 std::optional<Bytes> ReadStream(std::istream& in,
-                                std::size_t limit = std::numeric_limits<std::size_t>::max());
+                                std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                                std::size_t expected = 0);
 
 // The whole file at a path found already (no lookup), or nothing when it cannot be read.
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& file);

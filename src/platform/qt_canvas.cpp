@@ -73,6 +73,9 @@ void QtCanvas::setTextColor(Color color) {
 void QtCanvas::setTextAlign(unsigned flags) { textAlign_ = flags; }
 
 void QtCanvas::setFont(const FontSpec& font) {
+  // Scripts and labels choose the same few fonts again and again; resolving one is costly.
+  if (fontSpec_ == font) return;
+  fontSpec_ = font;
   font_ = MapQFont(font, scale_);
   metrics_.emplace(font_, painter_.device());
   painterFontValid_ = false;
@@ -107,10 +110,10 @@ void QtCanvas::textOut(Point at, std::string_view text) {
   const QPointF anchor = toDevice(at);
   double x = anchor.x();
   double y = anchor.y();
-  const double width = metrics.horizontalAdvance(s);
-  // TA_CENTER shares its bit with TA_RIGHT, so it is tested first.
-  if ((textAlign_ & TA_CENTER) == TA_CENTER) x -= width / 2;
-  else if (textAlign_ & TA_RIGHT) x -= width;
+  // TA_CENTER shares its bit with TA_RIGHT, so it is tested first. A left-aligned text
+  // needs no width, which costs a layout of its own.
+  if ((textAlign_ & TA_CENTER) == TA_CENTER) x -= metrics.horizontalAdvance(s) / 2;
+  else if (textAlign_ & TA_RIGHT) x -= metrics.horizontalAdvance(s);
   // Qt draws at the baseline; device y grows downwards. TA_BASELINE includes TA_BOTTOM's
   // bit, so it is tested first.
   if ((textAlign_ & TA_BASELINE) != TA_BASELINE) {

@@ -67,6 +67,7 @@ class QtCanvas final : public Canvas {
   Color textColor_ = RGB(0, 0, 0);
   unsigned textAlign_ = TA_LEFT | TA_TOP;
   QFont font_;
+  std::optional<FontSpec> fontSpec_;      // the description font_ was made from
   std::optional<QFontMetricsF> metrics_;  // of font_ on the painter's device
   // What the painter holds already: changing its state for every shape costs more than
   // drawing many of the map's small shapes.

@@ -2,7 +2,11 @@
 #include "scripts/action_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <system_error>
+#include <type_traits>
 
 namespace vt {
 
@@ -66,6 +70,15 @@ std::size_t ReadConversion(std::string_view t, std::size_t pos, Conversion& c) {
 // is built here and holds exactly this one conversion.
 template <typename T>
 void Append(std::string& out, const Conversion& c, T value) {
+  // A plain %d, the common case, needs no format at all.
+  if constexpr (std::is_same_v<T, int>) {
+    if (c.flags.empty() && c.width < 0 && c.precision < 0 && (c.kind == 'd' || c.kind == 'i')) {
+      char digits[16];
+      const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
+      if (ec == std::errc()) out.append(digits, end);
+      return;
+    }
+  }
   std::string spec = "%" + c.flags;
   if (c.width >= 0) spec += std::to_string(c.width);
   if (c.precision >= 0) spec += "." + std::to_string(c.precision);
@@ -114,7 +127,11 @@ std::string FormatAction(std::string_view tmpl, std::span<const ActionValue> val
     } else if (c.kind == 's') {
       if (const std::string_view* s = std::get_if<std::string_view>(&v)) {
         // A text as long as the limit allows is formatted; a longer one is its own width.
-        if (s->size() < static_cast<std::size_t>(kMaxActionWidth) || c.precision >= 0)
+        // Without flags, width or precision the text itself is the result, up to a NUL.
+        const bool plain = c.flags.empty() && c.width < 0 && c.precision < 0;
+        if (plain && s->size() < static_cast<std::size_t>(kMaxActionWidth))
+          out.append(s->substr(0, s->find('\0')));
+        else if (s->size() < static_cast<std::size_t>(kMaxActionWidth) || c.precision >= 0)
           Append(out, c, std::string(s->substr(0, kMaxActionWidth)).c_str());
         else
           out.append(*s);

@@ -6,17 +6,24 @@
 
 namespace vt {
 
-ScriptFileNames RoleScriptFiles(const GameState& game, int role) {
-  return {GetFileName(game.dirs, role, "SCRIPT"), GetFileName(game.dirs, role, "TEMP")};
+void SetRoleScriptFiles(StarMap& map) {
+  const GameState& g = map.game;
+  map.szScriptFileName = GetFileName(g.dirs, g.iPlanetData, kScriptBase);
+  map.szTempScriptFileName = GetFileName(g.dirs, g.iPlanetData, kTempScriptBase);
 }
 
-void LoadMapScript(Prompter& prompter, StarMap& map) {
-  const ScriptFileNames names = RoleScriptFiles(map.game, map.game.iPlanetData);
+void RenderMapScript(Prompter& prompter, StarMap& map, bool tempFirst, std::string* hBox) {
+  const std::string& first = tempFirst ? map.szTempScriptFileName : map.szScriptFileName;
+  const std::string& second = tempFirst ? map.szScriptFileName : map.szTempScriptFileName;
   // The canvas draws in true colour: the palette only decides the colour each recorded
   // operation carries.
   LogicalPalette hpal;
-  GetScript(prompter, map.game.dir, names.szScriptFileName, names.szTempScriptFileName,
-            map.mapFont, map.script, hpal);
+  GetScript(prompter, map.game.dir, first, second, map.mapFont, map.script, hpal, hBox);
+}
+
+void LoadMapScript(Prompter& prompter, StarMap& map) {
+  SetRoleScriptFiles(map);
+  RenderMapScript(prompter, map);
 }
 
 }  // namespace vt

@@ -3,21 +3,25 @@
 
 #include <string>
 
-#include "gamefiles/game_state.h"
 #include "platform/prompter.h"
 #include "starmap/star_map.h"
 
 namespace vt {
 
-// szScriptFileName and szTempScriptFileName of a role: SCRIPT and TEMP in its directory.
-struct ScriptFileNames {
-  std::string szScriptFileName;
-  std::string szTempScriptFileName;
-};
-ScriptFileNames RoleScriptFiles(const GameState& game, int role);
+inline constexpr const char* kScriptBase = "SCRIPT";
+inline constexpr const char* kTempScriptBase = "TEMP";
 
-// Renders the current role's script file, then its temporary script file, into the
-// map's script drawing.
+// Builds szScriptFileName and szTempScriptFileName anew: SCRIPT and TEMP of the current
+// role in its directory.
+void SetRoleScriptFiles(StarMap& map);
+
+// Renders the map's two script files into its script drawing: the script file first, or
+// with tempFirst the temporary one, so that the other draws over it. hBox, when given,
+// receives the whole text of the file rendered first.
+void RenderMapScript(Prompter& prompter, StarMap& map, bool tempFirst = false,
+                     std::string* hBox = nullptr);
+
+// Builds the role's script paths and renders the script file, then the temporary one.
 void LoadMapScript(Prompter& prompter, StarMap& map);
 
 }  // namespace vt

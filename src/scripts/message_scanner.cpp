@@ -7,6 +7,7 @@
 #include "lib/game_paths.h"
 #include "messages/message_files.h"
 #include "scripts/action_format.h"
+#include "scripts/map_scripts.h"
 
 namespace vt {
 
@@ -45,8 +46,9 @@ std::string ScanMessageFile(std::span<const std::uint8_t> file,
   ScanValues values;
   std::vector<WordSet> required;
   for (const ScanDefinition& d : definitions) required.push_back(RequiredWords(d.pattern));
+  ScanText message;
   for (std::size_t j = view.entries(); j-- > 0;) {
-    const ScanText message(DecodeMessageText(view.text(view.entry(j))));
+    message.assign(DecodeMessageText(view.text(view.entry(j))));
     for (std::size_t n = 0; n < definitions.size(); ++n) {
       // Most definitions name a word the message lacks: they are passed over unread.
       if (!message.words().holds(required[n])) continue;
@@ -69,7 +71,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view s) {
 int ScanMessages(Prompter& hDlg, const GameState& game, Profile& ini,
                  std::string_view szScriptSection) {
   const int role = game.iPlanetData;
-  const std::string temp = GetFileName(game.dirs, role, "TEMP");
+  const std::string temp = GetFileName(game.dirs, role, kTempScriptBase);
   const std::string incoming = GetFileName(game.dirs, role, "MDATA");
   auto cannotCreate = [&] {
     hDlg.warn("Cannot create temporary script " + game.dir.path(temp).string() + ".");

@@ -49,6 +49,18 @@ bool IsSpecialWord(std::string_view w) {
   return w.size() == 1 && std::string_view("XYMPCS").find(w[0]) != std::string_view::npos;
 }
 
+// The start of the first word read from `from` on that is word, or npos: what reading the
+// words one by one would meet, found by searching the text for it.
+std::size_t FindWord(std::string_view text, std::string_view word, std::size_t from) {
+  std::size_t first = from;
+  while (first < text.size() && IsWhite(text[first])) ++first;
+  for (std::size_t at = text.find(word, first); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == first || IsWhite(text[at - 1])) && (end == text.size() || IsWhite(text[end]))) return at;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 WordSet RequiredWords(std::string_view pattern) {
@@ -64,8 +76,11 @@ WordSet RequiredWords(std::string_view pattern) {
   return words;
 }
 
-ScanText::ScanText(std::string_view decoded) {
+void ScanText::assign(std::string_view decoded) {
   text_.resize(decoded.size() + kScanEndMark.size());
+  words_ = WordSet();
+  opens_.clear();
+  closes_.clear();
   std::uint32_t hash = WordSet::kSeed;
   bool inWord = false, glued = false;
   for (std::size_t i = 0; i < decoded.size(); ++i) {
@@ -117,6 +132,16 @@ bool MatchDefinition(const ScanText& message, std::string_view pattern, ScanValu
       mBack = m;
       sBack = s;
       pword.remove_prefix(1);
+      // An anchor of plain text is met at its next place in the message, the words before
+      // it being passed over; the message's end mark, in lower case, is never one.
+      if (!pword.empty() && !IsSpecialWord(pword)) {
+        const std::size_t at = FindWord(text, pword, m);
+        if (at == std::string_view::npos) return false;
+        mBack = at;  // where reading meets the anchor again after a fall-back
+        s = pattern.find(pword, s) + pword.size();
+        m = at + pword.size();
+        continue;
+      }
     }
 
     bool bFound = false;

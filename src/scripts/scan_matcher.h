@@ -46,7 +46,10 @@ struct ScanValues {
 // the next one costs no walk through the text.
 class ScanText {
  public:
-  explicit ScanText(std::string_view decoded);
+  ScanText() = default;
+  explicit ScanText(std::string_view decoded) { assign(decoded); }
+  // Takes another message, keeping the room the last one needed.
+  void assign(std::string_view decoded);
 
   std::string_view text() const { return text_; }
   // The words a pattern's literal words can meet; a match may read a word from just after

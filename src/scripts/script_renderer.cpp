@@ -30,12 +30,21 @@ std::int32_t Truncate(double v) {
       std::numeric_limits<std::int32_t>::max()));
 }
 
-// Letters outside double quotes become lower case; each quote toggles the state.
+// Letters outside double quotes become lower case; each quote toggles the state. The
+// stretches between quotes are lowered whole, which the compiler does many at a time.
 void LowerOutsideQuotes(std::string& line) {
-  bool quoted = false;
-  for (char& c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (!quoted && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const std::size_t open = line.find('"', i);
+    const std::size_t end = std::min(open, line.size());
+    for (; i < end; ++i) {
+      const char c = line[i];
+      line[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (open == std::string::npos) return;
+    const std::size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) return;
+    i = close + 1;
   }
 }
 
@@ -51,6 +60,55 @@ constexpr std::array<std::pair<std::string_view, Keyword>, 8> kKeywords{{
     {"text", Keyword::Text},
     {"font", Keyword::Font},
 }};
+
+// Where each keyword first stands in a line (npos where it does not), in kKeywords' order.
+using KeywordPlaces = std::array<std::size_t, kKeywords.size()>;
+
+// For each byte, the keywords that begin with it (bit k for kKeywords[k]).
+constexpr std::array<std::uint8_t, 256> kKeywordStarts = [] {
+  std::array<std::uint8_t, 256> starts{};
+  for (std::size_t k = 0; k < kKeywords.size(); ++k)
+    starts[static_cast<unsigned char>(kKeywords[k].first[0])] |= static_cast<std::uint8_t>(1u << k);
+  return starts;
+}();
+
+// One pass over the line finds what a search for each keyword would: its first place.
+KeywordPlaces FindKeywords(std::string_view line) {
+  KeywordPlaces at;
+  at.fill(std::string_view::npos);
+  unsigned missing = (1u << kKeywords.size()) - 1;
+  for (std::size_t i = 0; i < line.size() && missing != 0; ++i) {
+    const unsigned candidates = kKeywordStarts[static_cast<unsigned char>(line[i])] & missing;
+    if (candidates == 0) continue;
+    for (std::size_t k = 0; k < kKeywords.size(); ++k) {
+      // Every keyword has a second letter: testing it first spares most comparisons.
+      const std::string_view word = kKeywords[k].first;
+      if ((candidates >> k & 1u) && i + 1 < line.size() && line[i + 1] == word[1] &&
+          line.substr(i).starts_with(word)) {
+        at[k] = i;
+        missing &= ~(1u << k);
+      }
+    }
+  }
+  return at;
+}
+
+// The eight rays of an explosion: at 0, 45, ... 315 degrees from +y, clockwise, the angle
+// stepped in single precision as the classic loop did.
+struct Ray {
+  double dx, dy;
+};
+const std::array<Ray, 8>& ExplosionRays() {
+  static const std::array<Ray, 8> rays = [] {
+    std::array<Ray, 8> r{};
+    const float step = static_cast<float>(M_PI / 4);
+    std::size_t n = 0;
+    for (float a = 0; a < 5.890486225480862 && n < r.size(); a += step)
+      r[n++] = {std::sin(double(a)), std::cos(double(a))};
+    return r;
+  }();
+  return rays;
+}
 
 class Renderer {
  public:
@@ -70,12 +128,13 @@ class Renderer {
     LowerOutsideQuotes(line_);
     if (!line_.empty() && (line_[0] == ':' || line_[0] == ';')) return;
     bool hadPen = false, hadBrush = false;
-    for (const auto& [word, keyword] : kKeywords) {
-      const std::size_t at = line_.find(word);
-      if (at == std::string::npos) continue;
+    const KeywordPlaces places = FindKeywords(line_);
+    for (std::size_t k = 0; k < kKeywords.size(); ++k) {
+      if (places[k] == std::string::npos) continue;
+      const Keyword keyword = kKeywords[k].second;
       hadPen |= keyword == Keyword::Pen;
       hadBrush |= keyword == Keyword::Brush;
-      run(keyword, at);
+      run(keyword, places[k]);
     }
     // A pen or brush serves only the line it is written on.
     if (hadPen) {
@@ -183,13 +242,8 @@ class Renderer {
     Point p;
     int r = 0;
     if (!readCentreAndLength(at, p, r)) return error("Invalid circle parameters.", at);
-    // Eight rays, at 0, 45, ... 315 degrees from +y, clockwise.
-    const float step = static_cast<float>(M_PI / 4);
-    for (float a = 0; a < 5.890486225480862; a += step) {
-      const Point end{Truncate(p.x + r * std::sin(double(a))),
-                      Truncate(p.y + r * std::cos(double(a)))};
-      dc_.line(p, end);
-    }
+    for (const Ray& ray : ExplosionRays())
+      dc_.line(p, {Truncate(p.x + r * ray.dx), Truncate(p.y + r * ray.dy)});
   }
 
   void polygon(std::size_t at) {
@@ -300,14 +354,13 @@ void RenderScript(Prompter& hDlg, std::string_view file1, std::string_view file2
 int GetScript(Prompter& hDlg, const GameDir& dir, std::string_view szFileName1,
               std::string_view szFileName2, const FontSpec& hfFont, RecordingCanvas& hMetaFile,
               LogicalPalette& hpal, std::string* hBox) {
-  auto text = [&dir](std::string_view name) {
-    const std::optional<Bytes> bytes = dir.read(name);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  const Bytes first = dir.read(szFileName1).value_or(Bytes{});
+  const Bytes second = dir.read(szFileName2).value_or(Bytes{});
+  auto text = [](const Bytes& bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   };
-  const std::string first = text(szFileName1);
-  const std::string second = text(szFileName2);
-  if (hBox) *hBox = first;
-  RenderScript(hDlg, first, second, hfFont, hMetaFile, hpal);
+  if (hBox) *hBox = text(first);
+  RenderScript(hDlg, text(first), text(second), hfFont, hMetaFile, hpal);
   return 1;
 }
 

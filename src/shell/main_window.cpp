@@ -21,6 +21,7 @@
 #include "printing/qt_print_commands.h"
 #include "scripts/map_scripts.h"
 #include "scripts/message_scanner.h"
+#include "scripts/qt_script_commands.h"
 #include "shell/about_dialog.h"
 #include "shell/directories_dialog.h"
 #include "shell/clipboard_viewer.h"
@@ -131,6 +132,7 @@ void MainWindow::registerCommands() {
   RegisterCaptainsLogCommands(commands_, app);
   RegisterMessageCommands(commands_, app, messageFont_);
   RegisterViewCommands(commands_, app);
+  RegisterScriptCommands(commands_, app, messageFont_);
 }
 
 bool MainWindow::load() {

@@ -2,6 +2,7 @@
 // right-button drag with its coordinates, double clicks, the wheel and the map's keys.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "shell/main_window.h"
 #include "starmap/info_bar.h"
@@ -124,9 +125,13 @@ void MainWindow::rightDragged(QPoint pixel, Qt::MouseButtons buttons) {
   if (buttons & Qt::LeftButton) {
     if (buttonFlag_) {
       buttonFlag_ = false;
-      // The host places the selected planet; inserting the point into the script windows
-      // (players) comes with those windows.
-      if (g.iPlanetData == 0 && bar.bOK && infoBar_) infoBar_->command(105);
+      // The host places the selected planet; a player's click gives the point to the open
+      // script windows.
+      if (g.iPlanetData == 0) {
+        if (bar.bOK && infoBar_) infoBar_->command(105);
+      } else {
+        windows_.insertText(" (" + std::to_string(at.x) + "," + std::to_string(at.y) + ")");
+      }
     }
   } else {
     buttonFlag_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "gamefiles/game_state.h"
 #include "platform/canvas.h"
@@ -25,6 +26,10 @@ struct StarMap {
   std::uint16_t xSheet = 0;        // printer sheet size in millimetres, 0 when unknown
   std::uint16_t ySheet = 0;
   RecordingCanvas script;          // the map script's drawing, played under the map
+  // The map script's files: the role's SCRIPT and TEMP files, or what a script window
+  // loaded in their place.
+  std::string szScriptFileName;
+  std::string szTempScriptFileName;
 };
 
 // Map point to logical point (twips from the view's bottom left) and back.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -270,47 +272,131 @@ bool MapScriptPoints(const DISPLAY_OPTIONS& d, const std::vector<Point>& in,
   return true;
 }
 
+using R = RecordingCanvas;
+
+// The pens, brushes, fonts, colours and alignment of the recording reach the canvas only
+// before an operation that is drawn, each kind once with its latest value: what lies out
+// of sight then costs the canvas nothing.
+class ScriptState {
+ public:
+  explicit ScriptState(Canvas& hdc) : hdc_(hdc) {}
+
+  // Takes a state operation; false for a drawing one.
+  bool take(const R::Op& op) {
+    if (const auto* o = std::get_if<R::SetPen>(&op)) pen_ = *o;
+    else if (const auto* b = std::get_if<R::SetBrush>(&op)) brush_ = *b;
+    else if (const auto* c = std::get_if<R::SetTextColor>(&op)) textColor_ = *c;
+    else if (const auto* t = std::get_if<R::SetTextAlign>(&op)) align_ = *t;
+    else if (const auto* f = std::get_if<R::SetFont>(&op)) {
+      font_ = &f->font;
+      fontPending_ = true;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // Hands what changed to the canvas.
+  void apply() {
+    if (fontPending_) hdc_.setFont(*font_);
+    fontPending_ = false;
+    if (pen_) hdc_.setPen(pen_->style, pen_->color);
+    if (brush_) hdc_.setBrush(brush_->fill);
+    if (textColor_) hdc_.setTextColor(textColor_->color);
+    if (align_) hdc_.setTextAlign(align_->flags);
+    pen_.reset();
+    brush_.reset();
+    textColor_.reset();
+    align_.reset();
+  }
+
+  // The recording's font at this point, or nullptr before its first.
+  const FontSpec* font() const { return font_; }
+
+ private:
+  Canvas& hdc_;
+  std::optional<R::SetPen> pen_;
+  std::optional<R::SetBrush> brush_;
+  std::optional<R::SetTextColor> textColor_;
+  std::optional<R::SetTextAlign> align_;
+  const FontSpec* font_ = nullptr;
+  bool fontPending_ = false;
+};
+
+// The drawing area a replay fills, in twips, widened by a margin that covers any pen.
+class ReplayArea {
+ public:
+  explicit ReplayArea(std::optional<Size> area) : area_(area) {}
+
+  // Whether a box (any corners) lies wholly outside the area.
+  bool misses(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) const {
+    if (!area_) return false;
+    return std::max(x1, x2) < -kMargin || std::min(x1, x2) > area_->cx + kMargin ||
+           std::max(y1, y2) < -kMargin || std::min(y1, y2) > area_->cy + kMargin;
+  }
+  bool misses(std::span<const Point> points) const {
+    if (!area_ || points.empty()) return false;
+    const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(),
+                                                  [](Point a, Point b) { return a.x < b.x; });
+    const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
+                                                  [](Point a, Point b) { return a.y < b.y; });
+    return misses(minX->x, minY->y, maxX->x, maxY->y);
+  }
+  // A text at its anchor in a font, however it is aligned: no character is wider or
+  // higher than twice the font's height. Without a font nothing is known of its size.
+  bool missesText(Point at, std::size_t length, const FontSpec* font) const {
+    if (!area_ || !font) return false;
+    const std::int64_t points = font->height == 0 ? FontSpec{}.height : font->height;
+    const std::int64_t em = 2 * 20 * std::abs(points);
+    const std::int64_t w = em * static_cast<std::int64_t>(length), h = em;
+    return misses(at.x - w, at.y - h, at.x + w, at.y + h);
+  }
+
+ private:
+  static constexpr std::int64_t kMargin = 300;
+  std::optional<Size> area_;
+};
+
 }  // namespace
 
-void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTIONS& pDisOp) {
-  using R = RecordingCanvas;
+void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTIONS& pDisOp,
+                std::optional<Size> area) {
+  const ReplayArea visible(area);
   std::vector<Point> mapped;
   // Both passes replay the state of pens, brushes, fonts, colours and alignment.
-  auto replayState = [&hdc](const R::Op& op) {
-    if (const auto* o = std::get_if<R::SetPen>(&op))
-      hdc.setPen(o->style, o->color);
-    else if (const auto* b = std::get_if<R::SetBrush>(&op))
-      hdc.setBrush(b->fill);
-    else if (const auto* c = std::get_if<R::SetTextColor>(&op))
-      hdc.setTextColor(c->color);
-    else if (const auto* t = std::get_if<R::SetTextAlign>(&op))
-      hdc.setTextAlign(t->flags);
-    else if (const auto* f = std::get_if<R::SetFont>(&op))
-      hdc.setFont(f->font);
-  };
+  ScriptState state(hdc);
 
   // First the filled shapes, so that every line and text of the script lies over them.
   for (const R::Op& op : script.ops) {
-    replayState(op);
+    if (state.take(op)) continue;
     if (const auto* e = std::get_if<R::Ellipse>(&op)) {
       Point lt, rb;
       if (MapScriptPoint(pDisOp, e->left, e->top, lt) &&
-          MapScriptPoint(pDisOp, e->right, e->bottom, rb))
+          MapScriptPoint(pDisOp, e->right, e->bottom, rb) && !visible.misses(lt.x, lt.y, rb.x, rb.y)) {
+        state.apply();
         hdc.ellipse(lt.x, lt.y, rb.x, rb.y);
+      }
     } else if (const auto* p = std::get_if<R::Polygon>(&op)) {
-      if (p->points.size() <= kMaxScriptPolygon && MapScriptPoints(pDisOp, p->points, mapped))
+      if (p->points.size() <= kMaxScriptPolygon && MapScriptPoints(pDisOp, p->points, mapped) &&
+          !visible.misses(mapped)) {
+        state.apply();
         hdc.polygon(mapped);
+      }
     }
   }
+  state.apply();
 
   hdc.setTextAlign(TA_CENTER | TA_TOP);
+  std::vector<Point> run;
   for (const R::Op& op : script.ops) {
-    replayState(op);
+    if (state.take(op)) continue;
     if (const auto* l = std::get_if<R::Polyline>(&op)) {
       // Each segment stands alone: one that leaves the range drops out, the rest stay.
-      std::vector<Point> run;
       auto flush = [&] {
-        if (run.size() >= 2) hdc.polyline(run);
+        if (run.size() >= 2 && !visible.misses(run)) {
+          state.apply();
+          hdc.polyline(run);
+        }
         run.clear();
       };
       for (const Point& pt : l->points) {
@@ -324,9 +410,13 @@ void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTION
       flush();
     } else if (const auto* t = std::get_if<R::TextOut>(&op)) {
       Point at;
-      if (MapScriptPoint(pDisOp, t->at.x, t->at.y, at)) hdc.textOut(at, t->text);
+      if (MapScriptPoint(pDisOp, t->at.x, t->at.y, at) && !visible.missesText(at, t->text.size(), state.font())) {
+        state.apply();
+        hdc.textOut(at, t->text);
+      }
     }
   }
+  state.apply();
 }
 
 void XYMap(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& pDisOp, std::uint32_t wMaxX,
@@ -339,7 +429,9 @@ void XYMap(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& pDisOp, std::
   const MapView view(pDisOp, wMaxX, wMaxY);
   hdc.setFont(map.mapFont);
   if (iStat & kStatScript) {
-    PlayScript(hdc, map.script, pDisOp);
+    PlayScript(hdc, map.script, pDisOp,
+               Size{static_cast<std::int32_t>(std::min<std::uint32_t>(wMaxX, INT32_MAX)),
+                    static_cast<std::int32_t>(std::min<std::uint32_t>(wMaxY, INT32_MAX))});
     // The script may have chosen fonts of its own; the labels keep the map font.
     hdc.setFont(map.mapFont);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/canvas.h"
 #include "platform/recording_canvas.h"
@@ -34,7 +35,9 @@ void XYMap(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& pDisOp, std::
 // Replays the map script's drawing, recorded in galaxy coordinates (map units), mapped as
 // the planets are: first its filled circles and polygons, then its lines and texts over
 // them. An operation that maps to a coordinate of 32767 twips or more in magnitude is not
-// drawn, nor a polygon of more than 53 points.
-void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTIONS& pDisOp);
+// drawn, nor a polygon of more than 53 points. Given the drawing area (twips from the
+// origin), operations wholly outside it are passed over.
+void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTIONS& pDisOp,
+                std::optional<Size> area = std::nullopt);
 
 }  // namespace vt

@@ -62,6 +62,7 @@ class FakeWindow final : public ModelessWindow {
     registry_.remove(*this);
   }
   bool closesForDirectories() const override { return message_; }
+  void insertText(std::string_view text) override { log_.push_back(name_ + std::string(text)); }
 
  private:
   WindowRegistry& registry_;
@@ -84,6 +85,18 @@ TEST(WindowRegistry, SendsToEveryOpenWindowAndClosesOnlyTheMessageWindowsForDire
   registry.sendToAll(300);
   EXPECT_EQ(log, (std::vector<std::string>{"reader 300", "script 300", "composer 300",
                                            "reader closed", "composer closed", "script 300"}));
+}
+
+TEST(WindowRegistry, GivesInsertedTextToEveryOpenWindowInTheOrderTheyOpened) {
+  WindowRegistry registry;
+  std::vector<std::string> log;
+  FakeWindow temp(registry, "temp", false, log);
+  {
+    FakeWindow script(registry, "script", false, log);
+    registry.insertText(" (1,2)");
+  }
+  registry.insertText(" (3,4)");
+  EXPECT_EQ(log, (std::vector<std::string>{"temp (1,2)", "script (1,2)", "temp (3,4)"}));
 }
 
 }  // namespace

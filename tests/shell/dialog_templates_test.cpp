@@ -185,6 +185,9 @@ const std::vector<Template>& templates() {
       {"ViewStarbaseDlgBox2", "Starbases", starbaseViewControls(false)},
       {"ViewShipDlgBox", "Ships", shipViewControls(true)},
       {"ViewShipDlgBox2", "Ships", shipViewControls(false)},
+      {"ScriptDlgBox", "Drawings script",
+       {{1, "QPushButton"}, {179, "QPushButton"}, {105, "QPushButton"}, {178, "QPushButton"},
+        {180, "QPushButton"}, {177, "QPlainTextEdit"}, {176, "QLabel"}}},
   };
   return all;
 }

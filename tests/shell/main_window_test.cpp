@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include "platform/dialog_items.h"
 #include "platform/help.h"
 #include "platform/sound.h"
+#include "scripts/script_window.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "starmap/info_bar_dialog.h"
@@ -352,6 +354,44 @@ TEST_F(MainWindowOnDemo, ARoleChangeReloadsTheOpenWindowsAndTheDirectoriesCloseT
   w.dispatchCommand(234);
   EXPECT_TRUE(reader.closed);
   EXPECT_FALSE(script.closed);
+}
+
+// The open script windows, found among the top-level windows.
+std::vector<QPlainTextEdit*> ScriptEditors() {
+  std::vector<QPlainTextEdit*> editors;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (dynamic_cast<ScriptWindow*>(w) && w->isVisible()) editors.push_back(GetDlgItemAs<QPlainTextEdit>(w, 177));
+  return editors;
+}
+
+TEST_F(MainWindowOnDemo, F6AndF7OpenEachScriptWindowOnceAndALeftClickDuringARightDragFillsBoth) {
+  addSettings("[Program settings]\nZoom factor=9\nPlayer=1\n");
+  MainWindow& w = load();
+  for (int id : {301, 301, 302, 302}) w.dispatchCommand(id);
+  const std::vector<QPlainTextEdit*> editors = ScriptEditors();
+  ASSERT_EQ(editors.size(), 2u);
+  for (QPlainTextEdit* e : editors) {
+    e->clear();
+    e->setFocus();
+  }
+  MapWidget& widget = *w.mapWidget();
+  const DISPLAY_OPTIONS& d = map().DisplayOptions;
+  const QPoint at = widget.toPixel(MapToLogical(d, 1500, 1600));
+  const Point shown = LogicalToMap(d, widget.toLogical(at));
+  // Two presses of the left button while the right one is held, the second after a
+  // release; moves with both held insert nothing more.
+  for (const Qt::MouseButtons buttons : {Qt::RightButton | Qt::LeftButton, Qt::RightButton | Qt::LeftButton,
+                                         Qt::MouseButtons(Qt::RightButton), Qt::RightButton | Qt::LeftButton}) {
+    Q_EMIT widget.rightDragged(at, buttons);
+  }
+  const QString point = QStringLiteral(" (%1,%2)").arg(shown.x).arg(shown.y);
+  for (QPlainTextEdit* e : editors) EXPECT_EQ(e->toPlainText(), point + point);
+  // The host's left click places the selection instead; the windows get nothing.
+  w.dispatchCommand(500);
+  for (QPlainTextEdit* e : ScriptEditors()) e->clear();
+  Q_EMIT widget.rightDragged(at, Qt::MouseButtons(Qt::RightButton));
+  Q_EMIT widget.rightDragged(at, Qt::RightButton | Qt::LeftButton);
+  for (QPlainTextEdit* e : ScriptEditors()) EXPECT_TRUE(e->toPlainText().isEmpty());
 }
 
 TEST(MenuBars, CarryTheCommandIdsOfTheirRole) {

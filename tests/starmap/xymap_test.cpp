@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
 
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
+#include "platform/qt_canvas.h"
 #include "render_fixture.h"
+#include "support/qt_app.h"
 
 namespace vt {
 namespace {
@@ -464,6 +469,54 @@ TEST(XYMapTest, ScriptOperationsBeyondTheReplaysReachAreDropped) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].points, (Points{{0, 0}, {1000, 0}}));
   EXPECT_EQ(lines[1].points, (Points{{1000, 1000}, {0, 1000}}));
+}
+
+TEST(XYMapTest, TheScriptsReplayPassesOverWhatLiesOutsideTheAreaAndDrawsTheSamePicture) {
+  test::TestApp();
+  DISPLAY_OPTIONS d;
+  d.iZoom = 10;
+  d.xOffset = 1000;
+  d.yOffset = 1000;
+  const Size area{6000, 4000};  // 600 by 400 map units from (1000,1000)
+  R script;
+  FontSpec big;
+  big.height = -20;
+  script.setFont(big);
+  script.setPen(PenStyle::Solid, RGB(200, 0, 0));
+  script.setBrush(RGB(0, 200, 0));
+  script.ellipse(300, 1200, 400, 1100);    // far to the left
+  script.ellipse(1580, 1220, 1620, 1180);  // across the right edge
+  script.polygon(Points{{1100, 2000}, {1200, 2000}, {1150, 2100}});  // above
+  script.polygon(Points{{1100, 1100}, {1200, 1100}, {1150, 1200}});
+  script.polyline(Points{{900, 900}, {950, 950}, {1100, 1100}, {2000, 1100}});
+  script.polyline(Points{{3000, 3000}, {3100, 3000}});  // far away
+  script.setTextAlign(TA_RIGHT | TA_BASELINE);
+  script.textOut({1700, 1300}, "Reaching in");  // anchored outside, its text inside
+  script.textOut({3000, 3000}, "Far");
+
+  R culled, whole;
+  PlayScript(culled, script, d, area);
+  PlayScript(whole, script, d);
+  EXPECT_EQ(culled.all<R::Ellipse>().size(), 1u);
+  EXPECT_EQ(culled.all<R::Polygon>().size(), 1u);
+  EXPECT_EQ(culled.all<R::Polyline>().size(), 1u);
+  EXPECT_EQ(culled.all<R::TextOut>().size(), 1u);
+  EXPECT_EQ(whole.all<R::TextOut>().size(), 2u);
+
+  auto picture = [&](std::optional<Size> given) {
+    QImage image(400, 267, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+      QtCanvas canvas(painter, 96.0 / 1440.0, QPointF(0, image.height()));
+      PlayScript(canvas, script, d, given);
+    }
+    painter.end();
+    return image;
+  };
+  const QImage drawn = picture(area);
+  EXPECT_EQ(drawn, picture(std::nullopt));
+  EXPECT_NE(drawn, [] { QImage blank(400, 267, QImage::Format_ARGB32_Premultiplied); blank.fill(Qt::white); return blank; }());
 }
 
 TEST(XYMapTest, EveryPlacedPlanetOfTheDemoGalaxyInViewGetsItsDisk) {
