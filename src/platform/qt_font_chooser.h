@@ -1,4 +1,4 @@
-// The font chooser: a font description picked in Qt's font dialog.
+// The font chooser: font descriptions shown in and read back from Qt's font dialog.
 #pragma once
 
 #include <QFont>
@@ -11,16 +11,15 @@ class QWidget;
 
 namespace vt {
 
-// A font description as the chooser offers it: the height taken as points (negative or
-// positive alike), weight, italic, underline, the pitch-and-family byte as style hints and
-// the face as given.
-QFont ChooserQFont(const FontSpec& spec);
+// The font the dialog shows for a description: its face (classic faces resolved to the
+// installed ones), weight, italic and underline flags, at the description's size in points.
+QFont DialogFont(const FontSpec& spec);
 
-// The description of a chosen font: the height in points, negative (the character height,
-// as the font descriptions of the map and the scripts give it), the weight on the classic
-// 100 to 900 scale, italic, underline, the pitch-and-family byte (fixed or variable pitch,
-// and the family its style hint names) and the family name.
-FontSpec FontSpecOf(const QFont& font);
+// The description of a font chosen in the dialog. The height is the negated point size,
+// the character height drawn at that size; the pitch and family byte says fixed or
+// variable pitch, keeping the family of previous for a variable-pitch face. The face is
+// named without a foundry.
+FontSpec SpecOfDialogFont(const QFont& font, const FontSpec& previous);
 
 // Shows Qt's font dialog, with its effects, on initial, owned by owner: the chosen font,
 // or nothing when the user cancelled.

@@ -5,59 +5,21 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-
-#include "platform/qt_fonts.h"
+#include "platform/qt_font_chooser.h"
 
 namespace vt {
 
 namespace {
 
-constexpr int kFixedPitch = 1;
-constexpr int kVariablePitch = 2;
-constexpr int kFamilyModern = 0x30;
-constexpr int kFamilySwiss = 0x20;
-
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 Color FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 }  // namespace
-
-QFont DialogFont(const FontSpec& spec) {
-  // One pixel per point resolves the face; the dialog then works in points.
-  QFont font = MapQFont(spec, 1.0 / 20.0);
-  const int points = spec.height == 0 ? FontSpec{}.height : spec.height;
-  font.setPointSize(std::abs(points));
-  return font;
-}
-
-FontSpec SpecOfDialogFont(const QFont& font, const FontSpec& previous) {
-  FontSpec spec = previous;
-  const double points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-  spec.height = -std::max(1, static_cast<int>(std::lround(points)));
-  spec.weight = font.weight();
-  spec.italic = font.italic();
-  // Underline is drawn for the run; the settings have no field to keep it.
-  spec.underline = font.underline();
-  spec.face = FamilyWithoutFoundry(font.family()).toStdString();
-  if (QFontInfo(font).fixedPitch()) {
-    spec.pitchAndFamily = kFamilyModern | kFixedPitch;
-  } else {
-    // A variable-pitch face is not of the modern family; one of no family is swiss.
-    const int family = previous.pitchAndFamily & 0xF0;
-    spec.pitchAndFamily =
-        (family == 0 || family == kFamilyModern ? kFamilySwiss : family) | kVariablePitch;
-  }
-  return spec;
-}
 
 MapFontDialog::MapFontDialog(const FontSpec& spec, Color colour, QWidget* parent)
     : QDialog(parent), previous_(spec), colour_(colour) {

@@ -11,22 +11,46 @@ namespace {
 TEST(FontChooser, AChosenFontReadsBackAsTheDescriptionItStartedFrom) {
   test::TestApp();
   const FontSpec cases[] = {
-      {-13, 500, false, 0x31, "Courier", false},    // the starting description, fixed pitch
-      {-9, 700, true, 0x22, "Helvetica", true},      // swiss, variable, italic, underline
-      {12, 400, false, 0x12, "Times", false},        // a cell height reads as a point size
+      {-13, 500, false, 0x31, "DejaVu Sans Mono", false},  // fixed pitch, modern
+      {-9, 700, true, 0x22, "DejaVu Sans", true},          // swiss, variable, italic, underline
+      {12, 400, false, 0x12, "DejaVu Serif", false},       // a cell height reads as a point size
   };
   for (const FontSpec& spec : cases) {
     SCOPED_TRACE(spec.face);
-    const QFont font = ChooserQFont(spec);
+    const QFont font = DialogFont(spec);
     EXPECT_EQ(font.pointSize(), std::abs(spec.height));
-    const FontSpec back = FontSpecOf(font);
+    const FontSpec back = SpecOfDialogFont(font, spec);
     EXPECT_EQ(back.height, -std::abs(spec.height));
     EXPECT_EQ(back.weight, spec.weight);
     EXPECT_EQ(back.italic, spec.italic);
     EXPECT_EQ(back.underline, spec.underline);
-    EXPECT_EQ(back.pitchAndFamily & 0xF0, spec.pitchAndFamily & 0xF0);
+    EXPECT_EQ(back.pitchAndFamily, spec.pitchAndFamily);
     EXPECT_EQ(back.face, spec.face);
   }
+}
+
+TEST(FontChooser, ThePitchAndFamilyByteFollowsTheFace) {
+  test::TestApp();
+  const FontSpec roman{-10, 400, false, 0x12, "Times"};
+  const struct {
+    const char* face;
+    FontSpec previous;
+    int expected;
+  } cases[] = {
+      {"DejaVu Sans Mono", roman, 0x31},  // fixed pitch, modern
+      {"DejaVu Serif", roman, 0x12},      // variable pitch keeps the family
+      {"DejaVu Sans", FontSpec{-10, 400, false, 0x31, "Courier"}, 0x22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    EXPECT_EQ(SpecOfDialogFont(QFont(QString::fromUtf8(c.face), 10), c.previous).pitchAndFamily, c.expected);
+  }
+}
+
+TEST(FontChooser, TheFaceIsNamedWithoutItsFoundry) {
+  test::TestApp();
+  QFont urw(QStringLiteral("Nimbus Sans Narrow [urw]"), 9);
+  EXPECT_EQ(SpecOfDialogFont(urw, FontSpec{}).face, "Nimbus Sans Narrow");
 }
 
 }  // namespace

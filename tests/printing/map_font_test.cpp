@@ -8,6 +8,7 @@
 #include "platform/font_attributes.h"
 #include "platform/qt_fonts.h"
 #include "printing/map_font.h"
+#include "platform/qt_font_chooser.h"
 #include "printing/map_font_dialog.h"
 #include "shell/session.h"
 #include "shell/settings.h"
@@ -57,28 +58,6 @@ TEST_F(MapFontChoice, TheChosenFontReadsBackAtTheSizeChosenAndDrawsAtIt) {
   EXPECT_EQ(drawn.pixelSize(), 16);
   // And the dialog reopens on the same size.
   EXPECT_EQ(DialogFont(next->map.mapFont).pointSize(), 12);
-}
-
-TEST_F(MapFontChoice, ThePitchAndFamilyByteFollowsTheFace) {
-  const FontSpec roman{-10, 400, false, 0x12, "Times"};
-  const struct {
-    const char* face;
-    FontSpec previous;
-    int expected;
-  } cases[] = {
-      {"DejaVu Sans Mono", roman, 0x31},  // fixed pitch, modern
-      {"DejaVu Serif", roman, 0x12},      // variable pitch keeps the family
-      {"DejaVu Sans", FontSpec{-10, 400, false, 0x31, "Courier"}, 0x22},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.face);
-    EXPECT_EQ(SpecOfDialogFont(QFont(QString::fromUtf8(c.face), 10), c.previous).pitchAndFamily, c.expected);
-  }
-}
-
-TEST_F(MapFontChoice, TheFaceIsNamedWithoutItsFoundry) {
-  QFont urw(QStringLiteral("Nimbus Sans Narrow [urw]"), 9);
-  EXPECT_EQ(SpecOfDialogFont(urw, FontSpec{}).face, "Nimbus Sans Narrow");
 }
 
 TEST_F(MapFontChoice, ALongFaceIsCutAtThirtyBytesOnACharacterBoundary) {
