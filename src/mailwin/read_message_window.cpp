@@ -17,6 +17,7 @@
 #include "messages/message_texts.h"
 #include "messages/packed_output.h"
 #include "platform/dialog_items.h"
+#include "platform/qt_record_scroll.h"
 #include "ui_ReadMessageDlgBox.h"
 
 namespace vt {
@@ -115,15 +116,7 @@ void ReadMessageWindow::command(int id) {
 }
 
 void ReadMessageWindow::scrollAction(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-    case QAbstractSlider::SliderPageStepSub: --iScrollPos_; break;
-    case QAbstractSlider::SliderSingleStepAdd:
-    case QAbstractSlider::SliderPageStepAdd: ++iScrollPos_; break;
-    case QAbstractSlider::SliderMove: iScrollPos_ = scroll_->sliderPosition(); break;
-    default: break;
-  }
-  iScrollPos_ = std::clamp(iScrollPos_, 1, std::max(iScrollMax_, 1));
+  iScrollPos_ = ScrolledRecord(action, iScrollPos_, *scroll_, iScrollMax_);
   foundMessage_ = iScrollPos_;
   foundPosition_ = -1;
   {

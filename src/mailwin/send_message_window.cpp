@@ -21,6 +21,7 @@
 #include "messages/packed_data.h"
 #include "messages/packed_transfer.h"
 #include "platform/dialog_items.h"
+#include "platform/qt_record_scroll.h"
 #include "ui_SendMessageDlgBox.h"
 
 namespace vt {
@@ -188,15 +189,7 @@ int SendMessageWindow::UpdateMessage(int iNr, bool bSendAll) {
 
 void SendMessageWindow::scrollAction(int action) {
   UpdateMessage(iScrollPos_, false);
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-    case QAbstractSlider::SliderPageStepSub: --iScrollPos_; break;
-    case QAbstractSlider::SliderSingleStepAdd:
-    case QAbstractSlider::SliderPageStepAdd: ++iScrollPos_; break;
-    case QAbstractSlider::SliderMove: iScrollPos_ = scroll_->sliderPosition(); break;
-    default: break;
-  }
-  iScrollPos_ = std::clamp(iScrollPos_, 1, std::max(iScrollMax_, 1));
+  iScrollPos_ = ScrolledRecord(action, iScrollPos_, *scroll_, iScrollMax_);
   {
     const QSignalBlocker quiet(scroll_);
     scroll_->setSliderPosition(iScrollPos_);

@@ -15,6 +15,7 @@
 #include "gamefiles/spec_files.h"
 #include "lib/fixed_text.h"
 #include "platform/dialog_items.h"
+#include "platform/qt_record_scroll.h"
 #include "specs/picture_transfer.h"
 #include "specs/qt_ship_image.h"
 #include "specs/spec_checksum.h"
@@ -135,15 +136,7 @@ void HullWindow::scrollAction(int action) {
     services_.prompter.warn("Invalid hull data!\nCannot scroll");
     return;
   }
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-    case QAbstractSlider::SliderPageStepSub: --iScrollPos_; break;
-    case QAbstractSlider::SliderSingleStepAdd:
-    case QAbstractSlider::SliderPageStepAdd: ++iScrollPos_; break;
-    case QAbstractSlider::SliderMove: iScrollPos_ = scroll_->sliderPosition(); break;
-    default: break;
-  }
-  iScrollPos_ = std::clamp<int>(iScrollPos_, 1, std::max<int>(game_.iNumHull, 1));
+  iScrollPos_ = ScrolledRecord(action, iScrollPos_, *scroll_, game_.iNumHull);
   scroll_->setSliderPosition(iScrollPos_);
   DisplayHull(iScrollPos_);
 }

@@ -13,6 +13,7 @@
 
 #include "gamefiles/spec_files.h"
 #include "platform/dialog_items.h"
+#include "platform/qt_record_scroll.h"
 #include "specs/spec_checksum.h"
 #include "specs/spec_lists.h"
 
@@ -45,15 +46,7 @@ void SpecItemWindow::display(int index) {
 // it reports the action, so the position is set to what the window chose.
 void SpecItemWindow::scrollAction(int action) {
   get(iPos_ - 1);
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-    case QAbstractSlider::SliderPageStepSub: --iPos_; break;
-    case QAbstractSlider::SliderSingleStepAdd:
-    case QAbstractSlider::SliderPageStepAdd: ++iPos_; break;
-    case QAbstractSlider::SliderMove: iPos_ = scroll_->sliderPosition(); break;
-    default: break;
-  }
-  iPos_ = std::clamp(iPos_, 1, count_);
+  iPos_ = ScrolledRecord(action, iPos_, *scroll_, count_);
   scroll_->setSliderPosition(iPos_);
   scrolled(iPos_);
   display(iPos_ - 1);
