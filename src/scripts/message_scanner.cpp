@@ -48,7 +48,7 @@ std::string ScanMessageFile(std::span<const std::uint8_t> file,
   for (const ScanDefinition& d : definitions) required.push_back(RequiredWords(d.pattern));
   ScanText message;
   for (std::size_t j = view.entries(); j-- > 0;) {
-    message.assign(DecodeMessageText(view.text(view.entry(j))));
+    message.assignStored(view.text(view.entry(j)));
     for (std::size_t n = 0; n < definitions.size(); ++n) {
       // Most definitions name a word the message lacks: they are passed over unread.
       if (!message.words().holds(required[n])) continue;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "messages/message_files.h"
 #include "scripts/scan_definitions.h"
 #include "scripts/text_cursor.h"
 
@@ -77,14 +78,21 @@ WordSet RequiredWords(std::string_view pattern) {
 }
 
 void ScanText::assign(std::string_view decoded) {
-  text_.resize(decoded.size() + kScanEndMark.size());
+  fill(decoded, [](char c) { return c; });
+}
+
+void ScanText::assignStored(std::string_view stored) { fill(stored, DecodeMessageChar); }
+
+template <typename Decode>
+void ScanText::fill(std::string_view from, Decode decode) {
+  text_.resize(from.size() + kScanEndMark.size());
   words_ = WordSet();
   opens_.clear();
   closes_.clear();
   std::uint32_t hash = WordSet::kSeed;
   bool inWord = false, glued = false;
-  for (std::size_t i = 0; i < decoded.size(); ++i) {
-    char c = decoded[i];
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    char c = decode(from[i]);
     if (kIsBlanked[static_cast<unsigned char>(c)]) c = ' ';
     else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     text_[i] = c;
@@ -98,15 +106,15 @@ void ScanText::assign(std::string_view decoded) {
       opens_.push_back(static_cast<std::uint32_t>(i));
     } else if (c == ')') {
       closes_.push_back(static_cast<std::uint32_t>(i));
-      glued |= i + 1 < decoded.size() && !IsWhite(decoded[i + 1]) &&
-               !kIsBlanked[static_cast<unsigned char>(decoded[i + 1])];
+      const char after = i + 1 < from.size() ? decode(from[i + 1]) : ' ';
+      glued |= !IsWhite(after) && !kIsBlanked[static_cast<unsigned char>(after)];
     }
     inWord = true;
     hash = WordSet::next(hash, c);
   }
   if (inWord) words_.add(hash);
   if (glued) words_.addAll();
-  std::copy(kScanEndMark.begin(), kScanEndMark.end(), text_.begin() + static_cast<std::ptrdiff_t>(decoded.size()));
+  std::copy(kScanEndMark.begin(), kScanEndMark.end(), text_.begin() + static_cast<std::ptrdiff_t>(from.size()));
 }
 
 std::size_t ScanText::next(const std::vector<std::uint32_t>& places, std::size_t from) {

@@ -48,8 +48,10 @@ class ScanText {
  public:
   ScanText() = default;
   explicit ScanText(std::string_view decoded) { assign(decoded); }
-  // Takes another message, keeping the room the last one needed.
+  // Takes another message, keeping the room the last one needed: a decoded text, or one
+  // as a message file stores it, decoded on the way.
   void assign(std::string_view decoded);
+  void assignStored(std::string_view stored);
 
   std::string_view text() const { return text_; }
   // The words a pattern's literal words can meet; a match may read a word from just after
@@ -61,6 +63,8 @@ class ScanText {
 
  private:
   static std::size_t next(const std::vector<std::uint32_t>& places, std::size_t from);
+  template <typename Decode>
+  void fill(std::string_view from, Decode decode);
 
   std::string text_;
   WordSet words_;

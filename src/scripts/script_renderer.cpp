@@ -246,23 +246,25 @@ class Renderer {
       dc_.line(p, {Truncate(p.x + r * ray.dx), Truncate(p.y + r * ray.dy)});
   }
 
-  void polygon(std::size_t at) {
+  // The points of a line or polygon into points_, the room of earlier lines kept; false
+  // without a first point.
+  bool readPoints(std::size_t at, std::size_t limit) {
     TextCursor in(line_, at);
-    std::vector<Point> points(1);
+    points_.resize(1);
     bool closed = false;
-    if (!readFirstPoint(in, points[0], closed))
-      return error("Invalid polygon parameters.", at);
-    readFurtherPoints(at, points, kMaxPolygonPoints);
-    dc_.polygon(points);
+    if (!readFirstPoint(in, points_[0], closed)) return false;
+    readFurtherPoints(at, points_, limit);
+    return true;
+  }
+
+  void polygon(std::size_t at) {
+    if (!readPoints(at, kMaxPolygonPoints)) return error("Invalid polygon parameters.", at);
+    dc_.polygon(points_);
   }
 
   void polyline(std::size_t at) {
-    TextCursor in(line_, at);
-    std::vector<Point> points(1);
-    bool closed = false;
-    if (!readFirstPoint(in, points[0], closed)) return error("Invalid text parameters.", at);
-    readFurtherPoints(at, points, std::numeric_limits<std::size_t>::max());
-    if (points.size() >= 2) dc_.polyline(points);
+    if (!readPoints(at, std::numeric_limits<std::size_t>::max())) return error("Invalid text parameters.", at);
+    if (points_.size() >= 2) dc_.polyline(points_);
   }
 
   // The quoted text after position from: empty without a closing quote, nothing without
@@ -319,6 +321,7 @@ class Renderer {
   RecordingCanvas& dc_;
   LogicalPalette& pal_;
   std::string line_;
+  std::vector<Point> points_;
   int iLine_ = 0;
   int errors_ = 0;
   bool skipErrors_ = false;
