@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -30,21 +31,20 @@ std::int32_t Truncate(double v) {
       std::numeric_limits<std::int32_t>::max()));
 }
 
-// Letters outside double quotes become lower case; each quote toggles the state. The
-// stretches between quotes are lowered whole, which the compiler does many at a time.
-void LowerOutsideQuotes(std::string& line) {
-  std::size_t i = 0;
-  while (i < line.size()) {
-    const std::size_t open = line.find('"', i);
-    const std::size_t end = std::min(open, line.size());
-    for (; i < end; ++i) {
-      const char c = line[i];
-      line[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    if (open == std::string::npos) return;
-    const std::size_t close = line.find('"', open + 1);
-    if (close == std::string::npos) return;
-    i = close + 1;
+// Letters outside double quotes become lower case; each quote toggles the state. The line
+// is lowered whole, which the compiler does many bytes at a time, and the quoted stretches
+// are then copied back from raw.
+void LowerOutsideQuotes(std::string& line, std::string_view raw) {
+  std::ranges::transform(raw, line.begin(), [](char c) {
+    return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  for (std::size_t open = raw.find('"'); open != std::string_view::npos;) {
+    const std::size_t close = raw.find('"', open + 1);
+    const std::size_t end = std::min(close, raw.size());
+    std::copy(raw.begin() + static_cast<std::ptrdiff_t>(open + 1), raw.begin() + static_cast<std::ptrdiff_t>(end),
+              line.begin() + static_cast<std::ptrdiff_t>(open + 1));
+    if (close == std::string_view::npos) return;
+    open = raw.find('"', close + 1);
   }
 }
 
@@ -64,12 +64,16 @@ constexpr std::array<std::pair<std::string_view, Keyword>, 8> kKeywords{{
 // Where each keyword first stands in a line (npos where it does not), in kKeywords' order.
 using KeywordPlaces = std::array<std::size_t, kKeywords.size()>;
 
-// For each byte, the keywords that begin with it (bit k for kKeywords[k]).
-constexpr std::array<std::uint8_t, 256> kKeywordStarts = [] {
-  std::array<std::uint8_t, 256> starts{};
+// For each pair of bytes, the keywords that begin with it (bit k for kKeywords[k]): most
+// places of a line begin no keyword's first two letters, and one look-up says so.
+constexpr std::size_t PairIndex(char first, char second) {
+  return static_cast<unsigned char>(first) | std::size_t(static_cast<unsigned char>(second)) << 8;
+}
+constexpr std::array<std::uint8_t, 65536> kKeywordPairs = [] {
+  std::array<std::uint8_t, 65536> pairs{};
   for (std::size_t k = 0; k < kKeywords.size(); ++k)
-    starts[static_cast<unsigned char>(kKeywords[k].first[0])] |= static_cast<std::uint8_t>(1u << k);
-  return starts;
+    pairs[PairIndex(kKeywords[k].first[0], kKeywords[k].first[1])] |= static_cast<std::uint8_t>(1u << k);
+  return pairs;
 }();
 
 // One pass over the line finds what a search for each keyword would: its first place.
@@ -77,15 +81,13 @@ KeywordPlaces FindKeywords(std::string_view line) {
   KeywordPlaces at;
   at.fill(std::string_view::npos);
   unsigned missing = (1u << kKeywords.size()) - 1;
-  for (std::size_t i = 0; i < line.size() && missing != 0; ++i) {
-    const unsigned candidates = kKeywordStarts[static_cast<unsigned char>(line[i])] & missing;
-    if (candidates == 0) continue;
-    for (std::size_t k = 0; k < kKeywords.size(); ++k) {
-      // Every keyword has a second letter: testing it first spares most comparisons.
-      const std::string_view word = kKeywords[k].first;
-      if ((candidates >> k & 1u) && i + 1 < line.size() && line[i + 1] == word[1] &&
-          line.substr(i).starts_with(word)) {
-        at[k] = i;
+  for (std::size_t i = 0; i + 1 < line.size() && missing != 0; ++i) {
+    unsigned candidates = kKeywordPairs[PairIndex(line[i], line[i + 1])] & missing;
+    while (candidates != 0) {
+      const int k = std::countr_zero(candidates);
+      candidates &= candidates - 1;
+      if (line.substr(i).starts_with(kKeywords[static_cast<std::size_t>(k)].first)) {
+        at[static_cast<std::size_t>(k)] = i;
         missing &= ~(1u << k);
       }
     }
@@ -124,8 +126,8 @@ class Renderer {
 
   void line(std::string_view raw) {
     ++iLine_;
-    line_.assign(raw);
-    LowerOutsideQuotes(line_);
+    line_.resize(raw.size());
+    LowerOutsideQuotes(line_, raw);
     if (!line_.empty() && (line_[0] == ':' || line_[0] == ';')) return;
     bool hadPen = false, hadBrush = false;
     const KeywordPlaces places = FindKeywords(line_);
