@@ -1,9 +1,13 @@
 // The script windows: the editor of a script file, its saving, loading and rendering.
 #include "scripts/script_window.h"
 
+#include <QFontMetrics>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 #include "lib/game_paths.h"
 #include "platform/dialog_items.h"
@@ -19,8 +23,8 @@ constexpr int kOk = 1, kEscape = 2, kLoad = 105, kLines = 176, kEditor = 177, kH
               kUpdate = 179, kFont = 180;
 constexpr int kReload = 300;
 
-// The lines a window shows below the first visible one (the temporary window is shorter).
-int VisibleLines(ScriptKind kind) { return kind == ScriptKind::File ? 7 : 6; }
+// The lines a window opens showing (the temporary window is shorter).
+int OpeningLines(ScriptKind kind) { return kind == ScriptKind::File ? 7 : 6; }
 
 // A file's text for the editor: its lines, each line end a line feed.
 QString EditorText(std::string_view text) {
@@ -46,6 +50,14 @@ ScriptWindow::ScriptWindow(ScriptKind kind, ScriptWindowServices services, Scrip
   setModal(false);
   editor_ = GetDlgItemAs<QPlainTextEdit>(this, kEditor);
   editor_->setFont(services_.editorFont);
+  // The window opens with room for its lines whole; it may be made larger.
+  editor_->setFixedHeight(2 * editor_->frameWidth() + editor_->horizontalScrollBar()->sizeHint().height() +
+                          2 * static_cast<int>(editor_->document()->documentMargin()) +
+                          OpeningLines(kind_) * QFontMetrics(editor_->font()).lineSpacing());
+  resize(width(), layout()->totalMinimumSize().height());
+  editor_->setMinimumHeight(0);
+  editor_->setMaximumHeight(QWIDGETSIZE_MAX);
+  editor_->viewport()->installEventFilter(this);
   for (const int id : {kOk, kUpdate, kLoad, kHelpButton, kFont}) {
     connect(GetDlgItemAs<QPushButton>(this, id), &QPushButton::clicked, this, [this, id] { command(id); });
   }
@@ -175,10 +187,17 @@ void ScriptWindow::InsertFont() {
 }
 
 void ScriptWindow::showLines() {
-  // Without wrapping, the scroll position is the first visible line.
+  // Without wrapping, the scroll position is the first visible line; the lines counted are
+  // those the editor shows whole.
   const int first = editor_->verticalScrollBar()->value();
-  SetDlgItemText(this, kLines,
-                 "Line " + std::to_string(first + 1) + "-" + std::to_string(first + VisibleLines(kind_)));
+  const int room = editor_->viewport()->height() - 2 * static_cast<int>(editor_->document()->documentMargin());
+  const int shown = std::max(1, room / std::max(1, QFontMetrics(editor_->font()).lineSpacing()));
+  SetDlgItemText(this, kLines, "Line " + std::to_string(first + 1) + "-" + std::to_string(first + shown));
+}
+
+bool ScriptWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor_->viewport() && event->type() == QEvent::Resize) showLines();
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace vt

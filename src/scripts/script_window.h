@@ -75,6 +75,8 @@ class ScriptWindow final : public QDialog, public ModelessWindow {
   void load();
   void InsertFont();
   void showLines();
+  // The editor's viewport resized: the lines it shows whole are counted again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The window's path in the map (szScriptFileName or szTempScriptFileName), its default
   // for the current role, and where the path leads.
   std::string& path();

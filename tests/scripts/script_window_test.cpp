@@ -2,6 +2,7 @@
 // loading another file, the font command, the line display and closing.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -247,6 +248,9 @@ TEST_F(ScriptWindows, TheLineDisplayFollowsTheFirstVisibleLineAndHelpOpensTheScr
     EXPECT_EQ(GetDlgItemText(&w, 176), "Line 1-" + last);
     editor(w).verticalScrollBar()->setValue(40);
     EXPECT_EQ(GetDlgItemText(&w, 176), kind == ScriptKind::File ? "Line 41-47" : "Line 41-46");
+    // A taller window shows more lines, and says so.
+    w.resize(w.width(), w.height() + 10 * QFontMetrics(editor(w).font()).lineSpacing());
+    EXPECT_EQ(GetDlgItemText(&w, 176), kind == ScriptKind::File ? "Line 41-57" : "Line 41-56");
     click(w, 178);
   }
   EXPECT_EQ(help.contexts, (std::vector<int>{kHelpScripts, kHelpScripts}));
