@@ -11,14 +11,6 @@ namespace vt {
 
 namespace {
 
-std::string shifted(std::string_view text, int shift) {
-  std::string out(text.size(), '\0');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    out[i] = static_cast<char>(static_cast<unsigned char>(text[i]) + shift);
-  }
-  return out;
-}
-
 void putWord(std::vector<std::uint8_t>& file, std::size_t at, std::size_t value) {
   file[at] = static_cast<std::uint8_t>(value & 0xFF);
   file[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
@@ -32,9 +24,17 @@ void checkLength(std::size_t length) {
 
 }  // namespace
 
-std::string EncodeMessageText(std::string_view text) { return shifted(text, kTextShift); }
+std::string EncodeMessageText(std::string_view text) {
+  std::string out(text.size(), '\0');
+  std::ranges::transform(text, out.begin(), EncodeMessageChar);
+  return out;
+}
 
-std::string DecodeMessageText(std::string_view stored) { return shifted(stored, -kTextShift); }
+std::string DecodeMessageText(std::string_view stored) {
+  std::string out(stored.size(), '\0');
+  std::ranges::transform(stored, out.begin(), DecodeMessageChar);
+  return out;
+}
 
 bool IsOutgoingLayout(std::span<const std::uint8_t> file) {
   ByteReader reader(file);

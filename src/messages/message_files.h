@@ -34,7 +34,10 @@ inline constexpr int kTextShift = 13;
 std::string EncodeMessageText(std::string_view text);
 // Plain form: each stored byte b becomes (b - 13) mod 256.
 std::string DecodeMessageText(std::string_view stored);
-// One character of a stored text as it was written.
+// One character of a text as it is stored, and back.
+inline constexpr char EncodeMessageChar(char plain) {
+  return static_cast<char>(static_cast<unsigned char>(plain) + kTextShift);
+}
 inline constexpr char DecodeMessageChar(char stored) {
   return static_cast<char>(static_cast<unsigned char>(stored) - kTextShift);
 }

@@ -32,7 +32,7 @@ std::string_view headerPart(std::string_view stored) {
 bool HoldsPackedHeader(std::string_view stored) { return FindPackedHeader(stored).has_value(); }
 
 bool IsPackedMessage(std::string_view stored) {
-  return !stored.empty() && static_cast<unsigned char>(stored[0]) == kPackedMarker + kTextShift &&
+  return !stored.empty() && stored[0] == EncodeMessageChar(static_cast<char>(kPackedMarker)) &&
          HoldsPackedHeader(stored);
 }
 

@@ -17,7 +17,7 @@ constexpr int kGroupsPerLine = 5;
 constexpr int kLinesPerPart = 14;
 constexpr int kGroupsPerPart = kGroupsPerLine * kLinesPerPart;
 constexpr unsigned char kDigitBase = 0x30;
-constexpr unsigned char kStoredMarker = static_cast<unsigned char>(kPackedMarker + kTextShift);
+constexpr char kStoredMarker = EncodeMessageChar(static_cast<char>(kPackedMarker));
 
 // The header is read back the way a C scanf reads it: blanks in the pattern match any run
 // of white space, numbers skip leading white space, the name is one white-space-free word.
@@ -112,7 +112,7 @@ std::vector<std::string> PackData(int type, std::string_view name,
 }
 
 std::optional<PackedHeader> FindPackedHeader(std::string_view stored) {
-  const std::size_t begin = stored.find(static_cast<char>(kStoredMarker));
+  const std::size_t begin = stored.find(kStoredMarker);
   if (begin == std::string_view::npos) return std::nullopt;
   const std::size_t end = stored.find(static_cast<char>(kLineEnd), begin);
 

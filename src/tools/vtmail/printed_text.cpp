@@ -12,7 +12,7 @@ namespace vt {
 
 PrintedText::PrintedText(bool utf8) {
   for (int b = 0; b < 256; ++b) {
-    const char plain = b == kLineEnd ? '\n' : static_cast<char>(b - kTextShift);
+    const char plain = b == kLineEnd ? '\n' : DecodeMessageChar(static_cast<char>(b));
     const std::string form = ToConsole(std::string_view(&plain, 1), utf8);
     form.copy(form_[b].data(), form.size());
     length_[b] = static_cast<std::uint8_t>(form.size());
@@ -35,7 +35,7 @@ char* PrintedText::printBlock(const unsigned char* source, const unsigned char* 
   unsigned char any = 0;  // the high bit of any shifted byte
   std::memcpy(bytes, source, kBlock);
   for (std::size_t k = 0; k < kBlock; ++k) {
-    const auto c = static_cast<unsigned char>(bytes[k] - kTextShift);
+    const auto c = static_cast<unsigned char>(DecodeMessageChar(static_cast<char>(bytes[k])));
     block[k] = c == '\r' ? '\n' : c;
     any |= c;
   }
