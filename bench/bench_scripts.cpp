@@ -171,13 +171,13 @@ void BM_GetScript100000Lines(benchmark::State& state) {
   (void)ScriptFile();
   SilentPrompter prompter;
   const vt::GameDir dir(BenchDir());
-  vt::RecordingCanvas script;
+  vt::ScriptDrawing script;
   vt::LogicalPalette hpal;
   for (auto _ : state) {
     vt::GetScript(prompter, dir, "SCRIPT1.DAT", "TEMP1.DAT", vt::FontSpec{}, script, hpal);
-    benchmark::DoNotOptimize(script.ops.data());
+    benchmark::DoNotOptimize(script.ops().data());
   }
-  state.counters["ops"] = static_cast<double>(script.ops.size());
+  state.counters["ops"] = static_cast<double>(script.ops().size());
 }
 
 // The demo galaxy as player 1 sees it, with or without the 100,000-line script under it.

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const vt::fuzz::FuzzInput input(data, size, true);
   vt::fuzz::SilentPrompter prompter;
-  vt::RecordingCanvas script;
+  vt::ScriptDrawing script;
   vt::LogicalPalette hpal;
   vt::RenderScript(prompter, input.file(0).value_or(""), input.file(1).value_or(""),
                    vt::FontSpec{}, script, hpal);

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     __builtin_trap();
 
   vt::fuzz::SilentPrompter prompter;
-  vt::RecordingCanvas script;
+  vt::ScriptDrawing script;
   vt::LogicalPalette hpal;
   vt::RenderScript(prompter, "", temp, vt::FontSpec{}, script, hpal);
   return 0;

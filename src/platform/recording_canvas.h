@@ -1,4 +1,4 @@
-// A Canvas that records every call: the test fake and the display list of the map script.
+// A Canvas that records every call, for tests to read what was drawn.
 #pragma once
 
 #include <optional>

@@ -114,7 +114,7 @@ const std::array<Ray, 8>& ExplosionRays() {
 
 class Renderer {
  public:
-  Renderer(Prompter& prompter, const FontSpec& mapFont, RecordingCanvas& dc, LogicalPalette& pal)
+  Renderer(Prompter& prompter, const FontSpec& mapFont, ScriptDrawing& dc, LogicalPalette& pal)
       : prompter_(prompter), mapFont_(mapFont), dc_(dc), pal_(pal) {
     dc_.setPen(PenStyle::Null, RGB(0, 0, 0));
     dc_.setBrush(std::nullopt);
@@ -320,7 +320,7 @@ class Renderer {
 
   Prompter& prompter_;
   const FontSpec& mapFont_;
-  RecordingCanvas& dc_;
+  ScriptDrawing& dc_;
   LogicalPalette& pal_;
   std::string line_;
   std::vector<Point> points_;
@@ -347,8 +347,8 @@ void ForEachLine(std::string_view text, F&& each) {
 }  // namespace
 
 void RenderScript(Prompter& hDlg, std::string_view file1, std::string_view file2,
-                  const FontSpec& hfFont, RecordingCanvas& hMetaFile, LogicalPalette& hpal) {
-  hMetaFile.ops.clear();
+                  const FontSpec& hfFont, ScriptDrawing& hMetaFile, LogicalPalette& hpal) {
+  hMetaFile.clear();
   hpal.entries.clear();
   Renderer renderer(hDlg, hfFont, hMetaFile, hpal);
   ForEachLine(file1, [&](std::string_view line) { renderer.line(line); });
@@ -357,7 +357,7 @@ void RenderScript(Prompter& hDlg, std::string_view file1, std::string_view file2
 }
 
 int GetScript(Prompter& hDlg, const GameDir& dir, std::string_view szFileName1,
-              std::string_view szFileName2, const FontSpec& hfFont, RecordingCanvas& hMetaFile,
+              std::string_view szFileName2, const FontSpec& hfFont, ScriptDrawing& hMetaFile,
               LogicalPalette& hpal, std::string* hBox) {
   const Bytes first = dir.read(szFileName1).value_or(Bytes{});
   const Bytes second = dir.read(szFileName2).value_or(Bytes{});

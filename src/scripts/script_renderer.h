@@ -9,8 +9,8 @@
 #include "platform/canvas.h"
 #include "platform/game_dir.h"
 #include "platform/prompter.h"
-#include "platform/recording_canvas.h"
 #include "starmap/palette.h"
+#include "starmap/script_drawing.h"
 
 namespace vt {
 
@@ -27,13 +27,13 @@ inline constexpr const char* szSkipScriptErrors =
 // the second text; invalid commands are reported through hDlg with their line number.
 // hfFont is the map font, the font of texts until a font command chooses another.
 void RenderScript(Prompter& hDlg, std::string_view file1, std::string_view file2,
-                  const FontSpec& hfFont, RecordingCanvas& hMetaFile, LogicalPalette& hpal);
+                  const FontSpec& hfFont, ScriptDrawing& hMetaFile, LogicalPalette& hpal);
 
 // Reads the files szFileName1 and szFileName2 of dir (a file that cannot be read reads as
 // empty) and renders them. hBox, when given, receives the whole text of the first file.
 // Returns 1.
 int GetScript(Prompter& hDlg, const GameDir& dir, std::string_view szFileName1,
-              std::string_view szFileName2, const FontSpec& hfFont, RecordingCanvas& hMetaFile,
+              std::string_view szFileName2, const FontSpec& hfFont, ScriptDrawing& hMetaFile,
               LogicalPalette& hpal, std::string* hBox = nullptr);
 
 }  // namespace vt

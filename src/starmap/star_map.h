@@ -6,10 +6,10 @@
 
 #include "gamefiles/game_state.h"
 #include "platform/canvas.h"
-#include "platform/recording_canvas.h"
 #include "starmap/display_options.h"
 #include "starmap/info_bar_data.h"
 #include "starmap/map_coordinates.h"
+#include "starmap/script_drawing.h"
 
 namespace vt {
 
@@ -25,7 +25,7 @@ struct StarMap {
   Color crColor = RGB(0, 0, 0);    // map label colour
   std::uint16_t xSheet = 0;        // printer sheet size in millimetres, 0 when unknown
   std::uint16_t ySheet = 0;
-  RecordingCanvas script;          // the map script's drawing, played under the map
+  ScriptDrawing script;            // the map script's drawing, played under the map
   // The map script's files: the role's SCRIPT and TEMP files, or what a script window
   // loaded in their place.
   std::string szScriptFileName;

@@ -264,46 +264,47 @@ bool MapScriptPoint(const DISPLAY_OPTIONS& d, std::int32_t X, std::int32_t Y, Po
   return std::abs(out.x) < kScriptCoordLimit && std::abs(out.y) < kScriptCoordLimit;
 }
 
-bool MapScriptPoints(const DISPLAY_OPTIONS& d, const std::vector<Point>& in,
-                     std::vector<Point>& out) {
+bool MapScriptPoints(const DISPLAY_OPTIONS& d, std::span<const Point> in, std::vector<Point>& out) {
   out.resize(in.size());
   for (std::size_t i = 0; i < in.size(); ++i)
     if (!MapScriptPoint(d, in[i].x, in[i].y, out[i])) return false;
   return true;
 }
 
-using R = RecordingCanvas;
+using Op = ScriptDrawing::Op;
+using Kind = ScriptDrawing::Kind;
 
 // The pens, brushes, fonts, colours and alignment of the recording reach the canvas only
 // before an operation that is drawn, each kind once with its latest value: what lies out
 // of sight then costs the canvas nothing.
 class ScriptState {
  public:
-  explicit ScriptState(Canvas& hdc) : hdc_(hdc) {}
+  ScriptState(Canvas& hdc, const ScriptDrawing& script) : hdc_(hdc), script_(script) {}
 
   // Takes a state operation; false for a drawing one.
-  bool take(const R::Op& op) {
-    if (const auto* o = std::get_if<R::SetPen>(&op)) pen_ = *o;
-    else if (const auto* b = std::get_if<R::SetBrush>(&op)) brush_ = *b;
-    else if (const auto* c = std::get_if<R::SetTextColor>(&op)) textColor_ = *c;
-    else if (const auto* t = std::get_if<R::SetTextAlign>(&op)) align_ = *t;
-    else if (const auto* f = std::get_if<R::SetFont>(&op)) {
-      font_ = &f->font;
-      fontPending_ = true;
-    } else {
-      return false;
+  bool take(const Op& op) {
+    switch (op.kind) {
+      case Kind::Pen: pen_ = op; return true;
+      case Kind::Brush:
+      case Kind::HollowBrush: brush_ = op; return true;
+      case Kind::TextColor: textColor_ = op.value; return true;
+      case Kind::TextAlign: align_ = op.value; return true;
+      case Kind::Font:
+        font_ = &script_.font(op);
+        fontPending_ = true;
+        return true;
+      default: return false;
     }
-    return true;
   }
 
   // Hands what changed to the canvas.
   void apply() {
     if (fontPending_) hdc_.setFont(*font_);
     fontPending_ = false;
-    if (pen_) hdc_.setPen(pen_->style, pen_->color);
-    if (brush_) hdc_.setBrush(brush_->fill);
-    if (textColor_) hdc_.setTextColor(textColor_->color);
-    if (align_) hdc_.setTextAlign(align_->flags);
+    if (pen_) hdc_.setPen(pen_->style, pen_->value);
+    if (brush_) hdc_.setBrush(brush_->kind == Kind::Brush ? std::optional<Color>(brush_->value) : std::nullopt);
+    if (textColor_) hdc_.setTextColor(*textColor_);
+    if (align_) hdc_.setTextAlign(*align_);
     pen_.reset();
     brush_.reset();
     textColor_.reset();
@@ -315,10 +316,11 @@ class ScriptState {
 
  private:
   Canvas& hdc_;
-  std::optional<R::SetPen> pen_;
-  std::optional<R::SetBrush> brush_;
-  std::optional<R::SetTextColor> textColor_;
-  std::optional<R::SetTextAlign> align_;
+  const ScriptDrawing& script_;
+  std::optional<Op> pen_;
+  std::optional<Op> brush_;
+  std::optional<Color> textColor_;
+  std::optional<unsigned> align_;
   const FontSpec* font_ = nullptr;
   bool fontPending_ = false;
 };
@@ -359,25 +361,26 @@ class ReplayArea {
 
 }  // namespace
 
-void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTIONS& pDisOp,
+void PlayScript(Canvas& hdc, const ScriptDrawing& script, const DISPLAY_OPTIONS& pDisOp,
                 std::optional<Size> area) {
   const ReplayArea visible(area);
   std::vector<Point> mapped;
   // Both passes replay the state of pens, brushes, fonts, colours and alignment.
-  ScriptState state(hdc);
+  ScriptState state(hdc, script);
 
   // First the filled shapes, so that every line and text of the script lies over them.
-  for (const R::Op& op : script.ops) {
+  for (const Op& op : script.ops()) {
     if (state.take(op)) continue;
-    if (const auto* e = std::get_if<R::Ellipse>(&op)) {
+    if (op.kind == Kind::Ellipse) {
+      const std::span<const Point> box = script.points(op);
       Point lt, rb;
-      if (MapScriptPoint(pDisOp, e->left, e->top, lt) &&
-          MapScriptPoint(pDisOp, e->right, e->bottom, rb) && !visible.misses(lt.x, lt.y, rb.x, rb.y)) {
+      if (MapScriptPoint(pDisOp, box[0].x, box[0].y, lt) && MapScriptPoint(pDisOp, box[1].x, box[1].y, rb) &&
+          !visible.misses(lt.x, lt.y, rb.x, rb.y)) {
         state.apply();
         hdc.ellipse(lt.x, lt.y, rb.x, rb.y);
       }
-    } else if (const auto* p = std::get_if<R::Polygon>(&op)) {
-      if (p->points.size() <= kMaxScriptPolygon && MapScriptPoints(pDisOp, p->points, mapped) &&
+    } else if (op.kind == Kind::Polygon) {
+      if (op.count <= kMaxScriptPolygon && MapScriptPoints(pDisOp, script.points(op), mapped) &&
           !visible.misses(mapped)) {
         state.apply();
         hdc.polygon(mapped);
@@ -388,9 +391,9 @@ void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTION
 
   hdc.setTextAlign(TA_CENTER | TA_TOP);
   std::vector<Point> run;
-  for (const R::Op& op : script.ops) {
+  for (const Op& op : script.ops()) {
     if (state.take(op)) continue;
-    if (const auto* l = std::get_if<R::Polyline>(&op)) {
+    if (op.kind == Kind::Polyline) {
       // Each segment stands alone: one that leaves the range drops out, the rest stay.
       auto flush = [&] {
         if (run.size() >= 2 && !visible.misses(run)) {
@@ -399,7 +402,7 @@ void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTION
         }
         run.clear();
       };
-      for (const Point& pt : l->points) {
+      for (const Point& pt : script.points(op)) {
         Point m;
         if (MapScriptPoint(pDisOp, pt.x, pt.y, m)) {
           run.push_back(m);
@@ -408,11 +411,12 @@ void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTION
         }
       }
       flush();
-    } else if (const auto* t = std::get_if<R::TextOut>(&op)) {
+    } else if (op.kind == Kind::Text) {
+      const Point anchor = script.anchor(op);
       Point at;
-      if (MapScriptPoint(pDisOp, t->at.x, t->at.y, at) && !visible.missesText(at, t->text.size(), state.font())) {
+      if (MapScriptPoint(pDisOp, anchor.x, anchor.y, at) && !visible.missesText(at, op.count, state.font())) {
         state.apply();
-        hdc.textOut(at, t->text);
+        hdc.textOut(at, script.text(op));
       }
     }
   }

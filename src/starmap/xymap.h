@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "platform/canvas.h"
-#include "platform/recording_canvas.h"
 #include "starmap/display_options.h"
+#include "starmap/script_drawing.h"
 #include "starmap/star_map.h"
 
 namespace vt {
@@ -37,7 +37,7 @@ void XYMap(Canvas& hdc, const StarMap& map, const DISPLAY_OPTIONS& pDisOp, std::
 // them. An operation that maps to a coordinate of 32767 twips or more in magnitude is not
 // drawn, nor a polygon of more than 53 points. Given the drawing area (twips from the
 // origin), operations wholly outside it are passed over.
-void PlayScript(Canvas& hdc, const RecordingCanvas& script, const DISPLAY_OPTIONS& pDisOp,
+void PlayScript(Canvas& hdc, const ScriptDrawing& script, const DISPLAY_OPTIONS& pDisOp,
                 std::optional<Size> area = std::nullopt);
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "demo/demo_game.h"
+#include "platform/recording_canvas.h"
 #include "scripts/map_scripts.h"
 #include "scripts/message_scanner.h"
 #include "scripts/script_renderer.h"
@@ -62,7 +63,8 @@ TEST_F(DemoScripts, BothScriptsRenderWithoutErrorsAndUseEveryCommand) {
   LoadMapScript(prompter, map);
   EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front().text;
   using R = RecordingCanvas;
-  const RecordingCanvas& s = map.script;
+  RecordingCanvas s;
+  map.script.replay(s);
   EXPECT_FALSE(s.all<R::Ellipse>().empty());
   EXPECT_FALSE(s.all<R::Polygon>().empty());
   EXPECT_GE(s.all<R::Polyline>().size(), 1u + 8u * 2u);  // the route, two explosions

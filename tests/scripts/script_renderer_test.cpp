@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/recording_canvas.h"
 #include "starmap/xymap.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
@@ -20,10 +21,22 @@ FontSpec MapFont() {
   return f;
 }
 
+// What a drawing records, call by call.
+RecordingCanvas Replayed(const ScriptDrawing& drawing) {
+  RecordingCanvas dc;
+  drawing.replay(dc);
+  return dc;
+}
+
 struct Rendered {
   test::FakePrompter prompter;
-  RecordingCanvas dc;
+  ScriptDrawing drawing;
+  RecordingCanvas dc;  // the drawing's calls
   LogicalPalette pal;
+  void render(std::string_view file1, std::string_view file2) {
+    RenderScript(prompter, file1, file2, MapFont(), drawing, pal);
+    dc = Replayed(drawing);
+  }
   // The operations after the four that start every rendering, without the map font that
   // starts the second file.
   std::vector<R::Op> ops() const { return {dc.ops.begin() + 4, dc.ops.end() - 1}; }
@@ -31,7 +44,7 @@ struct Rendered {
 
 std::unique_ptr<Rendered> Render(std::string_view file1, std::string_view file2 = {}) {
   auto r = std::make_unique<Rendered>();
-  RenderScript(r->prompter, file1, file2, MapFont(), r->dc, r->pal);
+  r->render(file1, file2);
   return r;
 }
 
@@ -203,8 +216,7 @@ TEST(ScriptRendererTest, NumbersBeyondTheirRangeSaturate) {
 TEST(ScriptRendererTest, AfterAFewErrorBoxesEachOffersToSkipTheRest) {
   auto r = std::make_unique<Rendered>();
   r->prompter.answers = {Answer::Ok, Answer::Ok, Answer::Ok, Answer::Ok, Answer::Cancel};
-  RenderScript(r->prompter, std::string(10, '\n') + "pen\npen\npen\npen\npen\npen\npen",
-               "circle", MapFont(), r->dc, r->pal);
+  r->render(std::string(10, '\n') + "pen\npen\npen\npen\npen\npen\npen", "circle");
   ASSERT_EQ(r->prompter.shown.size(), 5u);
   for (int i = 0; i < kScriptErrorsBeforeSkip; ++i)
     EXPECT_EQ(r->prompter.shown[i].options.buttons, Buttons::Ok);
@@ -212,7 +224,7 @@ TEST(ScriptRendererTest, AfterAFewErrorBoxesEachOffersToSkipTheRest) {
   EXPECT_EQ(r->prompter.shown[4].text, std::string("Invalid pen.\nLine 15: pen") + szSkipScriptErrors);
 
   // Each rendering starts counting again.
-  RenderScript(r->prompter, "pen", "", MapFont(), r->dc, r->pal);
+  r->render("pen", "");
   EXPECT_EQ(r->prompter.shown.size(), 6u);
 }
 
@@ -233,7 +245,7 @@ TEST(ScriptRendererTest, PolygonsOfMoreThan53PointsAreRecordedButNotDrawn) {
   view.xOffset = 1000;
   view.yOffset = 1000;
   RecordingCanvas screen;
-  PlayScript(screen, r->dc, view);
+  PlayScript(screen, r->drawing, view);
   const auto drawn = screen.all<R::Polygon>();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].points.size(), 50u);
@@ -244,20 +256,21 @@ TEST(ScriptRendererTest, GetScriptReadsBothFilesAndEchoesTheFirst) {
   dir.write("PLAYER3/SCRIPT3.DAT", "pen(1,2,3) line (1,1) (2,2)\n");
   dir.write("PLAYER3/temp3.dat", "brush(1,2,3)\n");
   test::FakePrompter prompter;
-  RecordingCanvas dc;
+  ScriptDrawing drawing;
   LogicalPalette pal;
   std::string box = "old";
   EXPECT_EQ(GetScript(prompter, GameDir(dir.path()), "PLAYER3\\SCRIPT3.DAT", "PLAYER3\\TEMP3.DAT",
-                      MapFont(), dc, pal, &box),
+                      MapFont(), drawing, pal, &box),
             1);
+  RecordingCanvas dc = Replayed(drawing);
   EXPECT_EQ(box, "pen(1,2,3) line (1,1) (2,2)\n");
   EXPECT_EQ(dc.all<R::Polyline>().size(), 1u);
   EXPECT_EQ(dc.all<R::SetBrush>().at(1).fill, RGB(1, 2, 3));
   EXPECT_EQ(pal.entries, std::vector<Color>{RGB(1, 2, 3)});
 
   // Missing files draw nothing and report nothing; the old drawing is gone.
-  GetScript(prompter, GameDir(dir.path()), "NONE.DAT", "NONE2.DAT", MapFont(), dc, pal, &box);
-  EXPECT_EQ(dc.ops.size(), 5u);
+  GetScript(prompter, GameDir(dir.path()), "NONE.DAT", "NONE2.DAT", MapFont(), drawing, pal, &box);
+  EXPECT_EQ(Replayed(drawing).ops.size(), 5u);
   EXPECT_TRUE(pal.entries.empty());
   EXPECT_EQ(box, "");
   EXPECT_TRUE(prompter.shown.empty());

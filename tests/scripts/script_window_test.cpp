@@ -13,6 +13,7 @@
 
 #include "platform/dialog_items.h"
 #include "platform/font_attributes.h"
+#include "platform/recording_canvas.h"
 #include "scripts/map_scripts.h"
 #include "scripts/script_renderer.h"
 #include "scripts/script_window.h"
@@ -68,10 +69,16 @@ class ScriptWindows : public ::testing::Test {
     const auto bytes = dir.read(name);
     return {bytes.begin(), bytes.end()};
   }
+  // The calls of the map script's drawing.
+  RecordingCanvas recorded() const {
+    RecordingCanvas calls;
+    map->script.replay(calls);
+    return calls;
+  }
   // The kinds of the map's drawing operations, in order.
   std::vector<std::size_t> drawn() const {
     std::vector<std::size_t> kinds;
-    for (const R::Op& op : map->script.ops)
+    for (const R::Op& op : recorded().ops)
       if (std::holds_alternative<R::Polyline>(op) || std::holds_alternative<R::Ellipse>(op))
         kinds.push_back(op.index());
     return kinds;
@@ -128,7 +135,7 @@ TEST_F(ScriptWindows, UpdateWritesEveryLineWholeWithoutTheEmptyOnesAndRendersItA
   EXPECT_EQ(file("player1/SCRIPT1.DAT"),
             "Brush(1,2,3) Circle (40,40) 4\n" + longText.toStdString() + "\n");
   EXPECT_EQ(editor(w).toPlainText(), text);  // the empty lines stay until the next reload
-  const auto texts = map->script.all<R::TextOut>();
+  const auto texts = recorded().all<R::TextOut>();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text.size(), kMaxScriptText);
   EXPECT_EQ(drawn(), (std::vector<std::size_t>{kCircle, kCircle}));  // script, then the scan
@@ -201,14 +208,14 @@ TEST_F(ScriptWindows, HiddenScriptsAreOfferedAndNoLeavesTheMapWithoutThemWhileTh
     map->iStat &= static_cast<std::uint16_t>(~kStatScript);
     prompter.shown.clear();
     prompter.answers = {answer};
-    map->script.ops.clear();
+    map->script.clear();
     ScriptWindow& w = open(ScriptKind::File);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, "Display script in star map?");
     EXPECT_EQ(prompter.shown[0].options.buttons, Buttons::YesNo);
     EXPECT_EQ(prompter.shown[0].options.icon, Icon::Question);
     EXPECT_EQ((map->iStat & kStatScript) != 0, answer == Answer::Yes);
-    EXPECT_FALSE(map->script.ops.empty());
+    EXPECT_FALSE(map->script.empty());
     delete &w;
   }
 }
@@ -231,7 +238,7 @@ TEST_F(ScriptWindows, TheFontCommandInsertsTheChosenFontWithUnderlineAndKeepsItF
   EXPECT_EQ(chooserAsked[1], (FontSpec{-12, 700, true, 49, "Courier New", true}));
   // The inserted command reads back as the font that was chosen.
   click(w, 179);
-  const auto fonts = map->script.all<R::SetFont>();
+  const auto fonts = recorded().all<R::SetFont>();
   EXPECT_TRUE(std::any_of(fonts.begin(), fonts.end(), [](const R::SetFont& f) {
     return f.font == FontSpec{-12, 700, true, 49, "Courier New", true};
   }));

@@ -421,7 +421,7 @@ TEST(XYMapTest, TheScriptIsPlayedFirstAndOnlyWithItsFlag) {
 TEST(XYMapTest, ScriptFillsLieUnderItsLinesAndTexts) {
   DISPLAY_OPTIONS d;
   d.iZoom = 10;
-  R script;
+  ScriptDrawing script;
   script.setPen(PenStyle::Solid, RGB(255, 0, 0));
   script.line({1000, 1000}, {1100, 1100});
   script.textOut({1050, 1050}, "Mine");
@@ -449,7 +449,7 @@ TEST(XYMapTest, ScriptOperationsBeyondTheReplaysReachAreDropped) {
     for (int i = 0; i < n; ++i) p.push_back({1000 + i, 1000 + i % 2});
     return p;
   };
-  R script;
+  ScriptDrawing script;
   script.polygon(polygon(53));
   script.polygon(polygon(54));            // too long a record to replay
   script.ellipse(4266, 1010, 4286, 990);  // right edge at 32860 twips
@@ -478,7 +478,7 @@ TEST(XYMapTest, TheScriptsReplayPassesOverWhatLiesOutsideTheAreaAndDrawsTheSameP
   d.xOffset = 1000;
   d.yOffset = 1000;
   const Size area{6000, 4000};  // 600 by 400 map units from (1000,1000)
-  R script;
+  ScriptDrawing script;
   FontSpec big;
   big.height = -20;
   script.setFont(big);

@@ -1,0 +1,58 @@
+// Recording into the map script's display list and replaying it.
+#include "starmap/script_drawing.h"
+
+namespace vt {
+
+void ScriptDrawing::clear() {
+  ops_.clear();
+  points_.clear();
+  chars_.clear();
+  fonts_.clear();
+}
+
+void ScriptDrawing::setFont(const FontSpec& font) {
+  // Scripts tend to name the same font again and again: it is kept once for a run of them.
+  if (fonts_.empty() || fonts_.back() != font) fonts_.push_back(font);
+  ops_.push_back({Kind::Font, PenStyle::Null, static_cast<std::uint32_t>(fonts_.size() - 1), 0, 0});
+}
+
+void ScriptDrawing::textOut(Point at, std::string_view text) {
+  ops_.push_back({Kind::Text, PenStyle::Null, static_cast<std::uint32_t>(chars_.size()), pointCount(),
+                  static_cast<std::uint32_t>(text.size())});
+  points_.push_back(at);
+  chars_.append(text);
+}
+
+void ScriptDrawing::ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  ops_.push_back({Kind::Ellipse, PenStyle::Null, 0, pointCount(), 2});
+  points_.push_back({left, top});
+  points_.push_back({right, bottom});
+}
+
+void ScriptDrawing::addShape(Kind kind, std::span<const Point> points) {
+  ops_.push_back({kind, PenStyle::Null, 0, pointCount(), static_cast<std::uint32_t>(points.size())});
+  points_.insert(points_.end(), points.begin(), points.end());
+}
+
+void ScriptDrawing::replay(Canvas& target) const {
+  for (const Op& op : ops_) {
+    switch (op.kind) {
+      case Kind::Pen: target.setPen(op.style, op.value); break;
+      case Kind::Brush: target.setBrush(op.value); break;
+      case Kind::HollowBrush: target.setBrush(std::nullopt); break;
+      case Kind::TextColor: target.setTextColor(op.value); break;
+      case Kind::TextAlign: target.setTextAlign(op.value); break;
+      case Kind::Font: target.setFont(font(op)); break;
+      case Kind::Text: target.textOut(anchor(op), text(op)); break;
+      case Kind::Ellipse: {
+        const std::span<const Point> box = points(op);
+        target.ellipse(box[0].x, box[0].y, box[1].x, box[1].y);
+        break;
+      }
+      case Kind::Polygon: target.polygon(points(op)); break;
+      case Kind::Polyline: target.polyline(points(op)); break;
+    }
+  }
+}
+
+}  // namespace vt
