@@ -6,6 +6,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <vector>
 
@@ -29,23 +33,6 @@ std::int32_t Truncate(double v) {
   return static_cast<std::int32_t>(std::clamp<double>(
       std::trunc(v), std::numeric_limits<std::int32_t>::min(),
       std::numeric_limits<std::int32_t>::max()));
-}
-
-// Letters outside double quotes become lower case; each quote toggles the state. The line
-// is lowered whole, which the compiler does many bytes at a time, and the quoted stretches
-// are then copied back from raw.
-void LowerOutsideQuotes(std::string& line, std::string_view raw) {
-  std::ranges::transform(raw, line.begin(), [](char c) {
-    return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  for (std::size_t open = raw.find('"'); open != std::string_view::npos;) {
-    const std::size_t close = raw.find('"', open + 1);
-    const std::size_t end = std::min(close, raw.size());
-    std::copy(raw.begin() + static_cast<std::ptrdiff_t>(open + 1), raw.begin() + static_cast<std::ptrdiff_t>(end),
-              line.begin() + static_cast<std::ptrdiff_t>(open + 1));
-    if (close == std::string_view::npos) return;
-    open = raw.find('"', close + 1);
-  }
 }
 
 enum class Keyword { Pen, Brush, Circle, Explosion, Polygon, Line, Text, Font };
@@ -76,19 +63,136 @@ constexpr std::array<std::uint8_t, 65536> kKeywordPairs = [] {
   return pairs;
 }();
 
+// The line is read 16 places at a time: a line is kept with this many zero bytes after it.
+constexpr std::size_t kLinePadding = 16;
+
+using Block = unsigned char __attribute__((vector_size(16)));
+
+Block LoadBlock(const char* p) {
+  Block b;
+  std::memcpy(&b, p, sizeof b);
+  return b;
+}
+void StoreBlock(char* p, Block b) { std::memcpy(p, &b, sizeof b); }
+
+// The places where a comparison of blocks holds (its bytes are 0xFF there, 0 elsewhere),
+// as bits: bit i for place i.
+template <typename Result>
+std::uint32_t PlacesOf(Result hit) {
+#if defined(__SSE2__)
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hit)));
+#else
+  // Each byte's low bit moves to bit 56 + its place; no two bytes' products meet.
+  auto places = [](std::uint64_t v) {
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    return static_cast<std::uint32_t>(((v & 0x0101010101010101u) * 0x0102040810204080u) >> 56);
+  };
+  std::uint64_t half[2];
+  std::memcpy(half, &hit, sizeof half);
+  return places(half[0]) | places(half[1]) << 8;
+#endif
+}
+
+// Writes raw into line with the letters outside double quotes in lower case (each quote
+// toggles the state), followed by kLinePadding zero bytes; line has room for both. The
+// line is lowered 16 places at a time, the last block overlapping the one before it, and
+// the quoted stretches are then copied back from raw.
+void PrepareLine(char* line, std::string_view raw) {
+  const std::size_t n = raw.size();
+  bool quotes = false;
+  if (n >= sizeof(Block)) {
+    Block seen{};
+    auto lower = [&](std::size_t at) {
+      const Block b = LoadBlock(raw.data() + at);
+      seen |= b == static_cast<unsigned char>('"');
+      const Block upper = reinterpret_cast<Block>(b - static_cast<unsigned char>('A') < 26);
+      StoreBlock(line + at, b + (upper & 32));
+    };
+    for (std::size_t at = 0; at + sizeof(Block) <= n; at += sizeof(Block)) lower(at);
+    lower(n - sizeof(Block));
+    quotes = PlacesOf(seen) != 0;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const char c = raw[i];
+      line[i] = static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c - 'A' + 'a') : c;
+      quotes |= c == '"';
+    }
+  }
+  StoreBlock(line + n, Block{});
+  if (!quotes) return;
+  for (std::size_t open = raw.find('"'); open != std::string_view::npos;) {
+    const std::size_t close = raw.find('"', open + 1);
+    const std::size_t end = std::min(close, n);
+    std::copy(raw.begin() + static_cast<std::ptrdiff_t>(open + 1), raw.begin() + static_cast<std::ptrdiff_t>(end),
+              line + open + 1);
+    if (close == std::string_view::npos) return;
+    open = raw.find('"', close + 1);
+  }
+}
+
+// The first place of c at or after from in a line followed by kLinePadding readable
+// bytes, or npos: the short searches of a line without a call to the library.
+std::size_t Find(std::string_view line, char c, std::size_t from) {
+  for (std::size_t block = from; block < line.size(); block += kLinePadding) {
+    if (const std::uint32_t hits = PlacesOf(LoadBlock(line.data() + block) == static_cast<unsigned char>(c))) {
+      const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(hits));
+      return at < line.size() ? at : std::string_view::npos;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// For the 16 places from p, a mask with bit i set where place i begins a keyword's first
+// two letters; one block of a line without a keyword costs a few vector operations.
+std::uint32_t KeywordStarts(const char* p) {
+  const Block first = LoadBlock(p), second = LoadBlock(p + 1);
+  Block hit{};
+  for (const auto& keyword : kKeywords)
+    hit |= (first == static_cast<unsigned char>(keyword.first[0])) &
+           (second == static_cast<unsigned char>(keyword.first[1]));
+  return PlacesOf(hit);
+}
+
+// A keyword as a block: its letters, and the places beyond it marked all ones.
+struct KeywordBlock {
+  Block letters{};
+  Block beyond{};
+};
+const std::array<KeywordBlock, kKeywords.size()>& KeywordBlocks() {
+  static const auto blocks = [] {
+    std::array<KeywordBlock, kKeywords.size()> b{};
+    for (std::size_t k = 0; k < kKeywords.size(); ++k)
+      for (std::size_t i = 0; i < sizeof(Block); ++i) {
+        if (i < kKeywords[k].first.size()) b[k].letters[i] = static_cast<unsigned char>(kKeywords[k].first[i]);
+        else b[k].beyond[i] = 0xFF;
+      }
+    return b;
+  }();
+  return blocks;
+}
+
+// Whether the 16 bytes from p begin with the keyword.
+bool StartsWithKeyword(const char* p, const KeywordBlock& keyword) {
+  return PlacesOf((LoadBlock(p) == keyword.letters) | keyword.beyond) == 0xFFFF;
+}
+
 // One pass over the line finds what a search for each keyword would: its first place.
+// The line is followed by kLinePadding readable bytes.
 KeywordPlaces FindKeywords(std::string_view line) {
   KeywordPlaces at;
   at.fill(std::string_view::npos);
   unsigned missing = (1u << kKeywords.size()) - 1;
-  for (std::size_t i = 0; i + 1 < line.size() && missing != 0; ++i) {
-    unsigned candidates = kKeywordPairs[PairIndex(line[i], line[i + 1])] & missing;
-    while (candidates != 0) {
-      const int k = std::countr_zero(candidates);
-      candidates &= candidates - 1;
-      if (line.substr(i).starts_with(kKeywords[static_cast<std::size_t>(k)].first)) {
-        at[static_cast<std::size_t>(k)] = i;
-        missing &= ~(1u << k);
+  for (std::size_t block = 0; block + 1 < line.size() && missing != 0; block += kLinePadding) {
+    for (std::uint32_t starts = KeywordStarts(line.data() + block); starts != 0; starts &= starts - 1) {
+      const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(starts));
+      unsigned candidates = kKeywordPairs[PairIndex(line[i], line[i + 1])] & missing;
+      while (candidates != 0) {
+        const int k = std::countr_zero(candidates);
+        candidates &= candidates - 1;
+        if (StartsWithKeyword(line.data() + i, KeywordBlocks()[static_cast<std::size_t>(k)])) {
+          at[static_cast<std::size_t>(k)] = i;
+          missing &= ~(1u << k);
+        }
       }
     }
   }
@@ -126,8 +230,9 @@ class Renderer {
 
   void line(std::string_view raw) {
     ++iLine_;
-    line_.resize(raw.size());
-    LowerOutsideQuotes(line_, raw);
+    buffer_.resize(raw.size() + kLinePadding);
+    PrepareLine(buffer_.data(), raw);
+    line_ = std::string_view(buffer_).substr(0, raw.size());
     if (!line_.empty() && (line_[0] == ':' || line_[0] == ';')) return;
     bool hadPen = false, hadBrush = false;
     const KeywordPlaces places = FindKeywords(line_);
@@ -165,7 +270,7 @@ class Renderer {
   void error(std::string_view what, std::size_t at) {
     if (skipErrors_) return;
     std::string text = std::string(what) + "\nLine " + std::to_string(iLine_) + ": " +
-                       gameToUtf8(std::string_view(line_).substr(at));
+                       gameToUtf8(line_.substr(at));
     const bool offerSkip = ++errors_ > kScriptErrorsBeforeSkip;
     if (offerSkip) text += szSkipScriptErrors;
     const Answer a = prompter_.messageBox(
@@ -201,9 +306,9 @@ class Renderer {
   // The further points of a line or polygon: each "(" after the first one at or after the
   // keyword that is followed by "x,y)". A point without its closing parenthesis ends them.
   void readFurtherPoints(std::size_t at, std::vector<Point>& points, std::size_t limit) {
-    std::size_t from = line_.find('(', at);
+    std::size_t from = Find(line_, '(', at);
     while (from != std::string::npos && points.size() < limit) {
-      from = line_.find('(', from + 1);
+      from = Find(line_, '(', from + 1);
       if (from == std::string::npos) break;
       TextCursor in(line_, from + 1);
       Point p;
@@ -271,11 +376,11 @@ class Renderer {
 
   // The quoted text after position from: empty without a closing quote, nothing without
   // an opening one.
-  std::optional<std::string> quoted(std::size_t from, std::size_t limit, std::size_t& open) {
-    open = line_.find('"', from);
+  std::optional<std::string_view> quoted(std::size_t from, std::size_t limit, std::size_t& open) {
+    open = Find(line_, '"', from);
     if (open == std::string::npos) return std::nullopt;
-    const std::size_t close = line_.find('"', open + 1);
-    if (close == std::string::npos) return std::string();
+    const std::size_t close = Find(line_, '"', open + 1);
+    if (close == std::string::npos) return std::string_view();
     return line_.substr(open + 1, std::min(close - open - 1, limit));
   }
 
@@ -285,7 +390,7 @@ class Renderer {
     bool closed = false;
     if (!readFirstPoint(in, p, closed)) return error("Invalid text parameters.", at);
     std::size_t open = 0;
-    const std::optional<std::string> s = quoted(at + 1, kMaxScriptText, open);
+    const std::optional<std::string_view> s = quoted(at + 1, kMaxScriptText, open);
     if (!s) return;
     // The mark before the quote chooses the vertical alignment, the one before it the
     // horizontal alignment; so a horizontal mark alone stands where the vertical one goes
@@ -306,15 +411,16 @@ class Renderer {
           in.integer(pitch)))
       return error("Invalid font parameters.", at);
     std::size_t open = 0;
-    const std::optional<std::string> face = quoted(at + 1, kMaxScriptFace, open);
+    const std::optional<std::string_view> face = quoted(at + 1, kMaxScriptFace, open);
     if (!face) return error("Face name missing in font specification.", at);
-    FontSpec f;
+    // Every field is set; the face keeps the room of earlier ones.
+    FontSpec& f = font_;
     f.height = std::clamp(height, -kMaxFontPoints, kMaxFontPoints);
     f.weight = weight;
     f.italic = (flags & 0xFF) != 0;
     f.underline = ((flags >> 8) & 0xFF) != 0;
     f.pitchAndFamily = pitch & 0xFF;
-    f.face = *face;
+    f.face.assign(*face);
     dc_.setFont(f);
   }
 
@@ -322,8 +428,10 @@ class Renderer {
   const FontSpec& mapFont_;
   ScriptDrawing& dc_;
   LogicalPalette& pal_;
-  std::string line_;
+  std::string buffer_;     // the line in lower case outside quotes, then kLinePadding zeros
+  std::string_view line_;  // the line in buffer_
   std::vector<Point> points_;
+  FontSpec font_;
   int iLine_ = 0;
   int errors_ = 0;
   bool skipErrors_ = false;

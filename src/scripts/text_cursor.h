@@ -10,8 +10,9 @@
 
 namespace vt {
 
+// Blank, or one of tab, line feed, vertical tab, form feed and carriage return (9 to 13).
 inline constexpr bool IsWhite(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
 class TextCursor {
@@ -47,10 +48,12 @@ class TextCursor {
     bool negative = false;
     if (p < text_.size() && (text_[p] == '+' || text_[p] == '-')) negative = text_[p++] == '-';
     if (p >= text_.size() || text_[p] < '0' || text_[p] > '9') return false;
+    // Digits beyond the range of int are read but no longer counted.
     constexpr std::int64_t kLimit = std::int64_t(std::numeric_limits<int>::max()) + 1;
     std::int64_t magnitude = 0;
     for (; p < text_.size() && text_[p] >= '0' && text_[p] <= '9'; ++p)
-      magnitude = std::min<std::int64_t>(kLimit, magnitude * 10 + (text_[p] - '0'));
+      if (magnitude <= kLimit) magnitude = magnitude * 10 + (text_[p] - '0');
+    magnitude = std::min(magnitude, kLimit);
     const std::int64_t v = negative ? -magnitude : magnitude;
     value = static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
                                                       std::numeric_limits<int>::max()));
