@@ -130,6 +130,32 @@ TEST(ScriptRendererTest, QuotedTextsKeepTheirCaseAndOnlyLowerCaseKeywordsInsideT
   EXPECT_EQ(As<R::SetPen>(ops[2]).style, PenStyle::Null);
 }
 
+// Lines are read in blocks of 16 places: wherever a keyword, a quote or the line's end
+// falls, the line reads as it does at the start.
+TEST(ScriptRendererTest, CommandsReadTheSameAtEveryPlaceOfTheLine) {
+  for (std::size_t shift = 0; shift <= 40; ++shift) {
+    const std::string lead(shift, 'x');
+    SCOPED_TRACE(shift);
+    // A keyword after any number of other letters, its points and quoted text after it.
+    const auto r = Render(lead + "CIRCLE (1,2) 3\n" + lead + "Text (4,5) \"Q" + std::string(shift, 'W') +
+                          " pen\"\n" + lead + "pOLYGON (1,1) (2,2) (3,3)\n" + lead + "brush");
+    const auto ellipses = r->dc.all<R::Ellipse>();
+    ASSERT_EQ(ellipses.size(), 1u);
+    EXPECT_EQ(ellipses[0].left, -2);
+    const auto texts = r->dc.all<R::TextOut>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Q" + std::string(shift, 'W') + " pen");
+    ASSERT_EQ(r->dc.all<R::Polygon>().size(), 1u);
+    EXPECT_EQ(r->dc.all<R::Polygon>()[0].points.size(), 3u);
+    // The quoted "pen" is met in the second line, the keyword at the very end in the last.
+    EXPECT_EQ(r->prompter.texts(), (std::vector<std::string>{"Invalid pen.\nLine 2: pen\"",
+                                                             "Invalid brush.\nLine 4: brush"}));
+  }
+  // A keyword is met only within its line: "pe" at the end of one line and "n" at the
+  // start of the next make no pen.
+  EXPECT_TRUE(Render(std::string(30, 'x') + "pe\nn(1,2,3)")->prompter.shown.empty());
+}
+
 TEST(ScriptRendererTest, InvalidCommandsAreReportedWithTheRestOfTheLine) {
   const struct {
     const char* line;
