@@ -48,8 +48,12 @@ constexpr std::array<std::pair<std::string_view, Keyword>, 8> kKeywords{{
     {"font", Keyword::Font},
 }};
 
-// Where each keyword first stands in a line (npos where it does not), in kKeywords' order.
-using KeywordPlaces = std::array<std::size_t, kKeywords.size()>;
+// Where each keyword first stands in a line, in kKeywords' order: bit k of found is set
+// when kKeywords[k] stands at at[k].
+struct KeywordPlaces {
+  unsigned found = 0;
+  std::array<std::size_t, kKeywords.size()> at;
+};
 
 // For each pair of bytes, the keywords that begin with it (bit k for kKeywords[k]): most
 // places of a line begin no keyword's first two letters, and one look-up says so.
@@ -179,9 +183,9 @@ bool StartsWithKeyword(const char* p, const KeywordBlock& keyword) {
 // One pass over the line finds what a search for each keyword would: its first place.
 // The line is followed by kLinePadding readable bytes.
 KeywordPlaces FindKeywords(std::string_view line) {
-  KeywordPlaces at;
-  at.fill(std::string_view::npos);
-  unsigned missing = (1u << kKeywords.size()) - 1;
+  KeywordPlaces places;
+  const unsigned all = (1u << kKeywords.size()) - 1;
+  unsigned missing = all;
   for (std::size_t block = 0; block + 1 < line.size() && missing != 0; block += kLinePadding) {
     for (std::uint32_t starts = KeywordStarts(line.data() + block); starts != 0; starts &= starts - 1) {
       const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(starts));
@@ -190,13 +194,14 @@ KeywordPlaces FindKeywords(std::string_view line) {
         const int k = std::countr_zero(candidates);
         candidates &= candidates - 1;
         if (StartsWithKeyword(line.data() + i, KeywordBlocks()[static_cast<std::size_t>(k)])) {
-          at[static_cast<std::size_t>(k)] = i;
+          places.at[static_cast<std::size_t>(k)] = i;
           missing &= ~(1u << k);
         }
       }
     }
   }
-  return at;
+  places.found = all & ~missing;
+  return places;
 }
 
 // The eight rays of an explosion: at 0, 45, ... 315 degrees from +y, clockwise, the angle
@@ -236,12 +241,12 @@ class Renderer {
     if (!line_.empty() && (line_[0] == ':' || line_[0] == ';')) return;
     bool hadPen = false, hadBrush = false;
     const KeywordPlaces places = FindKeywords(line_);
-    for (std::size_t k = 0; k < kKeywords.size(); ++k) {
-      if (places[k] == std::string::npos) continue;
+    for (unsigned found = places.found; found != 0; found &= found - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(found));
       const Keyword keyword = kKeywords[k].second;
       hadPen |= keyword == Keyword::Pen;
       hadBrush |= keyword == Keyword::Brush;
-      run(keyword, places[k]);
+      run(keyword, places.at[k]);
     }
     // A pen or brush serves only the line it is written on.
     if (hadPen) {

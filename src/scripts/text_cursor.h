@@ -17,53 +17,57 @@ inline constexpr bool IsWhite(char c) {
 
 class TextCursor {
  public:
-  explicit TextCursor(std::string_view text, std::size_t pos = 0) : text_(text), pos_(pos) {}
+  explicit TextCursor(std::string_view text, std::size_t pos = 0)
+      : begin_(text.data()), at_(text.data() + std::min(pos, text.size())), end_(text.data() + text.size()) {}
 
-  std::size_t pos() const { return pos_; }
+  std::size_t pos() const { return static_cast<std::size_t>(at_ - begin_); }
 
-  void skipWhite() {
-    while (pos_ < text_.size() && IsWhite(text_[pos_])) ++pos_;
-  }
+  void skipWhite() { at_ = SkipWhite(at_, end_); }
 
   // Exactly c at the position.
   bool literal(char c) {
-    if (pos_ >= text_.size() || text_[pos_] != c) return false;
-    ++pos_;
+    if (at_ == end_ || *at_ != c) return false;
+    ++at_;
     return true;
   }
 
   // White space, then one or more other characters (a word that is skipped).
   bool word() {
     skipWhite();
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && !IsWhite(text_[pos_])) ++pos_;
-    return pos_ > start;
+    const char* const start = at_;
+    while (at_ != end_ && !IsWhite(*at_)) ++at_;
+    return at_ != start;
   }
 
   // White space, an optional sign, then at least one decimal digit. A value beyond the
   // range of int saturates at its end instead of wrapping.
   bool integer(int& value) {
-    std::size_t p = pos_;
-    while (p < text_.size() && IsWhite(text_[p])) ++p;
+    const char* p = SkipWhite(at_, end_);
     bool negative = false;
-    if (p < text_.size() && (text_[p] == '+' || text_[p] == '-')) negative = text_[p++] == '-';
-    if (p >= text_.size() || text_[p] < '0' || text_[p] > '9') return false;
+    if (p != end_ && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p == end_ || !IsDigit(*p)) return false;
     // Digits beyond the range of int are read but no longer counted.
-    constexpr std::int64_t kLimit = std::int64_t(std::numeric_limits<int>::max()) + 1;
-    std::int64_t magnitude = 0;
-    for (; p < text_.size() && text_[p] >= '0' && text_[p] <= '9'; ++p)
-      if (magnitude <= kLimit) magnitude = magnitude * 10 + (text_[p] - '0');
-    magnitude = std::min(magnitude, kLimit);
-    const std::int64_t v = negative ? -magnitude : magnitude;
-    value = static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+    constexpr std::uint64_t kLimit = std::uint64_t(std::numeric_limits<int>::max()) + 1;
+    std::uint64_t magnitude = 0;
+    for (; p != end_ && IsDigit(*p); ++p)
+      if (magnitude <= kLimit) magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+    const std::int64_t v = static_cast<std::int64_t>(std::min(magnitude, kLimit));
+    value = static_cast<int>(std::clamp<std::int64_t>(negative ? -v : v, std::numeric_limits<int>::min(),
                                                       std::numeric_limits<int>::max()));
-    pos_ = p;
+    at_ = p;
     return true;
   }
 
  private:
-  std::string_view text_;
-  std::size_t pos_;
+  static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+  static const char* SkipWhite(const char* p, const char* end) {
+    while (p != end && IsWhite(*p)) ++p;
+    return p;
+  }
+
+  const char* begin_;
+  const char* at_;
+  const char* end_;
 };
 
 }  // namespace vt

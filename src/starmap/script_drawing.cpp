@@ -24,9 +24,8 @@ void ScriptDrawing::textOut(Point at, std::string_view text) {
 }
 
 void ScriptDrawing::ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  ops_.push_back({Kind::Ellipse, PenStyle::Null, 0, pointCount(), 2});
-  points_.push_back({left, top});
-  points_.push_back({right, bottom});
+  const Point corners[] = {{left, top}, {right, bottom}};
+  addShape(Kind::Ellipse, corners);
 }
 
 void ScriptDrawing::addShape(Kind kind, std::span<const Point> points) {
