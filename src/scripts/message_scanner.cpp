@@ -2,17 +2,17 @@
 #include "scripts/message_scanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "lib/game_paths.h"
 #include "messages/message_files.h"
-#include "scripts/action_format.h"
 #include "scripts/map_scripts.h"
 
 namespace vt {
 
-std::optional<std::string> ScanWriter::line(int definition, const ScanDefinition& d,
-                                            const ScanValues& v) {
+void ScanWriter::write(std::string& out, int definition, const ActionTemplate& action,
+                       const ScanValues& v) {
   std::optional<int> x = v.x, y = v.y;
   int radius = 0;  // a count of no mines or fewer gives no circle to speak of
   if (v.mines && *v.mines > 0) radius = static_cast<int>(std::sqrt(double(*v.mines)) + 0.5);
@@ -23,37 +23,47 @@ std::optional<std::string> ScanWriter::line(int definition, const ScanDefinition
   }
 
   // Definitions 1 and 2 share the first list, 3 and 4 the second, and so on.
-  std::vector<Place>& list = cLoc_[definition / 2];
+  PlaceList& list = lists_[static_cast<std::size_t>(definition / 2)];
   const Place place{x.value_or(-1), y.value_or(-1)};
-  if (std::find(list.begin(), list.end(), place) != list.end()) return std::nullopt;
-  if (list.size() < kDuplicateListSize) list.push_back(place);
+  const auto known = list.places.begin() + static_cast<std::ptrdiff_t>(list.size);
+  if (std::find(list.places.begin(), known, place) != known) return;
+  if (list.size < kDuplicateListSize) list.places[list.size++] = place;
 
-  std::vector<ActionValue> values;
-  if (x && y && v.mines) values = {*x, *y, radius};
-  else if (x && y) values = {*x, *y};
-  else if (x) values = {*x};
-  values.push_back(std::string_view(v.szString));
-  return FormatAction(d.action, values) + "\n";
+  std::array<ActionValue, 4> values;
+  std::size_t count = 0;
+  if (x) values[count++] = *x;
+  if (x && y) values[count++] = *y;
+  if (x && y && v.mines) values[count++] = radius;
+  values[count++] = std::string_view(v.szString);
+  action.append(out, std::span(values.data(), count));
+  out += '\n';
 }
+
+static_assert(kMaxScanDefinitions <= DefinitionIndex::kMaxPatterns);
 
 std::string ScanMessageFile(std::span<const std::uint8_t> file,
                             const std::vector<ScanDefinition>& definitions,
                             const GameState& game, std::uint16_t& count) {
   const MessageFileView view(file, false);
   count = view.count();
+  std::vector<ScanPattern> patterns;
+  std::vector<ActionTemplate> actions;
+  for (const ScanDefinition& d : definitions) {
+    patterns.emplace_back(d.pattern);
+    actions.emplace_back(d.action);
+  }
+  const DefinitionIndex index(patterns);
   std::string out = szTempScriptHead;
   ScanWriter writer(game);
   ScanValues values;
-  std::vector<WordSet> required;
-  for (const ScanDefinition& d : definitions) required.push_back(RequiredWords(d.pattern));
   ScanText message;
   for (std::size_t j = view.entries(); j-- > 0;) {
     message.assignStored(view.text(view.entry(j)));
-    for (std::size_t n = 0; n < definitions.size(); ++n) {
-      // Most definitions name a word the message lacks: they are passed over unread.
-      if (!message.words().holds(required[n])) continue;
-      if (!MatchDefinition(message, definitions[n].pattern, values)) continue;
-      if (auto line = writer.line(static_cast<int>(n), definitions[n], values)) out += *line;
+    // Most definitions name a word the message lacks: they are passed over unread.
+    for (std::uint32_t candidates = index.candidates(message); candidates != 0; candidates &= candidates - 1) {
+      const auto n = static_cast<std::size_t>(std::countr_zero(candidates));
+      if (!message.words().holds(patterns[n].required())) continue;
+      if (patterns[n].match(message, values)) writer.write(out, static_cast<int>(n), actions[n], values);
     }
   }
   out += szTempScriptTail;

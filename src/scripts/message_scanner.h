@@ -2,12 +2,14 @@
 // the map script, written into the role's temporary script file.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "gamefiles/game_state.h"
 #include "platform/profile.h"
 #include "platform/prompter.h"
+#include "scripts/action_format.h"
 #include "scripts/scan_definitions.h"
 #include "scripts/scan_matcher.h"
 
@@ -18,21 +20,27 @@ inline constexpr const char* szTempScriptTail = ";------------------------------
 inline constexpr int kDuplicateLists = 10;
 inline constexpr std::size_t kDuplicateListSize = 49;
 
-// The line a match writes (its end included), or nothing when its place is a duplicate.
-// Resolves planet numbers through the game's planets and keeps the duplicate lists.
+// Writes the line of a match, unless its place is a duplicate. Resolves planet numbers
+// through the game's planets and keeps the duplicate lists.
 class ScanWriter {
  public:
   explicit ScanWriter(const GameState& game) : game_(game) {}
-  // definition counts from 0.
-  std::optional<std::string> line(int definition, const ScanDefinition& d, const ScanValues& v);
+  // Appends the line (its end included) of a match of a definition (counting from 0) with
+  // the action.
+  void write(std::string& out, int definition, const ActionTemplate& action, const ScanValues& v);
 
  private:
   struct Place {
     int x, y;
     friend bool operator==(const Place&, const Place&) = default;
   };
+  // The first kDuplicateListSize places of a list's lines.
+  struct PlaceList {
+    std::array<Place, kDuplicateListSize> places;
+    std::size_t size = 0;
+  };
   const GameState& game_;
-  std::vector<Place> cLoc_[kDuplicateLists];
+  std::array<PlaceList, kDuplicateLists> lists_{};
 };
 
 // Every line the definitions draw from the messages of an incoming message file, from the

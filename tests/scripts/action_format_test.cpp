@@ -36,7 +36,11 @@ TEST(ActionFormatTest, ConversionsTakeTheValuesInOrderAndWriteNothingWithoutOneO
       // A character from a message must not end the script line.
       {"%c%c", {10, 'B'}, "B"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatAction(c.tmpl, c.values), c.expected) << c.tmpl;
+  for (const auto& c : cases) {
+    std::string line;
+    ActionTemplate(c.tmpl).append(line, c.values);
+    EXPECT_EQ(line, c.expected) << c.tmpl;
+  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ std::string Pattern(std::string_view definition) {
 
 std::optional<ScanValues> Match(std::string_view definition, std::string_view message) {
   ScanValues v;
-  if (!MatchDefinition(ScanText(message), Pattern(definition), v)) return std::nullopt;
+  if (!ScanPattern(Pattern(definition)).match(ScanText(message), v)) return std::nullopt;
   return v;
 }
 
