@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <system_error>
 
@@ -74,87 +75,132 @@ std::string Format(const Spec& c) {
   return format;
 }
 
-template <typename T>
-void AppendFormatted(std::string& out, const std::string& format, T value) {
-  char buffer[4 * kMaxActionWidth];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  const int n = std::snprintf(buffer, sizeof buffer, format.c_str(), value);
-#pragma GCC diagnostic pop
-  if (n > 0) out.append(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
+// Texts are copied sixteen characters at a time: the template keeps as many to spare after
+// its text, and a line as many past its end while it is written.
+constexpr std::size_t kCopyStep = 16;
+
+char* CopyText(char* to, const char* from, std::size_t size) {
+  for (std::size_t k = 0; k < size; k += kCopyStep) std::memcpy(to + k, from + k, kCopyStep);
+  return to + size;
 }
 
-// A plain %d, the common case, needs no format at all.
-void AppendDecimal(std::string& out, int value) {
-  char digits[16];
-  const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
-  if (ec == std::errc()) out.append(digits, end);
+constexpr std::size_t kDecimalRoom = 11;  // "-2147483648"
+
+// What the C library writes for the value, with a format that holds exactly this one
+// conversion, at to, which has room for kFormattedRoom characters.
+constexpr std::size_t kFormattedRoom = 4 * kMaxActionWidth;
+template <typename T>
+char* WriteFormatted(char* to, const std::string& format, T value) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  const int n = std::snprintf(to, kFormattedRoom, format.c_str(), value);
+#pragma GCC diagnostic pop
+  return n > 0 ? to + std::min<std::size_t>(static_cast<std::size_t>(n), kFormattedRoom - 1) : to;
 }
 
 }  // namespace
 
 ActionTemplate::ActionTemplate(std::string_view tmpl) {
-  Piece piece;
+  Piece piece{0, 0, std::nullopt};
+  const auto endPiece = [&](std::optional<Conversion> conversion) {
+    piece.size = text_.size() - piece.from;
+    piece.conversion = std::move(conversion);
+    pieces_.push_back(std::move(piece));
+    piece = {text_.size(), 0, std::nullopt};
+  };
   std::size_t pos = 0;
   while (pos < tmpl.size()) {
     const std::size_t percent = tmpl.find('%', pos);
-    piece.text.append(tmpl.substr(pos, percent - pos));
+    text_.append(tmpl.substr(pos, percent - pos));
     if (percent == std::string_view::npos) break;
     if (percent + 1 < tmpl.size() && tmpl[percent + 1] == '%') {
-      piece.text += '%';
+      text_ += '%';
       pos = percent + 2;
       continue;
     }
     Spec c;
     const std::size_t end = ReadSpec(tmpl, percent + 1, c);
     if (end == std::string_view::npos) {
-      piece.text += '%';
+      text_ += '%';
       pos = percent + 1;
       continue;
     }
     pos = end;
     if (c.star || c.kind == 'n') continue;
     const bool plain = c.flags.empty() && c.width < 0 && c.precision < 0;
-    piece.conversion = Conversion{c.kind, plain, c.precision >= 0, Format(c)};
-    pieces_.push_back(std::move(piece));
-    piece = {};
+    endPiece(Conversion{WritesOf(c.kind, plain), c.precision >= 0, Format(c)});
   }
-  if (!piece.text.empty()) pieces_.push_back(std::move(piece));
+  if (text_.size() > piece.from) endPiece(std::nullopt);
+  text_.append(kCopyStep, '\0');
 }
 
 void ActionTemplate::append(std::string& out, std::span<const ActionValue> values) const {
+  // The line is written into room made for the most it can take, then cut to its end.
+  std::size_t room = text_.size() + kCopyStep;
   std::size_t next = 0;  // the value the next conversion takes
+  for (const Piece& piece : pieces_)
+    if (piece.conversion && next < values.size()) room += Room(*piece.conversion, values[next++]);
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* to = out.data() + start;
+  next = 0;
   for (const Piece& piece : pieces_) {
-    out.append(piece.text);
-    if (piece.conversion && next < values.size()) AppendValue(out, *piece.conversion, values[next++]);
+    to = CopyText(to, text_.data() + piece.from, piece.size);
+    if (piece.conversion && next < values.size()) to = Write(to, *piece.conversion, values[next++]);
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+ActionTemplate::Writes ActionTemplate::WritesOf(char kind, bool plain) {
+  switch (kind) {
+    case 'd':
+    case 'i': return plain ? Writes::Decimal : Writes::Signed;
+    case 'c': return Writes::Character;
+    case 's': return plain ? Writes::PlainText : Writes::Text;
+    default: return Is(kIntegers, kind) ? Writes::Unsigned : Writes::Nothing;
   }
 }
 
-void ActionTemplate::AppendValue(std::string& out, const Conversion& c, const ActionValue& v) {
-  if (Is(kIntegers, c.kind)) {
-    const int* i = std::get_if<int>(&v);
-    if (!i) return;
-    // A control character would let a number from a message end the script line.
-    if (c.kind == 'c' && ((*i & 0xFF) < 32 || (*i & 0xFF) == 127)) return;
-    if (c.plain && (c.kind == 'd' || c.kind == 'i')) AppendDecimal(out, *i);
-    else if (c.kind == 'd' || c.kind == 'i' || c.kind == 'c') AppendFormatted(out, c.format, *i);
-    else AppendFormatted(out, c.format, static_cast<unsigned>(*i));
-  } else if (c.kind == 's') {
-    const std::string_view* s = std::get_if<std::string_view>(&v);
-    if (!s) return;
-    // A text as long as the limit allows is formatted; a longer one is its own width.
-    // Without flags, width or precision the text itself is the result, up to a NUL.
-    constexpr std::size_t kLimit = kMaxActionWidth;
-    if (c.plain && s->size() < kLimit) {
-      out.append(s->substr(0, s->find('\0')));
-    } else if (s->size() < kLimit || c.precise) {
-      char text[kLimit + 1];
-      *std::copy_n(s->begin(), std::min(s->size(), kLimit), text) = '\0';
-      AppendFormatted(out, c.format, static_cast<const char*>(text));
-    } else {
-      out.append(*s);
-    }
+std::size_t ActionTemplate::Room(const Conversion& c, const ActionValue& v) {
+  const std::string_view* s = std::get_if<std::string_view>(&v);
+  switch (c.writes) {
+    case Writes::Decimal: return kDecimalRoom;
+    case Writes::PlainText: return s ? s->size() : 0;
+    case Writes::Text: return s ? std::max(kFormattedRoom, s->size()) : 0;
+    case Writes::Nothing: return 0;
+    default: return kFormattedRoom;
   }
+}
+
+char* ActionTemplate::Write(char* to, const Conversion& c, const ActionValue& v) {
+  const int* i = std::get_if<int>(&v);
+  const std::string_view* s = std::get_if<std::string_view>(&v);
+  // A text as long as the limit allows is formatted; a longer one is its own width.
+  constexpr std::size_t kLimit = kMaxActionWidth;
+  switch (c.writes) {
+    case Writes::Decimal:
+      // The common case needs no format at all.
+      return i ? std::to_chars(to, to + kDecimalRoom, *i).ptr : to;
+    case Writes::Signed: return i ? WriteFormatted(to, c.format, *i) : to;
+    case Writes::Unsigned: return i ? WriteFormatted(to, c.format, static_cast<unsigned>(*i)) : to;
+    case Writes::Character:
+      // A control character would let a number from a message end the script line.
+      return i && (*i & 0xFF) >= 32 && (*i & 0xFF) != 127 ? WriteFormatted(to, c.format, *i) : to;
+    case Writes::PlainText:
+      if (!s) return to;
+      if (s->size() < kLimit) return std::copy_n(s->begin(), std::min(s->size(), s->find('\0')), to);
+      return std::copy(s->begin(), s->end(), to);
+    case Writes::Text:
+      if (!s) return to;
+      if (s->size() < kLimit || c.precise) {
+        char text[kLimit + 1];
+        *std::copy_n(s->begin(), std::min(s->size(), kLimit), text) = '\0';
+        return WriteFormatted(to, c.format, static_cast<const char*>(text));
+      }
+      return std::copy(s->begin(), s->end(), to);
+    case Writes::Nothing: break;
+  }
+  return to;
 }
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 // one with the values of a match without ever reading or writing beyond them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,20 +33,35 @@ class ActionTemplate {
   void append(std::string& out, std::span<const ActionValue> values) const;
 
  private:
-  // A conversion that takes a value.
+  // How a conversion that takes a value writes it.
+  enum class Writes : std::uint8_t {
+    Decimal,    // a plain %d or %i: the digits alone
+    Signed,     // d or i with flags, width or precision
+    Unsigned,   // u o x X
+    Character,  // c: nothing for a control character
+    PlainText,  // a plain %s: the text up to a NUL
+    Text,       // s with flags, width or precision
+    Nothing,    // the floating point conversions
+  };
   struct Conversion {
-    char kind;
-    bool plain;        // without flags, width or precision
-    bool precise;      // with a precision
+    Writes writes;
+    bool precise;        // with a precision
     std::string format;  // for the C library: this conversion alone, its numbers bounded
   };
-  // Text copied as it stands, then the conversion after it (none after the last).
+  // Text copied as it stands (a stretch of text_), then the conversion after it (none
+  // after the last).
   struct Piece {
-    std::string text;
+    std::size_t from, size;
     std::optional<Conversion> conversion;
   };
-  static void AppendValue(std::string& out, const Conversion& c, const ActionValue& v);
+  // A conversion of kind (d, s, ...) without flags, width or precision is plain.
+  static Writes WritesOf(char kind, bool plain);
+  // The most characters the conversion writes for the value.
+  static std::size_t Room(const Conversion& c, const ActionValue& v);
+  // Writes the value at to, which has Room for it, and returns the end of what it wrote.
+  static char* Write(char* to, const Conversion& c, const ActionValue& v);
 
+  std::string text_;  // the texts of the pieces, and room for copying them in steps
   std::vector<Piece> pieces_;
 };
 

@@ -11,6 +11,29 @@
 
 namespace vt {
 
+namespace {
+
+void AppendLine(std::string& out, const ActionTemplate& action, std::initializer_list<ActionValue> values) {
+  action.append(out, std::span(values.begin(), values.size()));
+  out += '\n';
+}
+
+}  // namespace
+
+bool ScanWriter::PlaceList::holds(int x, int y) const {
+  Ints4 found{};
+  for (std::size_t i = 0; i < kVectors; ++i) found |= (xs_[i] == x) & (ys_[i] == y) & used_[i];
+  return (found[0] | found[1] | found[2] | found[3]) != 0;
+}
+
+void ScanWriter::PlaceList::add(int x, int y) {
+  if (size_ == kDuplicateListSize) return;
+  xs_[size_ / 4][size_ % 4] = x;
+  ys_[size_ / 4][size_ % 4] = y;
+  used_[size_ / 4][size_ % 4] = -1;
+  ++size_;
+}
+
 void ScanWriter::write(std::string& out, int definition, const ActionTemplate& action,
                        const ScanValues& v) {
   std::optional<int> x = v.x, y = v.y;
@@ -24,22 +47,17 @@ void ScanWriter::write(std::string& out, int definition, const ActionTemplate& a
 
   // Definitions 1 and 2 share the first list, 3 and 4 the second, and so on.
   PlaceList& list = lists_[static_cast<std::size_t>(definition / 2)];
-  const Place place{x.value_or(-1), y.value_or(-1)};
-  const auto known = list.places.begin() + static_cast<std::ptrdiff_t>(list.size);
-  if (std::find(list.places.begin(), known, place) != known) return;
-  if (list.size < kDuplicateListSize) list.places[list.size++] = place;
+  if (list.holds(x.value_or(-1), y.value_or(-1))) return;
+  list.add(x.value_or(-1), y.value_or(-1));
 
-  std::array<ActionValue, 4> values;
-  std::size_t count = 0;
-  if (x) values[count++] = *x;
-  if (x && y) values[count++] = *y;
-  if (x && y && v.mines) values[count++] = radius;
-  values[count++] = std::string_view(v.szString);
-  action.append(out, std::span(values.data(), count));
-  out += '\n';
+  // The values the action takes: as many of x, y and the radius as were found, then the
+  // captured word.
+  const std::string_view word = v.szString;
+  if (x && y && v.mines) AppendLine(out, action, {*x, *y, radius, word});
+  else if (x && y) AppendLine(out, action, {*x, *y, word});
+  else if (x) AppendLine(out, action, {*x, word});
+  else AppendLine(out, action, {word});
 }
-
-static_assert(kMaxScanDefinitions <= DefinitionIndex::kMaxPatterns);
 
 std::string ScanMessageFile(std::span<const std::uint8_t> file,
                             const std::vector<ScanDefinition>& definitions,
@@ -54,6 +72,9 @@ std::string ScanMessageFile(std::span<const std::uint8_t> file,
   }
   const DefinitionIndex index(patterns);
   std::string out = szTempScriptHead;
+  // Room for a line from each message, what reports usually give: the script seldom grows.
+  constexpr std::size_t kLineRoom = 64;
+  out.reserve(view.entries() * kLineRoom);
   ScanWriter writer(game);
   ScanValues values;
   ScanText message;

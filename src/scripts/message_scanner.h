@@ -30,14 +30,20 @@ class ScanWriter {
   void write(std::string& out, int definition, const ActionTemplate& action, const ScanValues& v);
 
  private:
-  struct Place {
-    int x, y;
-    friend bool operator==(const Place&, const Place&) = default;
-  };
-  // The first kDuplicateListSize places of a list's lines.
-  struct PlaceList {
-    std::array<Place, kDuplicateListSize> places;
-    std::size_t size = 0;
+  // The first kDuplicateListSize places of a list's lines, four to a vector of GCC's and
+  // Clang's vector types: looking through them all is a few SIMD comparisons.
+  class PlaceList {
+   public:
+    bool holds(int x, int y) const;
+    // Once full, the list keeps the places it has.
+    void add(int x, int y);
+
+   private:
+    using Ints4 = int __attribute__((vector_size(16)));
+    static constexpr std::size_t kVectors = (kDuplicateListSize + 3) / 4;
+    std::array<Ints4, kVectors> xs_{}, ys_{};
+    std::array<Ints4, kVectors> used_{};  // all bits set where a place is kept
+    std::size_t size_ = 0;
   };
   const GameState& game_;
   std::array<PlaceList, kDuplicateLists> lists_{};

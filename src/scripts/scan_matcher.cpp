@@ -46,15 +46,6 @@ unsigned Bits(Chars16 bytes) {
 #endif
 }
 
-// The number of bits set in a 16-bit mask (std::popcount is a library call on machines
-// without an instruction for it).
-constexpr unsigned BitCount16(unsigned x) {
-  x -= (x >> 1) & 0x5555;
-  x = (x & 0x3333) + ((x >> 2) & 0x3333);
-  x = (x + (x >> 4)) & 0x0F0F;
-  return (x + (x >> 8)) & 0x1F;
-}
-
 struct BlockForm {
   unsigned white;   // bit k: character k is white space in the form for matching
   unsigned parens;  // bit k: character k is '(' or ')'
@@ -71,18 +62,6 @@ BlockForm FormBlock(Chars16 c, char* to) {
   const Chars16 form = ((c - (lower & 0x20)) & ~white) | (white & ' ');
   std::memcpy(to, &form, kBlock);
   return {Bits(white), Bits(Chars16((c | 1) == ')'))};
-}
-
-// Writes the positions (from at on) of the bits of a block's edge mask after the count
-// edges found so far, and returns the new count. Eight are written whatever their count:
-// most blocks have no more, and the writes cost no branch.
-std::size_t AppendEdges(std::uint32_t* edges, std::size_t count, std::size_t at, unsigned bits) {
-  const std::size_t total = count + BitCount16(bits);
-  for (std::size_t k = 0; k < 8; ++k, bits &= bits - 1)
-    edges[count + k] = static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(bits)));
-  for (count += 8; bits != 0; bits &= bits - 1)
-    edges[count++] = static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(bits)));
-  return total;
 }
 
 // The first eight characters at word (8 readable), zeros standing for those past its size.
@@ -149,56 +128,88 @@ void ScanText::assignStored(std::string_view stored) { fill(stored, kDecodeStep)
 void ScanText::fill(std::string_view from, unsigned char decode) {
   const std::size_t n = from.size();
   size_ = n + kScanEndMark.size();
-  // Room for whole blocks, and for reading eight characters at the start of any word.
-  GrowTo(text_, n + kBlock + 8);
-  // An edge at most at every character, eight written past the last one, and the end
-  // mark's two.
-  GrowTo(edges_, n + kBlock + 3);
-  opens_.clear();
-  closes_.clear();
-
-  std::size_t edgeCount = 0;
-  unsigned whiteBefore = 1;  // as if a blank came before the text
-  // One block of characters from chars on, which are those of the text from at on where
-  // their bits are in inside.
-  const auto fillBlock = [&](const char* chars, std::size_t at, unsigned inside) {
-    Chars16 c;
-    std::memcpy(&c, chars, kBlock);
-    const BlockForm block = FormBlock(c + decode, text_.data() + at);
-    // Past the text counts as white space, which ends its last word.
-    const unsigned white = (block.white | ~inside) & 0xFFFF;
-    // A word starts or ends where white space stops or begins.
-    const unsigned edges = (white ^ (white << 1 | whiteBefore)) & 0xFFFF;
-    whiteBefore = white >> 15;
-    if (const unsigned parens = block.parens & inside) noteParentheses(at, parens, edgeCount, edges);
-    edgeCount = AppendEdges(edges_.data(), edgeCount, at, edges);
-  };
-  std::size_t at = 0;
-  for (; at + kBlock <= n; at += kBlock) fillBlock(from.data() + at, at, 0xFFFF);
-  if (at < n) {
-    char rest[kBlock]{};
-    std::copy(from.begin() + static_cast<std::ptrdiff_t>(at), from.end(), rest);
-    fillBlock(rest, at, (1u << (n - at)) - 1);
-  }
-  if (!whiteBefore) edges_[edgeCount++] = static_cast<std::uint32_t>(n);
-  std::copy(kScanEndMark.begin(), kScanEndMark.end(), text_.begin() + static_cast<std::ptrdiff_t>(n));
-  edges_[edgeCount++] = static_cast<std::uint32_t>(n + 1);
-  edges_[edgeCount++] = static_cast<std::uint32_t>(size_);
-  edgeCount_ = edgeCount;
+  formText(from, decode);
+  findEdges(n);
+  noteParentheses(n);
   hashWords();
 }
 
-void ScanText::noteParentheses(std::size_t at, unsigned parens, std::size_t edgesBefore,
-                               unsigned edges) {
-  for (; parens != 0; parens &= parens - 1) {
-    const unsigned k = static_cast<unsigned>(std::countr_zero(parens));
-    const auto place = static_cast<std::uint32_t>(at + k);
-    if (text_[place] == '(') {
-      opens_.push_back(place);
-    } else {
-      // A ')' is inside a word, whose start is the last edge up to it.
-      const std::size_t edgesUpTo = edgesBefore + BitCount16(edges & ((2u << k) - 1));
-      closes_.push_back({place, static_cast<std::uint32_t>(edgesUpTo / 2)});
+void ScanText::formText(std::string_view from, unsigned char decode) {
+  const std::size_t n = from.size();
+  // Room for the end mark, and for reading eight characters at the start of any word.
+  GrowTo(text_, n + kScanEndMark.size() + 8);
+  // The bits of every character, the one at n (past the text) included.
+  const std::size_t chunks = n / 64 + 1;
+  GrowTo(white_, chunks);
+  GrowTo(parens_, chunks);
+  std::uint64_t white = 0, parens = 0;
+  const auto add = [&](BlockForm block, std::size_t at) {
+    white |= std::uint64_t(block.white) << at % 64;
+    parens |= std::uint64_t(block.parens) << at % 64;
+    if ((at + kBlock) % 64 == 0 || at + kBlock >= n) {
+      white_[at / 64] = white;
+      parens_[at / 64] = parens;
+      white = parens = 0;
+    }
+  };
+  const auto load = [&](const char* chars) {
+    Chars16 c;
+    std::memcpy(&c, chars, kBlock);
+    return c + decode;
+  };
+  std::size_t at = 0;
+  for (; at + kBlock <= n; at += kBlock) add(FormBlock(load(from.data() + at), text_.data() + at), at);
+  if (at < n && n >= kBlock) {
+    // The last characters in the block that ends with the text, which puts some of the
+    // block before in their form again.
+    const BlockForm block = FormBlock(load(from.data() + n - kBlock), text_.data() + n - kBlock);
+    const unsigned before = static_cast<unsigned>(kBlock - (n - at));
+    add({block.white >> before, block.parens >> before}, at);
+  } else if (at < n) {
+    char chars[kBlock]{};
+    std::copy(from.begin(), from.end(), chars);
+    char form[kBlock];
+    const BlockForm block = FormBlock(load(chars), form);
+    std::copy_n(form, n, text_.begin());
+    const unsigned inside = (1u << n) - 1;
+    add({block.white & inside, block.parens & inside}, at);
+  }
+  // Past the text counts as white space, which ends its last word.
+  if (n % 64 == 0) white_[n / 64] = parens_[n / 64] = 0;
+  white_[n / 64] |= ~std::uint64_t(0) << n % 64;
+  std::copy(kScanEndMark.begin(), kScanEndMark.end(), text_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void ScanText::findEdges(std::size_t n) {
+  // An edge at most at every character and at n, and the end mark's two.
+  GrowTo(edges_, n + 3);
+  std::size_t count = 0;
+  std::uint64_t whiteBefore = 1;  // as if a blank came before the text
+  for (std::size_t chunk = 0; chunk <= n / 64; ++chunk) {
+    // A word starts or ends where white space stops or begins.
+    const std::uint64_t white = white_[chunk];
+    for (std::uint64_t edges = white ^ (white << 1 | whiteBefore); edges != 0; edges &= edges - 1)
+      edges_[count++] = static_cast<std::uint32_t>(chunk * 64 + static_cast<std::size_t>(std::countr_zero(edges)));
+    whiteBefore = white >> 63;
+  }
+  edges_[count++] = static_cast<std::uint32_t>(n + 1);
+  edges_[count++] = static_cast<std::uint32_t>(size_);
+  edgeCount_ = count;
+}
+
+void ScanText::noteParentheses(std::size_t n) {
+  opens_.clear();
+  closes_.clear();
+  for (std::size_t chunk = 0; chunk <= n / 64; ++chunk) {
+    for (std::uint64_t parens = parens_[chunk]; parens != 0; parens &= parens - 1) {
+      const auto at = static_cast<std::uint32_t>(chunk * 64 + static_cast<std::size_t>(std::countr_zero(parens)));
+      if (text_[at] == '(') {
+        opens_.push_back(at);
+      } else {
+        // A ')' is inside a word: the first edge past it is the word's end.
+        const auto end = std::upper_bound(edges_.begin(), edges_.begin() + static_cast<std::ptrdiff_t>(edgeCount_), at);
+        closes_.push_back({at, static_cast<std::uint32_t>((end - edges_.begin()) / 2)});
+      }
     }
   }
 }

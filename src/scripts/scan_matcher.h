@@ -101,12 +101,19 @@ class ScanText {
   };
   // decode is added to every character of from (0 for a decoded text).
   void fill(std::string_view from, unsigned char decode);
-  void noteParentheses(std::size_t at, unsigned parens, std::size_t edgesBefore, unsigned edges);
+  // The steps of fill: the text in its form, with the bits of its white space and its
+  // parentheses; the edges of the words; the places of the parentheses; the word hashes.
+  void formText(std::string_view from, unsigned char decode);
+  void findEdges(std::size_t n);
+  void noteParentheses(std::size_t n);
   void hashWords();
 
   // The buffers only grow, so that a scan allocates for its longest message alone.
   std::vector<char> text_;
   std::size_t size_ = 0;
+  std::vector<std::uint64_t> white_;   // bit k of word k / 64: character k is white space
+  std::vector<std::uint64_t> parens_;  // likewise for '(' and ')'
+
   std::vector<std::uint32_t> edges_;  // where each word starts and ends, in turn
   std::size_t edgeCount_ = 0;
   std::vector<std::uint32_t> hashes_;
