@@ -20,18 +20,21 @@ void AppendLine(std::string& out, const ActionTemplate& action, std::initializer
 
 }  // namespace
 
-bool ScanWriter::PlaceList::holds(int x, int y) const {
-  Ints4 found{};
-  for (std::size_t i = 0; i < kVectors; ++i) found |= (xs_[i] == x) & (ys_[i] == y) & used_[i];
-  return (found[0] | found[1] | found[2] | found[3]) != 0;
-}
+// A free slot always ends a probe.
+static_assert(ScanWriter::kPlaceSlots > kDuplicateListSize);
 
-void ScanWriter::PlaceList::add(int x, int y) {
-  if (size_ == kDuplicateListSize) return;
-  xs_[size_ / 4][size_ % 4] = x;
-  ys_[size_ / 4][size_ % 4] = y;
-  used_[size_ / 4][size_ % 4] = -1;
-  ++size_;
+bool ScanWriter::PlaceList::add(int x, int y) {
+  const std::uint64_t place = std::uint64_t(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+  // The top bits of an odd multiple pick the first slot; the next free one takes it.
+  std::size_t slot = static_cast<std::size_t>(place * 0x9E3779B97F4A7C15u >> 57);
+  for (; used_[slot]; slot = (slot + 1) % kPlaceSlots)
+    if (places_[slot] == place) return false;
+  if (size_ < kDuplicateListSize) {
+    places_[slot] = place;
+    used_[slot] = true;
+    ++size_;
+  }
+  return true;
 }
 
 void ScanWriter::write(std::string& out, int definition, const ActionTemplate& action,
@@ -47,8 +50,7 @@ void ScanWriter::write(std::string& out, int definition, const ActionTemplate& a
 
   // Definitions 1 and 2 share the first list, 3 and 4 the second, and so on.
   PlaceList& list = lists_[static_cast<std::size_t>(definition / 2)];
-  if (list.holds(x.value_or(-1), y.value_or(-1))) return;
-  list.add(x.value_or(-1), y.value_or(-1));
+  if (!list.add(x.value_or(-1), y.value_or(-1))) return;
 
   // The values the action takes: as many of x, y and the radius as were found, then the
   // captured word.

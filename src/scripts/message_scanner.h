@@ -24,25 +24,25 @@ inline constexpr std::size_t kDuplicateListSize = 49;
 // through the game's planets and keeps the duplicate lists.
 class ScanWriter {
  public:
+  static constexpr std::size_t kPlaceSlots = 128;  // more than twice a list's places
+
   explicit ScanWriter(const GameState& game) : game_(game) {}
   // Appends the line (its end included) of a match of a definition (counting from 0) with
   // the action.
   void write(std::string& out, int definition, const ActionTemplate& action, const ScanValues& v);
 
  private:
-  // The first kDuplicateListSize places of a list's lines, four to a vector of GCC's and
-  // Clang's vector types: looking through them all is a few SIMD comparisons.
+  // The first kDuplicateListSize places of a list's lines, kept in a small hash table so
+  // that a look-up costs a probe or two.
   class PlaceList {
    public:
-    bool holds(int x, int y) const;
-    // Once full, the list keeps the places it has.
-    void add(int x, int y);
+    // False when the place is in the list; otherwise true, and the place is added while
+    // the list is not full (a full one keeps the places it has).
+    bool add(int x, int y);
 
    private:
-    using Ints4 = int __attribute__((vector_size(16)));
-    static constexpr std::size_t kVectors = (kDuplicateListSize + 3) / 4;
-    std::array<Ints4, kVectors> xs_{}, ys_{};
-    std::array<Ints4, kVectors> used_{};  // all bits set where a place is kept
+    std::array<std::uint64_t, kPlaceSlots> places_{};
+    std::array<bool, kPlaceSlots> used_{};
     std::size_t size_ = 0;
   };
   const GameState& game_;

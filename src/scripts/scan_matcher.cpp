@@ -64,14 +64,14 @@ BlockForm FormBlock(Chars16 c, char* to) {
   return {Bits(white), Bits(Chars16((c | 1) == ')'))};
 }
 
-// The first eight characters at word (8 readable), zeros standing for those past its size.
+// The first eight characters at word (8 readable), zeros standing for those past its size
+// (1 or more).
 std::uint64_t Head(const char* word, std::size_t size) {
   std::uint64_t head = 0;
   std::memcpy(&head, word, 8);
-  const std::size_t bits = 8 * std::min<std::size_t>(size, 8);
-  constexpr std::uint64_t kAll = ~std::uint64_t(0);
-  constexpr bool kLittle = std::endian::native == std::endian::little;
-  return head & (bits == 64 ? kAll : kLittle ? (std::uint64_t(1) << bits) - 1 : ~(kAll >> bits));
+  const std::size_t past = 64 - 8 * std::min<std::size_t>(size, 8);
+  if constexpr (std::endian::native == std::endian::little) return head << past >> past;
+  else return head >> past << past;
 }
 
 std::uint32_t HashOfHead(std::uint64_t head, std::size_t size) {
@@ -109,7 +109,7 @@ bool ReadCoordinates(const ScanText& message, std::size_t from, ScanValues& valu
 ScanWord::ScanWord(std::string_view word) : text(word) {
   char first[8]{};
   std::copy_n(word.begin(), std::min<std::size_t>(word.size(), 8), first);
-  head = Head(first, word.size());
+  head = word.empty() ? 0 : Head(first, word.size());
   hash = HashOfHead(head, word.size());
 }
 
@@ -136,43 +136,32 @@ void ScanText::fill(std::string_view from, unsigned char decode) {
 
 void ScanText::formText(std::string_view from, unsigned char decode) {
   const std::size_t n = from.size();
-  // Room for the end mark, and for reading eight characters at the start of any word.
-  GrowTo(text_, n + kScanEndMark.size() + 8);
+  // Room for a whole block, the end mark, and reading eight characters at any word.
+  GrowTo(text_, std::max(n, kBlock) + kScanEndMark.size() + 8);
   // The bits of every character, the one at n (past the text) included.
-  const std::size_t chunks = n / 64 + 1;
-  GrowTo(white_, chunks);
-  GrowTo(parens_, chunks);
+  GrowTo(white_, n / 64 + 1);
+  GrowTo(parens_, n / 64 + 1);
+  // A text shorter than a block is read from a copy padded with zeros.
+  char padded[kBlock]{};
+  const char* chars = from.data();
+  if (n < kBlock) chars = std::copy(from.begin(), from.end(), padded) - n;
+  // The last block is the one that ends with the text (or the padded copy): it puts some
+  // characters of the block before in their form again.
+  const std::size_t last = std::max(n, kBlock) - kBlock;
   std::uint64_t white = 0, parens = 0;
-  const auto add = [&](BlockForm block, std::size_t at) {
-    white |= std::uint64_t(block.white) << at % 64;
-    parens |= std::uint64_t(block.parens) << at % 64;
+  for (std::size_t at = 0; at < n; at += kBlock) {
+    const std::size_t start = std::min(at, last);
+    Chars16 c;
+    std::memcpy(&c, chars + start, kBlock);
+    const BlockForm block = FormBlock(c + decode, text_.data() + start);
+    const unsigned inside = n - at >= kBlock ? 0xFFFF : (1u << (n - at)) - 1;
+    white |= std::uint64_t(block.white >> (at - start) & inside) << at % 64;
+    parens |= std::uint64_t(block.parens >> (at - start) & inside) << at % 64;
     if ((at + kBlock) % 64 == 0 || at + kBlock >= n) {
       white_[at / 64] = white;
       parens_[at / 64] = parens;
       white = parens = 0;
     }
-  };
-  const auto load = [&](const char* chars) {
-    Chars16 c;
-    std::memcpy(&c, chars, kBlock);
-    return c + decode;
-  };
-  std::size_t at = 0;
-  for (; at + kBlock <= n; at += kBlock) add(FormBlock(load(from.data() + at), text_.data() + at), at);
-  if (at < n && n >= kBlock) {
-    // The last characters in the block that ends with the text, which puts some of the
-    // block before in their form again.
-    const BlockForm block = FormBlock(load(from.data() + n - kBlock), text_.data() + n - kBlock);
-    const unsigned before = static_cast<unsigned>(kBlock - (n - at));
-    add({block.white >> before, block.parens >> before}, at);
-  } else if (at < n) {
-    char chars[kBlock]{};
-    std::copy(from.begin(), from.end(), chars);
-    char form[kBlock];
-    const BlockForm block = FormBlock(load(chars), form);
-    std::copy_n(form, n, text_.begin());
-    const unsigned inside = (1u << n) - 1;
-    add({block.white & inside, block.parens & inside}, at);
   }
   // Past the text counts as white space, which ends its last word.
   if (n % 64 == 0) white_[n / 64] = parens_[n / 64] = 0;
