@@ -129,9 +129,8 @@ void ScanText::fill(std::string_view from, unsigned char decode) {
   const std::size_t n = from.size();
   size_ = n + kScanEndMark.size();
   formText(from, decode);
-  findEdges(n);
+  findWords(n);
   noteParentheses(n);
-  hashWords();
 }
 
 void ScanText::formText(std::string_view from, unsigned char decode) {
@@ -169,21 +168,34 @@ void ScanText::formText(std::string_view from, unsigned char decode) {
   std::copy(kScanEndMark.begin(), kScanEndMark.end(), text_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void ScanText::findEdges(std::size_t n) {
+void ScanText::findWords(std::size_t n) {
   // An edge at most at every character and at n, and the end mark's two.
   GrowTo(edges_, n + 3);
+  GrowTo(hashes_, n / 2 + 2);
+  WordSet words;
   std::size_t count = 0;
+  // Hashes the word that ends at the edge just found.
+  const auto hashWord = [&] {
+    const std::size_t start = edges_[count - 2], size = edges_[count - 1] - start;
+    hashes_[count / 2 - 1] = HashOfHead(Head(text_.data() + start, size), size);
+    words.add(hashes_[count / 2 - 1]);
+  };
   std::uint64_t whiteBefore = 1;  // as if a blank came before the text
   for (std::size_t chunk = 0; chunk <= n / 64; ++chunk) {
     // A word starts or ends where white space stops or begins.
     const std::uint64_t white = white_[chunk];
-    for (std::uint64_t edges = white ^ (white << 1 | whiteBefore); edges != 0; edges &= edges - 1)
+    for (std::uint64_t edges = white ^ (white << 1 | whiteBefore); edges != 0; edges &= edges - 1) {
       edges_[count++] = static_cast<std::uint32_t>(chunk * 64 + static_cast<std::size_t>(std::countr_zero(edges)));
+      if (count % 2 == 0) hashWord();
+    }
     whiteBefore = white >> 63;
   }
+  // The end mark is the last word, which no pattern requires.
   edges_[count++] = static_cast<std::uint32_t>(n + 1);
   edges_[count++] = static_cast<std::uint32_t>(size_);
+  hashWord();
   edgeCount_ = count;
+  words_ = words;
 }
 
 void ScanText::noteParentheses(std::size_t n) {
@@ -201,21 +213,9 @@ void ScanText::noteParentheses(std::size_t n) {
       }
     }
   }
-}
-
-void ScanText::hashWords() {
-  const std::size_t count = wordCount();
-  GrowTo(hashes_, count);
-  WordSet words;
-  for (std::size_t k = 0; k < count; ++k) {
-    const std::size_t size = wordEnd(k) - wordStart(k);
-    hashes_[k] = HashOfHead(Head(text_.data() + wordStart(k), size), size);
-    words.add(hashes_[k]);
-  }
   glued_ = std::any_of(closes_.begin(), closes_.end(),
                        [&](const Close& c) { return text_[c.at + 1] != ' '; });
-  if (glued_) words.addAll();
-  words_ = words;
+  if (glued_) words_.addAll();
 }
 
 bool ScanText::meets(Cursor c, const ScanWord& word) const {
@@ -295,10 +295,9 @@ ScanPattern::Token ScanPattern::ReadToken(std::string_view word) {
   return t;
 }
 
-bool ScanPattern::Meets(const Token& t, const ScanText& message, ScanText::Cursor c,
+bool ScanPattern::Reads(const Token& t, const ScanText& message, ScanText::Cursor c,
                         ScanValues& values) {
   switch (t.kind) {
-    case Kind::Word: return message.meets(c, t.word);
     case Kind::X: return ReadNumber(message.read(c), values.x);
     case Kind::Y: return ReadNumber(message.read(c), values.y);
     case Kind::M: return ReadNumber(message.read(c), values.mines);
@@ -309,6 +308,7 @@ bool ScanPattern::Meets(const Token& t, const ScanText& message, ScanText::Curso
       // A captured word goes into a script line, often between quotes it must not end.
       std::replace(values.szString.begin(), values.szString.end(), '"', '\'');
       return true;
+    case Kind::Word:
     case Kind::Nothing:
     case Kind::End: break;
   }
@@ -340,7 +340,7 @@ bool ScanPattern::match(const ScanText& message, ScanValues& values) const {
       }
     }
 
-    const bool found = Meets(t, message, m, values);
+    const bool found = t.kind == Kind::Word ? message.meets(m, t.word) : Reads(t, message, m, values);
     if (found) {
       ++s;
     } else if (!t.anchor) {

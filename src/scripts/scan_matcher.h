@@ -102,11 +102,10 @@ class ScanText {
   // decode is added to every character of from (0 for a decoded text).
   void fill(std::string_view from, unsigned char decode);
   // The steps of fill: the text in its form, with the bits of its white space and its
-  // parentheses; the edges of the words; the places of the parentheses; the word hashes.
+  // parentheses; the words, their edges and hashes; the places of the parentheses.
   void formText(std::string_view from, unsigned char decode);
-  void findEdges(std::size_t n);
+  void findWords(std::size_t n);
   void noteParentheses(std::size_t n);
-  void hashWords();
 
   // The buffers only grow, so that a scan allocates for its longest message alone.
   std::vector<char> text_;
@@ -158,9 +157,9 @@ class ScanPattern {
     ScanWord word;  // the Word's; empty for the others
   };
   static Token ReadToken(std::string_view word);
-  // Matches a token that is not a plain-text anchor at c, capturing its value; the
+  // Reads the value of a special token (X Y M P C S, or a slash alone) at c; the
   // coordinates' move past ')' is left to the caller.
-  static bool Meets(const Token& t, const ScanText& message, ScanText::Cursor c,
+  static bool Reads(const Token& t, const ScanText& message, ScanText::Cursor c,
                     ScanValues& values);
 
   std::vector<Token> tokens_;  // the End token last
