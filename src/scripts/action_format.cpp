@@ -188,7 +188,10 @@ char* ActionTemplate::Write(char* to, const Conversion& c, const ActionValue& v)
       return i && (*i & 0xFF) >= 32 && (*i & 0xFF) != 127 ? WriteFormatted(to, c.format, *i) : to;
     case Writes::PlainText:
       if (!s) return to;
-      if (s->size() < kLimit) return std::copy_n(s->begin(), std::min(s->size(), s->find('\0')), to);
+      if (s->size() < kLimit) {
+        const std::string_view upToNul = s->substr(0, s->find('\0'));
+        return std::copy(upToNul.begin(), upToNul.end(), to);
+      }
       return std::copy(s->begin(), s->end(), to);
     case Writes::Text:
       if (!s) return to;

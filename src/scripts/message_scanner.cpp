@@ -13,7 +13,8 @@ namespace vt {
 
 namespace {
 
-void AppendLine(std::string& out, const ActionTemplate& action, std::initializer_list<ActionValue> values) {
+void AppendLine(std::string& out, const ActionTemplate& action,
+                std::initializer_list<ActionValue> values) {
   action.append(out, std::span(values.begin(), values.size()));
   out += '\n';
 }
@@ -24,7 +25,8 @@ void AppendLine(std::string& out, const ActionTemplate& action, std::initializer
 static_assert(ScanWriter::kPlaceSlots > kDuplicateListSize);
 
 bool ScanWriter::PlaceList::add(int x, int y) {
-  const std::uint64_t place = std::uint64_t(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+  const std::uint64_t place =
+      std::uint64_t(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
   // The top bits of an odd multiple pick the first slot; the next free one takes it.
   std::size_t slot = static_cast<std::size_t>(place * 0x9E3779B97F4A7C15u >> 57);
   for (; used_[slot]; slot = (slot + 1) % kPlaceSlots)
@@ -83,10 +85,12 @@ std::string ScanMessageFile(std::span<const std::uint8_t> file,
   for (std::size_t j = view.entries(); j-- > 0;) {
     message.assignStored(view.text(view.entry(j)));
     // Most definitions name a word the message lacks: they are passed over unread.
-    for (std::uint32_t candidates = index.candidates(message); candidates != 0; candidates &= candidates - 1) {
+    for (std::uint32_t candidates = index.candidates(message); candidates != 0;
+         candidates &= candidates - 1) {
       const auto n = static_cast<std::size_t>(std::countr_zero(candidates));
       if (!message.words().holds(patterns[n].required())) continue;
-      if (patterns[n].match(message, values)) writer.write(out, static_cast<int>(n), actions[n], values);
+      if (!patterns[n].match(message, values)) continue;
+      writer.write(out, static_cast<int>(n), actions[n], values);
     }
   }
   out += szTempScriptTail;

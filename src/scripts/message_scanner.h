@@ -49,9 +49,9 @@ class ScanWriter {
   std::array<PlaceList, kDuplicateLists> lists_{};
 };
 
-// Every line the definitions draw from the messages of an incoming message file, from the
-// last message to the first, between the two framing lines; count receives the file's
-// message count.
+// Every line the definitions (at most kMaxScanDefinitions) draw from the messages of an
+// incoming message file, from the last message to the first, between the two framing
+// lines; count receives the file's message count.
 std::string ScanMessageFile(std::span<const std::uint8_t> file,
                             const std::vector<ScanDefinition>& definitions,
                             const GameState& game, std::uint16_t& count);

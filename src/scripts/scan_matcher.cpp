@@ -25,9 +25,10 @@ constexpr std::size_t kBlock = sizeof(Chars16);
 // Decoding a stored text adds this to every character.
 constexpr unsigned char kDecodeStep = static_cast<unsigned char>(DecodeMessageChar('\0'));
 constexpr bool DecodingIsAStep() {
-  for (int b = 0; b < 256; ++b)
-    if (static_cast<unsigned char>(DecodeMessageChar(static_cast<char>(b))) != ((b + kDecodeStep) & 0xFF))
-      return false;
+  for (int b = 0; b < 256; ++b) {
+    const auto decoded = static_cast<unsigned char>(DecodeMessageChar(static_cast<char>(b)));
+    if (decoded != ((b + kDecodeStep) & 0xFF)) return false;
+  }
   return true;
 }
 static_assert(DecodingIsAStep());
@@ -77,6 +78,11 @@ std::uint64_t Head(const char* word, std::size_t size) {
 std::uint32_t HashOfHead(std::uint64_t head, std::size_t size) {
   // An odd multiplier spreads every bit into the top ones, which WordSet uses.
   return static_cast<std::uint32_t>((head + size) * 0x9E3779B97F4A7C15u >> 32);
+}
+
+// The place of the lowest bit of a word of a bit mask (not empty), 64 characters to a word.
+std::uint32_t LowestPlace(std::size_t word, std::uint64_t bits) {
+  return static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
 template <typename T>
@@ -130,6 +136,7 @@ void ScanText::fill(std::string_view from, unsigned char decode) {
   size_ = n + kScanEndMark.size();
   formText(from, decode);
   findWords(n);
+  // Text glued behind a ')' opens the word set to every word.
   noteParentheses(n);
 }
 
@@ -143,7 +150,10 @@ void ScanText::formText(std::string_view from, unsigned char decode) {
   // A text shorter than a block is read from a copy padded with zeros.
   char padded[kBlock]{};
   const char* chars = from.data();
-  if (n < kBlock) chars = std::copy(from.begin(), from.end(), padded) - n;
+  if (n < kBlock) {
+    std::copy(from.begin(), from.end(), padded);
+    chars = padded;
+  }
   // The last block is the one that ends with the text (or the padded copy): it puts some
   // characters of the block before in their form again.
   const std::size_t last = std::max(n, kBlock) - kBlock;
@@ -165,7 +175,7 @@ void ScanText::formText(std::string_view from, unsigned char decode) {
   // Past the text counts as white space, which ends its last word.
   if (n % 64 == 0) white_[n / 64] = parens_[n / 64] = 0;
   white_[n / 64] |= ~std::uint64_t(0) << n % 64;
-  std::copy(kScanEndMark.begin(), kScanEndMark.end(), text_.begin() + static_cast<std::ptrdiff_t>(n));
+  std::copy(kScanEndMark.begin(), kScanEndMark.end(), text_.data() + n);
 }
 
 void ScanText::findWords(std::size_t n) {
@@ -185,12 +195,12 @@ void ScanText::findWords(std::size_t n) {
     // A word starts or ends where white space stops or begins.
     const std::uint64_t white = white_[chunk];
     for (std::uint64_t edges = white ^ (white << 1 | whiteBefore); edges != 0; edges &= edges - 1) {
-      edges_[count++] = static_cast<std::uint32_t>(chunk * 64 + static_cast<std::size_t>(std::countr_zero(edges)));
+      edges_[count++] = LowestPlace(chunk, edges);
       if (count % 2 == 0) hashWord();
     }
     whiteBefore = white >> 63;
   }
-  // The end mark is the last word, which no pattern requires.
+  // The end mark is the last word.
   edges_[count++] = static_cast<std::uint32_t>(n + 1);
   edges_[count++] = static_cast<std::uint32_t>(size_);
   hashWord();
@@ -203,13 +213,14 @@ void ScanText::noteParentheses(std::size_t n) {
   closes_.clear();
   for (std::size_t chunk = 0; chunk <= n / 64; ++chunk) {
     for (std::uint64_t parens = parens_[chunk]; parens != 0; parens &= parens - 1) {
-      const auto at = static_cast<std::uint32_t>(chunk * 64 + static_cast<std::size_t>(std::countr_zero(parens)));
+      const std::uint32_t at = LowestPlace(chunk, parens);
       if (text_[at] == '(') {
         opens_.push_back(at);
       } else {
         // A ')' is inside a word: the first edge past it is the word's end.
-        const auto end = std::upper_bound(edges_.begin(), edges_.begin() + static_cast<std::ptrdiff_t>(edgeCount_), at);
-        closes_.push_back({at, static_cast<std::uint32_t>((end - edges_.begin()) / 2)});
+        const std::uint32_t* edges = edges_.data();
+        const std::uint32_t* end = std::upper_bound(edges, edges + edgeCount_, at);
+        closes_.push_back({at, static_cast<std::uint32_t>((end - edges) / 2)});
       }
     }
   }
@@ -340,7 +351,8 @@ bool ScanPattern::match(const ScanText& message, ScanValues& values) const {
       }
     }
 
-    const bool found = t.kind == Kind::Word ? message.meets(m, t.word) : Reads(t, message, m, values);
+    const bool found =
+        t.kind == Kind::Word ? message.meets(m, t.word) : Reads(t, message, m, values);
     if (found) {
       ++s;
     } else if (!t.anchor) {

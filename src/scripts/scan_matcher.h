@@ -44,10 +44,10 @@ struct ScanValues {
   void clear();
 };
 
-// A message text in the form for matching: punctuation and NUL characters blanks, letters
-// upper case, the end mark appended; with its words (the end mark the last one) and the
-// places of its parentheses, so that a match walks words and finds the next parenthesis
-// without reading the text again.
+// A message text in the form for matching: white space, punctuation and NUL characters
+// blanks, letters upper case, the end mark appended; with its words (the end mark the last
+// one), their hashes and the places of its parentheses, so that a match walks words and
+// finds the next parenthesis without reading the text again.
 class ScanText {
  public:
   // A place where reading the message goes on: word `word` from `from` on, which is the

@@ -131,7 +131,7 @@ TEST(ScanMatcherTest, WordsAreFoundAcrossTheBlocksOfLongTexts) {
 }
 
 TEST(ScanMatcherTest, WordsWhoseHashesAgreeAreStillToldApart) {
-  // The same length and first eight characters give the same hash.
+  // Words of the same length and first eight characters have the same hash.
   EXPECT_FALSE(Match("/abcdefghij", "ABCDEFGHIK"));
   EXPECT_TRUE(Match("/abcdefghij", "abcdefghik abcdefghij"));
   EXPECT_EQ(Match("/abcdefghij x", "ABCDEFGHIK 1 ABCDEFGHIJ 2")->x, 2);
