@@ -179,32 +179,45 @@ void ScanText::formText(std::string_view from, unsigned char decode) {
 }
 
 void ScanText::findWords(std::size_t n) {
-  // An edge at most at every character and at n, and the end mark's two.
+  // A word at most for every two characters, and the end mark.
   GrowTo(edges_, n + 3);
   GrowTo(hashes_, n / 2 + 2);
   WordSet words;
-  std::size_t count = 0;
-  // Hashes the word that ends at the edge just found.
-  const auto hashWord = [&] {
-    const std::size_t start = edges_[count - 2], size = edges_[count - 1] - start;
-    hashes_[count / 2 - 1] = HashOfHead(Head(text_.data() + start, size), size);
-    words.add(hashes_[count / 2 - 1]);
+  std::size_t count = 0;  // words found
+  const auto addWord = [&](std::size_t start, std::size_t end) {
+    edges_[2 * count] = static_cast<std::uint32_t>(start);
+    edges_[2 * count + 1] = static_cast<std::uint32_t>(end);
+    hashes_[count] = HashOfHead(Head(text_.data() + start, end - start), end - start);
+    words.add(hashes_[count++]);
   };
   std::uint64_t whiteBefore = 1;  // as if a blank came before the text
+  std::size_t open = 0;           // the start of a word whose end is in a later chunk
+  bool isOpen = false;
   for (std::size_t chunk = 0; chunk <= n / 64; ++chunk) {
-    // A word starts or ends where white space stops or begins.
+    // A word starts where white space stops and ends where it begins; starts and ends
+    // take turns, so the k-th end of a chunk closes its k-th start (after an open word).
     const std::uint64_t white = white_[chunk];
-    for (std::uint64_t edges = white ^ (white << 1 | whiteBefore); edges != 0; edges &= edges - 1) {
-      edges_[count++] = LowestPlace(chunk, edges);
-      if (count % 2 == 0) hashWord();
-    }
+    const std::uint64_t before = white << 1 | whiteBefore;
+    std::uint64_t starts = ~white & before, ends = white & ~before;
     whiteBefore = white >> 63;
+    if (isOpen && ends != 0) {
+      addWord(open, LowestPlace(chunk, ends));
+      ends &= ends - 1;
+      isOpen = false;
+    }
+    for (; starts != 0; starts &= starts - 1) {
+      if (ends == 0) {
+        open = LowestPlace(chunk, starts);
+        isOpen = true;
+        break;
+      }
+      addWord(LowestPlace(chunk, starts), LowestPlace(chunk, ends));
+      ends &= ends - 1;
+    }
   }
   // The end mark is the last word.
-  edges_[count++] = static_cast<std::uint32_t>(n + 1);
-  edges_[count++] = static_cast<std::uint32_t>(size_);
-  hashWord();
-  edgeCount_ = count;
+  addWord(n + 1, size_);
+  edgeCount_ = 2 * count;
   words_ = words;
 }
 
