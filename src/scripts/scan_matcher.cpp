@@ -327,11 +327,14 @@ bool ScanPattern::Reads(const Token& t, const ScanText& message, ScanText::Curso
     case Kind::M: return ReadNumber(message.read(c), values.mines);
     case Kind::P: return ReadNumber(message.read(c), values.p);
     case Kind::Coordinates: return ReadCoordinates(message, c.from, values);
-    case Kind::String:
-      values.szString.assign(message.read(c));
+    case Kind::String: {
       // A captured word goes into a script line, often between quotes it must not end.
-      std::replace(values.szString.begin(), values.szString.end(), '"', '\'');
+      const std::string_view word = message.read(c);
+      values.szString.resize(word.size());
+      std::transform(word.begin(), word.end(), values.szString.begin(),
+                     [](char ch) { return ch == '"' ? '\'' : ch; });
       return true;
+    }
     case Kind::Word:
     case Kind::Nothing:
     case Kind::End: break;
