@@ -2,17 +2,45 @@
 #include "scripts/message_scanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "lib/game_paths.h"
 #include "messages/message_files.h"
-#include "scripts/action_format.h"
 #include "scripts/map_scripts.h"
 
 namespace vt {
 
-std::optional<std::string> ScanWriter::line(int definition, const ScanDefinition& d,
-                                            const ScanValues& v) {
+namespace {
+
+void AppendLine(std::string& out, const ActionTemplate& action,
+                std::initializer_list<ActionValue> values) {
+  action.append(out, std::span(values.begin(), values.size()));
+  out += '\n';
+}
+
+}  // namespace
+
+// A free slot always ends a probe.
+static_assert(ScanWriter::kPlaceSlots > kDuplicateListSize);
+
+bool ScanWriter::PlaceList::add(int x, int y) {
+  const std::uint64_t place =
+      std::uint64_t(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+  // The top bits of an odd multiple pick the first slot; the next free one takes it.
+  std::size_t slot = static_cast<std::size_t>(place * 0x9E3779B97F4A7C15u >> 57);
+  for (; used_[slot]; slot = (slot + 1) % kPlaceSlots)
+    if (places_[slot] == place) return false;
+  if (size_ < kDuplicateListSize) {
+    places_[slot] = place;
+    used_[slot] = true;
+    ++size_;
+  }
+  return true;
+}
+
+void ScanWriter::write(std::string& out, int definition, const ActionTemplate& action,
+                       const ScanValues& v) {
   std::optional<int> x = v.x, y = v.y;
   int radius = 0;  // a count of no mines or fewer gives no circle to speak of
   if (v.mines && *v.mines > 0) radius = static_cast<int>(std::sqrt(double(*v.mines)) + 0.5);
@@ -23,17 +51,16 @@ std::optional<std::string> ScanWriter::line(int definition, const ScanDefinition
   }
 
   // Definitions 1 and 2 share the first list, 3 and 4 the second, and so on.
-  std::vector<Place>& list = cLoc_[definition / 2];
-  const Place place{x.value_or(-1), y.value_or(-1)};
-  if (std::find(list.begin(), list.end(), place) != list.end()) return std::nullopt;
-  if (list.size() < kDuplicateListSize) list.push_back(place);
+  PlaceList& list = lists_[static_cast<std::size_t>(definition / 2)];
+  if (!list.add(x.value_or(-1), y.value_or(-1))) return;
 
-  std::vector<ActionValue> values;
-  if (x && y && v.mines) values = {*x, *y, radius};
-  else if (x && y) values = {*x, *y};
-  else if (x) values = {*x};
-  values.push_back(std::string_view(v.szString));
-  return FormatAction(d.action, values) + "\n";
+  // The values the action takes: as many of x, y and the radius as were found, then the
+  // captured word.
+  const std::string_view word = v.szString;
+  if (x && y && v.mines) AppendLine(out, action, {*x, *y, radius, word});
+  else if (x && y) AppendLine(out, action, {*x, *y, word});
+  else if (x) AppendLine(out, action, {*x, word});
+  else AppendLine(out, action, {word});
 }
 
 std::string ScanMessageFile(std::span<const std::uint8_t> file,
@@ -41,19 +68,29 @@ std::string ScanMessageFile(std::span<const std::uint8_t> file,
                             const GameState& game, std::uint16_t& count) {
   const MessageFileView view(file, false);
   count = view.count();
+  std::vector<ScanPattern> patterns;
+  std::vector<ActionTemplate> actions;
+  for (const ScanDefinition& d : definitions) {
+    patterns.emplace_back(d.pattern);
+    actions.emplace_back(d.action);
+  }
+  const DefinitionIndex index(patterns);
   std::string out = szTempScriptHead;
+  // Room for a line from each message, what reports usually give: the script seldom grows.
+  constexpr std::size_t kLineRoom = 64;
+  out.reserve(view.entries() * kLineRoom);
   ScanWriter writer(game);
   ScanValues values;
-  std::vector<WordSet> required;
-  for (const ScanDefinition& d : definitions) required.push_back(RequiredWords(d.pattern));
   ScanText message;
   for (std::size_t j = view.entries(); j-- > 0;) {
     message.assignStored(view.text(view.entry(j)));
-    for (std::size_t n = 0; n < definitions.size(); ++n) {
-      // Most definitions name a word the message lacks: they are passed over unread.
-      if (!message.words().holds(required[n])) continue;
-      if (!MatchDefinition(message, definitions[n].pattern, values)) continue;
-      if (auto line = writer.line(static_cast<int>(n), definitions[n], values)) out += *line;
+    // Most definitions name a word the message lacks: they are passed over unread.
+    for (std::uint32_t candidates = index.candidates(message); candidates != 0;
+         candidates &= candidates - 1) {
+      const auto n = static_cast<std::size_t>(std::countr_zero(candidates));
+      if (!message.words().holds(patterns[n].required())) continue;
+      if (!patterns[n].match(message, values)) continue;
+      writer.write(out, static_cast<int>(n), actions[n], values);
     }
   }
   out += szTempScriptTail;

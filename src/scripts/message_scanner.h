@@ -2,12 +2,14 @@
 // the map script, written into the role's temporary script file.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "gamefiles/game_state.h"
 #include "platform/profile.h"
 #include "platform/prompter.h"
+#include "scripts/action_format.h"
 #include "scripts/scan_definitions.h"
 #include "scripts/scan_matcher.h"
 
@@ -18,26 +20,38 @@ inline constexpr const char* szTempScriptTail = ";------------------------------
 inline constexpr int kDuplicateLists = 10;
 inline constexpr std::size_t kDuplicateListSize = 49;
 
-// The line a match writes (its end included), or nothing when its place is a duplicate.
-// Resolves planet numbers through the game's planets and keeps the duplicate lists.
+// Writes the line of a match, unless its place is a duplicate. Resolves planet numbers
+// through the game's planets and keeps the duplicate lists.
 class ScanWriter {
  public:
+  static constexpr std::size_t kPlaceSlots = 128;  // more than twice a list's places
+
   explicit ScanWriter(const GameState& game) : game_(game) {}
-  // definition counts from 0.
-  std::optional<std::string> line(int definition, const ScanDefinition& d, const ScanValues& v);
+  // Appends the line (its end included) of a match of a definition (counting from 0) with
+  // the action.
+  void write(std::string& out, int definition, const ActionTemplate& action, const ScanValues& v);
 
  private:
-  struct Place {
-    int x, y;
-    friend bool operator==(const Place&, const Place&) = default;
+  // The first kDuplicateListSize places of a list's lines, kept in a small hash table so
+  // that a look-up costs a probe or two.
+  class PlaceList {
+   public:
+    // False when the place is in the list; otherwise true, and the place is added while
+    // the list is not full (a full one keeps the places it has).
+    bool add(int x, int y);
+
+   private:
+    std::array<std::uint64_t, kPlaceSlots> places_{};
+    std::array<bool, kPlaceSlots> used_{};
+    std::size_t size_ = 0;
   };
   const GameState& game_;
-  std::vector<Place> cLoc_[kDuplicateLists];
+  std::array<PlaceList, kDuplicateLists> lists_{};
 };
 
-// Every line the definitions draw from the messages of an incoming message file, from the
-// last message to the first, between the two framing lines; count receives the file's
-// message count.
+// Every line the definitions (at most kMaxScanDefinitions) draw from the messages of an
+// incoming message file, from the last message to the first, between the two framing
+// lines; count receives the file's message count.
 std::string ScanMessageFile(std::span<const std::uint8_t> file,
                             const std::vector<ScanDefinition>& definitions,
                             const GameState& game, std::uint16_t& count);

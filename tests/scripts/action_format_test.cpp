@@ -11,8 +11,9 @@ namespace {
 
 TEST(ActionFormatTest, ConversionsTakeTheValuesInOrderAndWriteNothingWithoutOneOfTheirKind) {
   const std::string longWord(300, 'w');
+  const std::string longText(200, 't');
   const struct {
-    const char* tmpl;
+    std::string tmpl;
     std::vector<ActionValue> values;
     std::string expected;
   } cases[] = {
@@ -35,8 +36,18 @@ TEST(ActionFormatTest, ConversionsTakeTheValuesInOrderAndWriteNothingWithoutOneO
       {"100%% %q %", {1}, "100% %q %"},
       // A character from a message must not end the script line.
       {"%c%c", {10, 'B'}, "B"},
+      // Long texts between the conversions, and a long value after them.
+      {longText + "%d" + longText + "%s|", {-2147483647 - 1, longWord},
+       longText + "-2147483648" + longText + longWord + "|"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatAction(c.tmpl, c.values), c.expected) << c.tmpl;
+  for (const auto& c : cases) {
+    // Lines are appended to what the output holds.
+    std::string line = "x";
+    const ActionTemplate action(c.tmpl);
+    action.append(line, c.values);
+    action.append(line, c.values);
+    EXPECT_EQ(line, "x" + c.expected + c.expected) << c.tmpl;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/message_files.h"
 #include "scripts/scan_definitions.h"
 
 namespace vt {
@@ -16,7 +17,7 @@ std::string Pattern(std::string_view definition) {
 
 std::optional<ScanValues> Match(std::string_view definition, std::string_view message) {
   ScanValues v;
-  if (!MatchDefinition(ScanText(message), Pattern(definition), v)) return std::nullopt;
+  if (!ScanPattern(Pattern(definition)).match(ScanText(message), v)) return std::nullopt;
   return v;
 }
 
@@ -70,6 +71,71 @@ TEST(ScanMatcherTest, CoordinatesAreReadAfterTheNextParenthesisAndMovePastItsClo
   EXPECT_EQ(v->y, 20);
   // Without a closing parenthesis the position stays where the coordinates were sought.
   EXPECT_TRUE(Match("/c at", "at (1 2"));
+  // Reading goes on just past the ')', inside its word when text is glued behind it, and
+  // a later anchor may meet that rest of the word.
+  EXPECT_EQ(Match("/c x", "(1 2)34 5")->x, 34);
+  EXPECT_EQ(Match("/c x", "(1 2) 34 5")->x, 34);
+  EXPECT_EQ(Match("/c s", "(1 2)))A\"B")->szString, "))A'B");
+  EXPECT_TRUE(Match("/c /done", "(1 2)DONE"));
+  EXPECT_FALSE(Match("/c /done", "(1 2)UNDONE"));
+  EXPECT_EQ(Match("/c /c", "(1 2)(3 4)")->x, 3);
+}
+
+// The words of a text in the form for matching, the end mark left out.
+std::vector<std::string> Words(const ScanText& text) {
+  std::vector<std::string> words;
+  for (std::size_t k = 0; k + 1 < text.wordCount(); ++k)
+    words.emplace_back(text.read({k, text.wordStart(k)}));
+  return words;
+}
+
+TEST(ScanMatcherTest, EveryCharacterTakesItsFormForMatching) {
+  const std::string_view blanks("\0\t\n\v\f\r ?!.;:'`~/,", 17);
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    const std::string text = std::string("A") + c + "b";
+    const std::vector<std::string> words = Words(ScanText(text));
+    if (blanks.find(c) != std::string_view::npos) {
+      EXPECT_EQ(words, (std::vector<std::string>{"A", "B"})) << b;
+    } else {
+      const char form = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      EXPECT_EQ(words, (std::vector<std::string>{std::string("A") + form + "B"})) << b;
+    }
+  }
+  // A stored text is decoded on the way.
+  ScanText stored;
+  stored.assignStored(EncodeMessageText("at, (1"));
+  EXPECT_EQ(Words(stored), (std::vector<std::string>{"AT", "(1"}));
+}
+
+TEST(ScanMatcherTest, WordsAreFoundAcrossTheBlocksOfLongTexts) {
+  // Words of every length from 1 to 70 with one to three blanks between them cross the
+  // blocks of 16 and 64 characters everywhere, and texts end on every character.
+  std::string text;
+  std::vector<std::string> expected;
+  for (std::size_t size = 1; size <= 70; ++size) {
+    expected.emplace_back(size, static_cast<char>('A' + size % 26));
+    text += expected.back() + std::string(1 + size % 3, ' ');
+  }
+  EXPECT_EQ(Words(ScanText(text)), expected);
+  for (std::size_t size = 0; size <= 140; ++size) {
+    const std::string cut = text.substr(0, size);
+    std::vector<std::string> words;
+    for (std::size_t at = 0; (at = cut.find_first_not_of(' ', at)) != std::string::npos;) {
+      const std::size_t end = std::min(cut.find(' ', at), cut.size());
+      words.push_back(cut.substr(at, end - at));
+      at = end;
+    }
+    EXPECT_EQ(Words(ScanText(cut)), words) << size;
+  }
+}
+
+TEST(ScanMatcherTest, WordsWhoseHashesAgreeAreStillToldApart) {
+  // Words of the same length and first eight characters have the same hash.
+  EXPECT_FALSE(Match("/abcdefghij", "ABCDEFGHIK"));
+  EXPECT_TRUE(Match("/abcdefghij", "abcdefghik abcdefghij"));
+  EXPECT_EQ(Match("/abcdefghij x", "ABCDEFGHIK 1 ABCDEFGHIJ 2")->x, 2);
+  EXPECT_FALSE(Match("word abcdefghij", "WORD ABCDEFGHIK"));
 }
 
 TEST(ScanMatcherTest, AdversarialPatternsAndMessagesEnd) {
