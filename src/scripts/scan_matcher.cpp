@@ -5,10 +5,7 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "lib/chars16.h"
 #include "messages/message_files.h"
 #include "scripts/scan_definitions.h"
 #include "scripts/text_cursor.h"
@@ -17,9 +14,6 @@ namespace vt {
 
 namespace {
 
-// Sixteen characters at a time, in GCC's and Clang's vector types: they compile to SIMD
-// instructions where the machine has them.
-using Chars16 = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t kBlock = sizeof(Chars16);
 
 // Decoding a stored text adds this to every character.
@@ -36,17 +30,6 @@ static_assert(DecodingIsAStep());
 // The end mark is a blank and one word: the fill appends its word's edges.
 static_assert(kScanEndMark.size() == 2 && kScanEndMark[0] == ' ' && kScanEndMark[1] != ' ');
 
-// Bit k of the result is the lowest bit of byte k.
-unsigned Bits(Chars16 bytes) {
-#if defined(__SSE2__)
-  return static_cast<unsigned>(_mm_movemask_epi8(std::bit_cast<__m128i>(bytes)));
-#else
-  unsigned bits = 0;
-  for (std::size_t k = 0; k < kBlock; ++k) bits |= (bytes[k] & 1u) << k;
-  return bits;
-#endif
-}
-
 struct BlockForm {
   unsigned white;   // bit k: character k is white space in the form for matching
   unsigned parens;  // bit k: character k is '(' or ')'
@@ -61,7 +44,7 @@ BlockForm FormBlock(Chars16 c, char* to) {
                                 (c == '?') | (c == '`') | (c == '~'));
   const Chars16 lower = Chars16(c - 'a' <= 'z' - 'a');
   const Chars16 form = ((c - (lower & 0x20)) & ~white) | (white & ' ');
-  std::memcpy(to, &form, kBlock);
+  StoreChars16(to, form);
   return {Bits(white), Bits(Chars16((c | 1) == ')'))};
 }
 
@@ -160,9 +143,7 @@ void ScanText::formText(std::string_view from, unsigned char decode) {
   std::uint64_t white = 0, parens = 0;
   for (std::size_t at = 0; at < n; at += kBlock) {
     const std::size_t start = std::min(at, last);
-    Chars16 c;
-    std::memcpy(&c, chars + start, kBlock);
-    const BlockForm block = FormBlock(c + decode, text_.data() + start);
+    const BlockForm block = FormBlock(LoadChars16(chars + start) + decode, text_.data() + start);
     const unsigned inside = n - at >= kBlock ? 0xFFFF : (1u << (n - at)) - 1;
     white |= std::uint64_t(block.white >> (at - start) & inside) << at % 64;
     parens |= std::uint64_t(block.parens >> (at - start) & inside) << at % 64;

@@ -7,12 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <limits>
 #include <vector>
 
+#include "lib/chars16.h"
 #include "lib/codepage.h"
 #include "scripts/text_cursor.h"
 
@@ -70,33 +68,6 @@ constexpr std::array<std::uint8_t, 65536> kKeywordPairs = [] {
 // The line is read 16 places at a time: a line is kept with this many zero bytes after it.
 constexpr std::size_t kLinePadding = 16;
 
-using Block = unsigned char __attribute__((vector_size(16)));
-
-Block LoadBlock(const char* p) {
-  Block b;
-  std::memcpy(&b, p, sizeof b);
-  return b;
-}
-void StoreBlock(char* p, Block b) { std::memcpy(p, &b, sizeof b); }
-
-// The places where a comparison of blocks holds (its bytes are 0xFF there, 0 elsewhere),
-// as bits: bit i for place i.
-template <typename Result>
-std::uint32_t PlacesOf(Result hit) {
-#if defined(__SSE2__)
-  return static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hit)));
-#else
-  // Each byte's low bit moves to bit 56 + its place; no two bytes' products meet.
-  auto places = [](std::uint64_t v) {
-    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-    return static_cast<std::uint32_t>(((v & 0x0101010101010101u) * 0x0102040810204080u) >> 56);
-  };
-  std::uint64_t half[2];
-  std::memcpy(half, &hit, sizeof half);
-  return places(half[0]) | places(half[1]) << 8;
-#endif
-}
-
 // Writes raw into line with the letters outside double quotes in lower case (each quote
 // toggles the state), followed by kLinePadding zero bytes; line has room for both. The
 // line is lowered 16 places at a time, the last block overlapping the one before it, and
@@ -104,17 +75,17 @@ std::uint32_t PlacesOf(Result hit) {
 void PrepareLine(char* line, std::string_view raw) {
   const std::size_t n = raw.size();
   bool quotes = false;
-  if (n >= sizeof(Block)) {
-    Block seen{};
+  if (n >= sizeof(Chars16)) {
+    Chars16 seen{};
     auto lower = [&](std::size_t at) {
-      const Block b = LoadBlock(raw.data() + at);
+      const Chars16 b = LoadChars16(raw.data() + at);
       seen |= b == static_cast<unsigned char>('"');
-      const Block upper = reinterpret_cast<Block>(b - static_cast<unsigned char>('A') < 26);
-      StoreBlock(line + at, b + (upper & 32));
+      const Chars16 upper = reinterpret_cast<Chars16>(b - static_cast<unsigned char>('A') < 26);
+      StoreChars16(line + at, b + (upper & 32));
     };
-    for (std::size_t at = 0; at + sizeof(Block) <= n; at += sizeof(Block)) lower(at);
-    lower(n - sizeof(Block));
-    quotes = PlacesOf(seen) != 0;
+    for (std::size_t at = 0; at + sizeof(Chars16) <= n; at += sizeof(Chars16)) lower(at);
+    lower(n - sizeof(Chars16));
+    quotes = Bits(seen) != 0;
   } else {
     for (std::size_t i = 0; i < n; ++i) {
       const char c = raw[i];
@@ -122,7 +93,7 @@ void PrepareLine(char* line, std::string_view raw) {
       quotes |= c == '"';
     }
   }
-  StoreBlock(line + n, Block{});
+  StoreChars16(line + n, Chars16{});
   if (!quotes) return;
   for (std::size_t open = raw.find('"'); open != std::string_view::npos;) {
     const std::size_t close = raw.find('"', open + 1);
@@ -138,7 +109,7 @@ void PrepareLine(char* line, std::string_view raw) {
 // bytes, or npos: the short searches of a line without a call to the library.
 std::size_t Find(std::string_view line, char c, std::size_t from) {
   for (std::size_t block = from; block < line.size(); block += kLinePadding) {
-    if (const std::uint32_t hits = PlacesOf(LoadBlock(line.data() + block) == static_cast<unsigned char>(c))) {
+    if (const std::uint32_t hits = Bits(LoadChars16(line.data() + block) == static_cast<unsigned char>(c))) {
       const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(hits));
       return at < line.size() ? at : std::string_view::npos;
     }
@@ -149,24 +120,24 @@ std::size_t Find(std::string_view line, char c, std::size_t from) {
 // For the 16 places from p, a mask with bit i set where place i begins a keyword's first
 // two letters; one block of a line without a keyword costs a few vector operations.
 std::uint32_t KeywordStarts(const char* p) {
-  const Block first = LoadBlock(p), second = LoadBlock(p + 1);
-  Block hit{};
+  const Chars16 first = LoadChars16(p), second = LoadChars16(p + 1);
+  Chars16 hit{};
   for (const auto& keyword : kKeywords)
     hit |= (first == static_cast<unsigned char>(keyword.first[0])) &
            (second == static_cast<unsigned char>(keyword.first[1]));
-  return PlacesOf(hit);
+  return Bits(hit);
 }
 
 // A keyword as a block: its letters, and the places beyond it marked all ones.
 struct KeywordBlock {
-  Block letters{};
-  Block beyond{};
+  Chars16 letters{};
+  Chars16 beyond{};
 };
 const std::array<KeywordBlock, kKeywords.size()>& KeywordBlocks() {
   static const auto blocks = [] {
     std::array<KeywordBlock, kKeywords.size()> b{};
     for (std::size_t k = 0; k < kKeywords.size(); ++k)
-      for (std::size_t i = 0; i < sizeof(Block); ++i) {
+      for (std::size_t i = 0; i < sizeof(Chars16); ++i) {
         if (i < kKeywords[k].first.size()) b[k].letters[i] = static_cast<unsigned char>(kKeywords[k].first[i]);
         else b[k].beyond[i] = 0xFF;
       }
@@ -177,7 +148,7 @@ const std::array<KeywordBlock, kKeywords.size()>& KeywordBlocks() {
 
 // Whether the 16 bytes from p begin with the keyword.
 bool StartsWithKeyword(const char* p, const KeywordBlock& keyword) {
-  return PlacesOf((LoadBlock(p) == keyword.letters) | keyword.beyond) == 0xFFFF;
+  return Bits((LoadChars16(p) == keyword.letters) | keyword.beyond) == 0xFFFF;
 }
 
 // One pass over the line finds what a search for each keyword would: its first place.
