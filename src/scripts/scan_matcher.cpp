@@ -130,20 +130,9 @@ void ScanText::formText(std::string_view from, unsigned char decode) {
   // The bits of every character, the one at n (past the text) included.
   GrowTo(white_, n / 64 + 1);
   GrowTo(parens_, n / 64 + 1);
-  // A text shorter than a block is read from a copy padded with zeros.
-  char padded[kBlock]{};
-  const char* chars = from.data();
-  if (n < kBlock) {
-    std::copy(from.begin(), from.end(), padded);
-    chars = padded;
-  }
-  // The last block is the one that ends with the text (or the padded copy): it puts some
-  // characters of the block before in their form again.
-  const std::size_t last = std::max(n, kBlock) - kBlock;
   std::uint64_t white = 0, parens = 0;
-  for (std::size_t at = 0; at < n; at += kBlock) {
-    const std::size_t start = std::min(at, last);
-    const BlockForm block = FormBlock(LoadChars16(chars + start) + decode, text_.data() + start);
+  ForEachChars16(from, [&](Chars16 c, std::size_t start, std::size_t at) {
+    const BlockForm block = FormBlock(c + decode, text_.data() + start);
     const unsigned inside = n - at >= kBlock ? 0xFFFF : (1u << (n - at)) - 1;
     white |= std::uint64_t(block.white >> (at - start) & inside) << at % 64;
     parens |= std::uint64_t(block.parens >> (at - start) & inside) << at % 64;
@@ -152,7 +141,7 @@ void ScanText::formText(std::string_view from, unsigned char decode) {
       parens_[at / 64] = parens;
       white = parens = 0;
     }
-  }
+  });
   // Past the text counts as white space, which ends its last word.
   if (n % 64 == 0) white_[n / 64] = parens_[n / 64] = 0;
   white_[n / 64] |= ~std::uint64_t(0) << n % 64;

@@ -70,31 +70,18 @@ constexpr std::size_t kLinePadding = 16;
 
 // Writes raw into line with the letters outside double quotes in lower case (each quote
 // toggles the state), followed by kLinePadding zero bytes; line has room for both. The
-// line is lowered 16 places at a time, the last block overlapping the one before it, and
-// the quoted stretches are then copied back from raw.
+// line is lowered 16 places at a time and the quoted stretches are then copied back from
+// raw.
 void PrepareLine(char* line, std::string_view raw) {
   const std::size_t n = raw.size();
-  bool quotes = false;
-  if (n >= sizeof(Chars16)) {
-    Chars16 seen{};
-    auto lower = [&](std::size_t at) {
-      const Chars16 b = LoadChars16(raw.data() + at);
-      seen |= b == static_cast<unsigned char>('"');
-      const Chars16 upper = reinterpret_cast<Chars16>(b - static_cast<unsigned char>('A') < 26);
-      StoreChars16(line + at, b + (upper & 32));
-    };
-    for (std::size_t at = 0; at + sizeof(Chars16) <= n; at += sizeof(Chars16)) lower(at);
-    lower(n - sizeof(Chars16));
-    quotes = Bits(seen) != 0;
-  } else {
-    for (std::size_t i = 0; i < n; ++i) {
-      const char c = raw[i];
-      line[i] = static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c - 'A' + 'a') : c;
-      quotes |= c == '"';
-    }
-  }
+  Chars16 quotes{};
+  ForEachChars16(raw, [&](Chars16 b, std::size_t start, std::size_t) {
+    quotes |= b == static_cast<unsigned char>('"');
+    const Chars16 upper = reinterpret_cast<Chars16>(b - static_cast<unsigned char>('A') < 26);
+    StoreChars16(line + start, b + (upper & ('a' - 'A')));
+  });
   StoreChars16(line + n, Chars16{});
-  if (!quotes) return;
+  if (Bits(quotes) == 0) return;
   for (std::size_t open = raw.find('"'); open != std::string_view::npos;) {
     const std::size_t close = raw.find('"', open + 1);
     const std::size_t end = std::min(close, n);

@@ -37,8 +37,8 @@ void ScriptDrawing::replay(Canvas& target) const {
   for (const Op& op : ops_) {
     switch (op.kind) {
       case Kind::Pen: target.setPen(op.style, op.value); break;
-      case Kind::Brush: target.setBrush(op.value); break;
-      case Kind::HollowBrush: target.setBrush(std::nullopt); break;
+      case Kind::Brush:
+      case Kind::HollowBrush: target.setBrush(fill(op)); break;
       case Kind::TextColor: target.setTextColor(op.value); break;
       case Kind::TextAlign: target.setTextAlign(op.value); break;
       case Kind::Font: target.setFont(font(op)); break;

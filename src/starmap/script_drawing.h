@@ -60,6 +60,10 @@ class ScriptDrawing {
     return std::string_view(chars_).substr(op.value, op.count);
   }
   const FontSpec& font(const Op& op) const { return fonts_[op.value]; }
+  // The fill of a brush: nothing for a hollow one.
+  static std::optional<Color> fill(const Op& op) {
+    return op.kind == Kind::Brush ? std::optional<Color>(op.value) : std::nullopt;
+  }
 
   // Draws the recording onto a canvas call by call, in order.
   void replay(Canvas& target) const;

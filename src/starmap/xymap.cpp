@@ -302,7 +302,7 @@ class ScriptState {
     if (fontPending_) hdc_.setFont(*font_);
     fontPending_ = false;
     if (pen_) hdc_.setPen(pen_->style, pen_->value);
-    if (brush_) hdc_.setBrush(brush_->kind == Kind::Brush ? std::optional<Color>(brush_->value) : std::nullopt);
+    if (brush_) hdc_.setBrush(ScriptDrawing::fill(*brush_));
     if (textColor_) hdc_.setTextColor(*textColor_);
     if (align_) hdc_.setTextAlign(*align_);
     pen_.reset();
