@@ -14,7 +14,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-de
           dpkg-dev)  # dpkg-shlibdeps finds the Debian package's dependencies
 # Only ./do fuzz needs these: clang with libFuzzer and the sanitizer runtimes (clang 14
 # and 15 crash on an array of strings initialised with {}).
-FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev)
+FUZZ_PACKAGES=(clang-19 libclang-common-19-dev libclang-rt-19-dev)
 
 install_missing() {  # install_missing [PACKAGE...]: the given ones, by default PACKAGES
   local wanted=("$@") missing=()
