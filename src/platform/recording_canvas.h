@@ -12,15 +12,15 @@ namespace vt {
 
 class RecordingCanvas final : public Canvas {
  public:
-  struct SetPen { PenStyle style; Color color; };
-  struct SetBrush { std::optional<Color> fill; };
-  struct SetTextColor { Color color; };
-  struct SetTextAlign { unsigned flags; };
-  struct SetFont { FontSpec font; };
-  struct TextOut { Point at; std::string text; };
-  struct Ellipse { std::int32_t left, top, right, bottom; };
-  struct Polygon { std::vector<Point> points; };
-  struct Polyline { std::vector<Point> points; };
+  struct SetPen { PenStyle style; Color color; bool operator==(const SetPen&) const = default; };
+  struct SetBrush { std::optional<Color> fill; bool operator==(const SetBrush&) const = default; };
+  struct SetTextColor { Color color; bool operator==(const SetTextColor&) const = default; };
+  struct SetTextAlign { unsigned flags; bool operator==(const SetTextAlign&) const = default; };
+  struct SetFont { FontSpec font; bool operator==(const SetFont&) const = default; };
+  struct TextOut { Point at; std::string text; bool operator==(const TextOut&) const = default; };
+  struct Ellipse { std::int32_t left, top, right, bottom; bool operator==(const Ellipse&) const = default; };
+  struct Polygon { std::vector<Point> points; bool operator==(const Polygon&) const = default; };
+  struct Polyline { std::vector<Point> points; bool operator==(const Polyline&) const = default; };
   using Op = std::variant<SetPen, SetBrush, SetTextColor, SetTextAlign, SetFont, TextOut, Ellipse,
                           Polygon, Polyline>;
 

@@ -27,10 +27,10 @@ std::int32_t Saturate(std::int64_t v) {
       v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+// The conversion truncates toward zero; the clamp keeps it inside the range of int32.
 std::int32_t Truncate(double v) {
-  return static_cast<std::int32_t>(std::clamp<double>(
-      std::trunc(v), std::numeric_limits<std::int32_t>::min(),
-      std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<double>(v, std::numeric_limits<std::int32_t>::min(),
+                                                      std::numeric_limits<std::int32_t>::max()));
 }
 
 enum class Keyword { Pen, Brush, Circle, Explosion, Polygon, Line, Text, Font };
@@ -65,31 +65,22 @@ constexpr std::array<std::uint8_t, 65536> kKeywordPairs = [] {
   return pairs;
 }();
 
-// The line is read 16 places at a time: a line is kept with this many zero bytes after it.
+// A line is read 16 places at a time, in the text it stands in: the bytes after it are
+// readable, and the first of them is its line end (a line too near the end of its text
+// is read from a copy followed by zeros instead).
 constexpr std::size_t kLinePadding = 16;
+static_assert(kLinePadding >= kTextCursorPadding);
 
-// Writes raw into line with the letters outside double quotes in lower case (each quote
-// toggles the state), followed by kLinePadding zero bytes; line has room for both. The
-// line is lowered 16 places at a time and the quoted stretches are then copied back from
-// raw.
-void PrepareLine(char* line, std::string_view raw) {
-  const std::size_t n = raw.size();
-  Chars16 quotes{};
-  ForEachChars16(raw, [&](Chars16 b, std::size_t start, std::size_t) {
-    quotes |= b == static_cast<unsigned char>('"');
-    const Chars16 upper = reinterpret_cast<Chars16>(b - static_cast<unsigned char>('A') < 26);
-    StoreChars16(line + start, b + (upper & ('a' - 'A')));
-  });
-  StoreChars16(line + n, Chars16{});
-  if (Bits(quotes) == 0) return;
-  for (std::size_t open = raw.find('"'); open != std::string_view::npos;) {
-    const std::size_t close = raw.find('"', open + 1);
-    const std::size_t end = std::min(close, n);
-    std::copy(raw.begin() + static_cast<std::ptrdiff_t>(open + 1), raw.begin() + static_cast<std::ptrdiff_t>(end),
-              line + open + 1);
-    if (close == std::string_view::npos) return;
-    open = raw.find('"', close + 1);
+// The line as its error messages show it: the letters outside double quotes in lower case
+// (each quote toggles the state), as the keywords were looked for.
+std::string LowerOutsideQuotes(std::string_view raw) {
+  std::string line(raw);
+  bool quoted = false;
+  for (char& c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (!quoted && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
+  return line;
 }
 
 // The first place of c at or after from in a line followed by kLinePadding readable
@@ -104,10 +95,17 @@ std::size_t Find(std::string_view line, char c, std::size_t from) {
   return std::string_view::npos;
 }
 
-// For the 16 places from p, a mask with bit i set where place i begins a keyword's first
-// two letters; one block of a line without a keyword costs a few vector operations.
-std::uint32_t KeywordStarts(const char* p) {
-  const Chars16 first = LoadChars16(p), second = LoadChars16(p + 1);
+// The letters of a block in lower case for comparing with a keyword: a byte becomes a
+// lower-case letter this way only if it is a letter.
+Chars16 Folded(Chars16 b) { return b | 0x20; }
+char Folded(char c) { return static_cast<char>(c | 0x20); }
+
+// For the 16 places of a block starting at p, a mask with bit i set where place i begins a
+// keyword's first two letters in either case; one block of a line without a keyword costs
+// a few vector operations.
+std::uint32_t KeywordStarts(Chars16 first, const char* p) {
+  first = Folded(first);
+  const Chars16 second = Folded(LoadChars16(p + 1));
   Chars16 hit{};
   for (const auto& keyword : kKeywords)
     hit |= (first == static_cast<unsigned char>(keyword.first[0])) &
@@ -133,30 +131,51 @@ const std::array<KeywordBlock, kKeywords.size()>& KeywordBlocks() {
   return blocks;
 }
 
-// Whether the 16 bytes from p begin with the keyword.
-bool StartsWithKeyword(const char* p, const KeywordBlock& keyword) {
-  return Bits((LoadChars16(p) == keyword.letters) | keyword.beyond) == 0xFFFF;
+// Whether the block begins with the keyword.
+bool StartsWithKeyword(Chars16 b, const KeywordBlock& keyword) {
+  return Bits((b == keyword.letters) | keyword.beyond) == 0xFFFF;
 }
 
-// One pass over the line finds what a search for each keyword would: its first place.
-// The line is followed by kLinePadding readable bytes.
+// Whether the bits are odd in number; a line holds few quotes.
+bool Odd(std::uint32_t bits) {
+  bool odd = false;
+  for (; bits != 0; bits &= bits - 1) odd = !odd;
+  return odd;
+}
+
+// One pass over the line finds what a search for each keyword would in the line with its
+// letters outside double quotes in lower case: its first place. Inside quotes a keyword
+// counts only as it stands, in lower case.
 KeywordPlaces FindKeywords(std::string_view line) {
   KeywordPlaces places;
   const unsigned all = (1u << kKeywords.size()) - 1;
   unsigned missing = all;
+  bool quoted = false;  // at the start of the block
   for (std::size_t block = 0; block + 1 < line.size() && missing != 0; block += kLinePadding) {
-    for (std::uint32_t starts = KeywordStarts(line.data() + block); starts != 0; starts &= starts - 1) {
-      const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(starts));
-      unsigned candidates = kKeywordPairs[PairIndex(line[i], line[i + 1])] & missing;
+    const char* const p = line.data() + block;
+    const Chars16 chars = LoadChars16(p);
+    const std::uint32_t quotes = Bits(chars == static_cast<unsigned char>('"'));
+    std::uint32_t starts = KeywordStarts(chars, p);
+    // A keyword begins at least two places before the line's end.
+    if (line.size() - block < kLinePadding + 1) starts &= (1u << (line.size() - 1 - block)) - 1;
+    for (; starts != 0; starts &= starts - 1) {
+      const int offset = std::countr_zero(starts);
+      const std::size_t i = block + static_cast<std::size_t>(offset);
+      unsigned candidates = kKeywordPairs[PairIndex(Folded(line[i]), Folded(line[i + 1]))] & missing;
+      if (candidates == 0) continue;
+      const Chars16 at = LoadChars16(line.data() + i);
+      const bool inQuotes = quoted ^ Odd(quotes & ((1u << offset) - 1));
+      const Chars16 compared = inQuotes ? at : Folded(at);
       while (candidates != 0) {
         const int k = std::countr_zero(candidates);
         candidates &= candidates - 1;
-        if (StartsWithKeyword(line.data() + i, KeywordBlocks()[static_cast<std::size_t>(k)])) {
+        if (StartsWithKeyword(compared, KeywordBlocks()[static_cast<std::size_t>(k)])) {
           places.at[static_cast<std::size_t>(k)] = i;
           missing &= ~(1u << k);
         }
       }
     }
+    quoted ^= Odd(quotes);
   }
   places.found = all & ~missing;
   return places;
@@ -191,11 +210,15 @@ class Renderer {
 
   void secondFile() { dc_.setFont(mapFont_); }
 
-  void line(std::string_view raw) {
+  // A line of a text that ends at textEnd.
+  void line(std::string_view raw, const char* textEnd) {
     ++iLine_;
-    buffer_.resize(raw.size() + kLinePadding);
-    PrepareLine(buffer_.data(), raw);
-    line_ = std::string_view(buffer_).substr(0, raw.size());
+    if (static_cast<std::size_t>(textEnd - raw.data()) < raw.size() + kLinePadding) {
+      buffer_.assign(raw.size() + kLinePadding, '\0');
+      std::copy(raw.begin(), raw.end(), buffer_.begin());
+      raw = std::string_view(buffer_).substr(0, raw.size());
+    }
+    line_ = raw;
     if (!line_.empty() && (line_[0] == ':' || line_[0] == ';')) return;
     bool hadPen = false, hadBrush = false;
     const KeywordPlaces places = FindKeywords(line_);
@@ -233,7 +256,7 @@ class Renderer {
   void error(std::string_view what, std::size_t at) {
     if (skipErrors_) return;
     std::string text = std::string(what) + "\nLine " + std::to_string(iLine_) + ": " +
-                       gameToUtf8(line_.substr(at));
+                       gameToUtf8(std::string_view(LowerOutsideQuotes(line_)).substr(at));
     const bool offerSkip = ++errors_ > kScriptErrorsBeforeSkip;
     if (offerSkip) text += szSkipScriptErrors;
     const Answer a = prompter_.messageBox(
@@ -247,7 +270,7 @@ class Renderer {
 
   // "<keyword>(r,g,b)": the keyword directly followed by the colour.
   bool readColour(std::size_t at, std::string_view keyword, Color& c) {
-    TextCursor in(line_, at + keyword.size());
+    LineCursor in(line_, at + keyword.size());
     int r = 0, g = 0, b = 0;
     if (!(in.literal('(') && in.integer(r) && in.literal(',') && in.integer(g) &&
           in.literal(',') && in.integer(b)))
@@ -258,7 +281,7 @@ class Renderer {
 
   // The keyword's word, white space, then "(x,y"; the closing parenthesis is read when
   // it is there. Returns the cursor after what was read.
-  bool readFirstPoint(TextCursor& in, Point& p, bool& closed) {
+  bool readFirstPoint(LineCursor& in, Point& p, bool& closed) {
     if (!(in.word() && (in.skipWhite(), true) && in.literal('(') && in.integer(p.x) &&
           in.literal(',') && in.integer(p.y)))
       return false;
@@ -273,7 +296,7 @@ class Renderer {
     while (from != std::string::npos && points.size() < limit) {
       from = Find(line_, '(', from + 1);
       if (from == std::string::npos) break;
-      TextCursor in(line_, from + 1);
+      LineCursor in(line_, from + 1);
       Point p;
       if (!(in.integer(p.x) && in.literal(',') && in.integer(p.y) && in.literal(')'))) break;
       points.push_back(p);
@@ -295,7 +318,7 @@ class Renderer {
 
   // "<word> (x,y) r", for circles and explosions.
   bool readCentreAndLength(std::size_t at, Point& p, int& r) {
-    TextCursor in(line_, at);
+    LineCursor in(line_, at);
     bool closed = false;
     return readFirstPoint(in, p, closed) && closed && in.integer(r);
   }
@@ -319,7 +342,7 @@ class Renderer {
   // The points of a line or polygon into points_, the room of earlier lines kept; false
   // without a first point.
   bool readPoints(std::size_t at, std::size_t limit) {
-    TextCursor in(line_, at);
+    LineCursor in(line_, at);
     points_.resize(1);
     bool closed = false;
     if (!readFirstPoint(in, points_[0], closed)) return false;
@@ -348,7 +371,7 @@ class Renderer {
   }
 
   void text(std::size_t at) {
-    TextCursor in(line_, at);
+    LineCursor in(line_, at);
     Point p;
     bool closed = false;
     if (!readFirstPoint(in, p, closed)) return error("Invalid text parameters.", at);
@@ -368,7 +391,7 @@ class Renderer {
   }
 
   void font(std::size_t at) {
-    TextCursor in(line_, at);
+    LineCursor in(line_, at);
     int height = 0, weight = 0, flags = 0, pitch = 0;
     if (!(in.word() && in.integer(height) && in.integer(weight) && in.integer(flags) &&
           in.integer(pitch)))
@@ -391,8 +414,8 @@ class Renderer {
   const FontSpec& mapFont_;
   ScriptDrawing& dc_;
   LogicalPalette& pal_;
-  std::string buffer_;     // the line in lower case outside quotes, then kLinePadding zeros
-  std::string_view line_;  // the line in buffer_
+  std::string buffer_;     // a line near the end of its text, then kLinePadding zeros
+  std::string_view line_;  // the line, in its text or in buffer_
   std::vector<Point> points_;
   FontSpec font_;
   int iLine_ = 0;
@@ -422,9 +445,9 @@ void RenderScript(Prompter& hDlg, std::string_view file1, std::string_view file2
   hMetaFile.clear();
   hpal.entries.clear();
   Renderer renderer(hDlg, hfFont, hMetaFile, hpal);
-  ForEachLine(file1, [&](std::string_view line) { renderer.line(line); });
+  ForEachLine(file1, [&](std::string_view line) { renderer.line(line, file1.data() + file1.size()); });
   renderer.secondFile();
-  ForEachLine(file2, [&](std::string_view line) { renderer.line(line); });
+  ForEachLine(file2, [&](std::string_view line) { renderer.line(line, file2.data() + file2.size()); });
 }
 
 int GetScript(Prompter& hDlg, const GameDir& dir, std::string_view szFileName1,

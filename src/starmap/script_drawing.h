@@ -45,8 +45,9 @@ class ScriptDrawing {
   void polygon(std::span<const Point> points) { addShape(Kind::Polygon, points); }
   void polyline(std::span<const Point> points) { addShape(Kind::Polyline, points); }
   void line(Point from, Point to) {
-    const Point points[] = {from, to};
-    polyline(points);
+    ops_.push_back({Kind::Polyline, PenStyle::Null, 0, pointCount(), 2});
+    points_.push_back(from);
+    points_.push_back(to);
   }
 
   const std::vector<Op>& ops() const { return ops_; }

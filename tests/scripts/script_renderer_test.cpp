@@ -137,14 +137,15 @@ TEST(ScriptRendererTest, CommandsReadTheSameAtEveryPlaceOfTheLine) {
     const std::string lead(shift, 'x');
     SCOPED_TRACE(shift);
     // A keyword after any number of other letters, its points and quoted text after it.
+    // Inside quotes a keyword counts only in lower case: the "PEN" before the "pen" is no pen.
     const auto r = Render(lead + "CIRCLE (1,2) 3\n" + lead + "Text (4,5) \"Q" + std::string(shift, 'W') +
-                          " pen\"\n" + lead + "pOLYGON (1,1) (2,2) (3,3)\n" + lead + "brush");
+                          " PEN pen\"\n" + lead + "pOLYGON (1,1) (2,2) (3,3)\n" + lead + "brush");
     const auto ellipses = r->dc.all<R::Ellipse>();
     ASSERT_EQ(ellipses.size(), 1u);
     EXPECT_EQ(ellipses[0].left, -2);
     const auto texts = r->dc.all<R::TextOut>();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "Q" + std::string(shift, 'W') + " pen");
+    EXPECT_EQ(texts[0].text, "Q" + std::string(shift, 'W') + " PEN pen");
     ASSERT_EQ(r->dc.all<R::Polygon>().size(), 1u);
     EXPECT_EQ(r->dc.all<R::Polygon>()[0].points.size(), 3u);
     // The quoted "pen" is met in the second line, the keyword at the very end in the last.
@@ -154,6 +155,35 @@ TEST(ScriptRendererTest, CommandsReadTheSameAtEveryPlaceOfTheLine) {
   // A keyword is met only within its line: "pe" at the end of one line and "n" at the
   // start of the next make no pen.
   EXPECT_TRUE(Render(std::string(30, 'x') + "pe\nn(1,2,3)")->prompter.shown.empty());
+}
+
+// A line is read where it stands in its file, with the next line after it; near the end of
+// the file it is read from a copy. Either way nothing of the next line is read: not white
+// space before a number, not digits, not a quote, not the rest of a keyword.
+TEST(ScriptRendererTest, ALineReadsTheSameBeforeAnotherLineAsAtTheEndOfItsFile) {
+  const char* lines[] = {
+      "circle (1,1)",          "Circle (1,2) 3",        "explosion (5,5)",
+      "text (1,2) \"abc",      "Text (1,2) |",          "Line (1,1) (5,5) (",
+      "polygon (1,1) (2,",     "font 10 400 0",         "font 10 400 0 0 \"Face",
+      "pen(1,2,",              "brush(1,2,3",           "x pe",
+      "Text (1,1) \"PEN\" brush(9,9,9) Pen(1,2,3) circle (4,4)",
+  };
+  // White space, digits, parentheses and quotes for a reading that runs on; then a keyword
+  // next to the line end, which must be the next line's own.
+  const std::string noKeyword = "   7,8) (9,9) \"qq\" n(1,2,3)" + std::string(40, 'q');
+  const std::string pen = "pen(1,2,3)" + std::string(40, 'q');
+  const auto penOps = Render(pen)->ops();
+  for (const char* line : lines)
+    for (const char* end : {"\n", "\r\n"}) {
+      SCOPED_TRACE(line);
+      const auto alone = Render(line);
+      const auto followed = Render(std::string(line) + end + noKeyword);
+      EXPECT_EQ(followed->dc.ops, alone->dc.ops);
+      EXPECT_EQ(followed->prompter.texts(), alone->prompter.texts());
+      auto withPen = alone->dc.ops;
+      withPen.insert(withPen.end() - 1, penOps.begin(), penOps.end());
+      EXPECT_EQ(Render(std::string(line) + end + pen)->dc.ops, withPen);
+    }
 }
 
 TEST(ScriptRendererTest, InvalidCommandsAreReportedWithTheRestOfTheLine) {
