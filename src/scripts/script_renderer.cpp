@@ -423,12 +423,22 @@ class Renderer {
   bool skipErrors_ = false;
 };
 
+// The place of the first line feed of text, or npos; a line is short, so the search goes
+// inline 16 places at a time.
+std::size_t FindLineFeed(std::string_view text) {
+  std::size_t block = 0;
+  for (; block + sizeof(Chars16) <= text.size(); block += sizeof(Chars16))
+    if (const unsigned hits = Bits(LoadChars16(text.data() + block) == static_cast<unsigned char>('\n')))
+      return block + static_cast<std::size_t>(std::countr_zero(hits));
+  return text.find('\n', block);
+}
+
 // Calls each with every line of text, a line feed ending a line; a carriage return before
 // it belongs to the line end. A last line without a line end is taken whole.
 template <typename F>
 void ForEachLine(std::string_view text, F&& each) {
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
+    const std::size_t end = FindLineFeed(text);
     std::string_view line = text.substr(0, end);
     if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
       line.remove_suffix(1);

@@ -74,10 +74,13 @@ class BasicTextCursor {
   // stays in registers through a run of reads.
   [[gnu::always_inline]] bool integer(int& value) {
     const char* p = SkipWhite(at_);
+    bool negative = false;
     if (atEnd(p)) return false;
-    const bool negative = *p == '-';
-    p += negative || *p == '+';
-    if (atEnd(p) || !IsDigit(*p)) return false;
+    if (!IsDigit(*p)) {
+      if (*p != '-' && *p != '+') return false;
+      negative = *p++ == '-';
+      if (atEnd(p) || !IsDigit(*p)) return false;
+    }
     const char* const digits = p;
     std::uint64_t magnitude = 0;
     for (unsigned d; !atEnd(p) && (d = Digit(*p)) < 10; ++p) magnitude = magnitude * 10 + d;
@@ -103,9 +106,13 @@ class BasicTextCursor {
     if constexpr (kEnd == TextEnd::Tested) return p == end_;
     else return false;
   }
-  // A line end after a followed text is white space too, so this one always tests.
+  // A line end after a followed text is white space too, so this one always tests; a
+  // followed text is read first, since most characters are no white space.
   const char* SkipWhite(const char* p) const {
-    while (p != end_ && IsWhite(*p)) ++p;
+    if constexpr (kEnd == TextEnd::Followed)
+      while (static_cast<unsigned char>(*p) <= ' ' && p != end_ && IsWhite(*p)) ++p;
+    else
+      while (p != end_ && IsWhite(*p)) ++p;
     return p;
   }
 
