@@ -53,15 +53,22 @@ struct KeywordPlaces {
   std::array<std::size_t, kKeywords.size()> at;
 };
 
-// For each pair of bytes, the keywords that begin with it (bit k for kKeywords[k]): most
-// places of a line begin no keyword's first two letters, and one look-up says so.
+// For each pair of bytes, the keyword that begins with it (its place in kKeywords); no two
+// keywords share their first two letters, so a place that begins a keyword's pair begins
+// that keyword or none.
 constexpr std::size_t PairIndex(char first, char second) {
   return static_cast<unsigned char>(first) | std::size_t(static_cast<unsigned char>(second)) << 8;
 }
-constexpr std::array<std::uint8_t, 65536> kKeywordPairs = [] {
+static_assert([] {
+  for (std::size_t k = 0; k < kKeywords.size(); ++k)
+    for (std::size_t j = 0; j < k; ++j)
+      if (kKeywords[k].first.substr(0, 2) == kKeywords[j].first.substr(0, 2)) return false;
+  return true;
+}());
+constexpr std::array<std::uint8_t, 65536> kKeywordOfPair = [] {
   std::array<std::uint8_t, 65536> pairs{};
   for (std::size_t k = 0; k < kKeywords.size(); ++k)
-    pairs[PairIndex(kKeywords[k].first[0], kKeywords[k].first[1])] |= static_cast<std::uint8_t>(1u << k);
+    pairs[PairIndex(kKeywords[k].first[0], kKeywords[k].first[1])] = static_cast<std::uint8_t>(k);
   return pairs;
 }();
 
@@ -136,11 +143,13 @@ bool StartsWithKeyword(Chars16 b, const KeywordBlock& keyword) {
   return Bits((b == keyword.letters) | keyword.beyond) == 0xFFFF;
 }
 
-// Whether the bits are odd in number; a line holds few quotes.
+// Whether the 16 bits are odd in number.
 bool Odd(std::uint32_t bits) {
-  bool odd = false;
-  for (; bits != 0; bits &= bits - 1) odd = !odd;
-  return odd;
+  bits ^= bits >> 8;
+  bits ^= bits >> 4;
+  bits ^= bits >> 2;
+  bits ^= bits >> 1;
+  return bits & 1;
 }
 
 // One pass over the line finds what a search for each keyword would in the line with its
@@ -161,18 +170,13 @@ KeywordPlaces FindKeywords(std::string_view line) {
     for (; starts != 0; starts &= starts - 1) {
       const int offset = std::countr_zero(starts);
       const std::size_t i = block + static_cast<std::size_t>(offset);
-      unsigned candidates = kKeywordPairs[PairIndex(Folded(line[i]), Folded(line[i + 1]))] & missing;
-      if (candidates == 0) continue;
+      const std::size_t k = kKeywordOfPair[PairIndex(Folded(line[i]), Folded(line[i + 1]))];
+      if (((missing >> k) & 1) == 0) continue;
       const Chars16 at = LoadChars16(line.data() + i);
       const bool inQuotes = quoted ^ Odd(quotes & ((1u << offset) - 1));
-      const Chars16 compared = inQuotes ? at : Folded(at);
-      while (candidates != 0) {
-        const int k = std::countr_zero(candidates);
-        candidates &= candidates - 1;
-        if (StartsWithKeyword(compared, KeywordBlocks()[static_cast<std::size_t>(k)])) {
-          places.at[static_cast<std::size_t>(k)] = i;
-          missing &= ~(1u << k);
-        }
+      if (StartsWithKeyword(inQuotes ? at : Folded(at), KeywordBlocks()[k])) {
+        places.at[k] = i;
+        missing &= ~(1u << k);
       }
     }
     quoted ^= Odd(quotes);
@@ -264,8 +268,15 @@ class Renderer {
     skipErrors_ = offerSkip && a == Answer::Cancel;
   }
 
+  // The colour as the palette resolves it. The colours already entered are remembered by
+  // the low bits of their value: a script draws in a few colours again and again, and the
+  // palette's search is then skipped.
   Color colour(int r, int g, int b) {
-    return ResolvePaletteColor(pal_, EnterPalette(pal_, r, g, b), RGB(r, g, b));
+    const Color requested = RGB(r, g, b);
+    Resolved& known = resolved_[(requested ^ requested >> 12) % resolved_.size()];
+    if (known.requested != requested)
+      known = {requested, ResolvePaletteColor(pal_, EnterPalette(pal_, r, g, b), requested)};
+    return known.resolved;
   }
 
   // "<keyword>(r,g,b)": the keyword directly followed by the colour.
@@ -418,6 +429,11 @@ class Renderer {
   std::string_view line_;  // the line, in its text or in buffer_
   std::vector<Point> points_;
   FontSpec font_;
+  struct Resolved {
+    Color requested = ~Color(0);  // no colour
+    Color resolved = 0;
+  };
+  std::array<Resolved, 64> resolved_{};
   int iLine_ = 0;
   int errors_ = 0;
   bool skipErrors_ = false;

@@ -82,7 +82,7 @@ class BasicTextCursor {
       if (atEnd(p) || !IsDigit(*p)) return false;
     }
     const char* const digits = p;
-    std::uint64_t magnitude = 0;
+    std::uint64_t magnitude = Digit(*p++);
     for (unsigned d; !atEnd(p) && (d = Digit(*p)) < 10; ++p) magnitude = magnitude * 10 + d;
     // Past 19 digits the sum may have wrapped: it is counted again, stopping at kLimit.
     if (p - digits > 19) {
