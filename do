@@ -2,7 +2,7 @@
 # Vortanis developer commands:
 #   ./do run    build a release build, create the demo game and start Vortanis in it
 #   ./do test   build with sanitizers and run every test
-#   ./do bench  build a release build and run the benchmarks
+#   ./do bench [OPTIONS]  build a release build and run the benchmarks, passing them OPTIONS
 #   ./do fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60)
 #   ./do package  build a release build and make its Debian package with CPack
 set -euo pipefail
@@ -80,7 +80,7 @@ case "${1:-}" in
   bench)
     install_missing
     build build/bench Release -DVT_TESTS=OFF -DVT_BENCH=ON
-    for b in build/bench/bench/vt_bench_*; do [ -x "$b" ] && "$b"; done
+    for b in build/bench/bench/vt_bench_*; do [ -x "$b" ] && "$b" "${@:2}"; done
     ;;
   fuzz)
     seconds=${2:-60}

@@ -1,8 +1,11 @@
 // Benchmark main that also prints each measurement as a ratio to its floor of the same run.
+// With --benchmark_repetitions each side counts with its best repetition, which a busy
+// machine disturbs the least.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -18,7 +21,9 @@ class RatioReporter : public ::benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type != Run::RT_Iteration) continue;
+      const auto [at, added] = times_.emplace(run.run_name.str(), run.GetAdjustedRealTime());
+      if (!added) at->second = std::min(at->second, run.GetAdjustedRealTime());
     }
     ConsoleReporter::ReportRuns(runs);
   }
