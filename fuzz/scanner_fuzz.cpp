@@ -1,6 +1,7 @@
 // The message scanner: the scan definitions of a settings file (the input's first part)
 // run over an incoming message file (its second part). Whatever the messages say, the
-// temporary script keeps its framing lines; it is then rendered as the map would.
+// temporary script keeps its framing lines, and each message gives the lines that the
+// plain scan gives it; the script is then rendered as the map would.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "scripts/message_scanner.h"
 #include "scripts/script_renderer.h"
 #include "silent_prompter.h"
+#include "support/plain_scan.h"
 
 namespace {
 
@@ -44,6 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       count);
   if (!temp.starts_with(vt::szTempScriptHead) || !temp.ends_with(vt::szTempScriptTail))
     __builtin_trap();
+  // Alone in its file, so that no duplicate list hides a match.
+  const vt::MessageFileView view({reinterpret_cast<const std::uint8_t*>(mdata.data()), mdata.size()}, false);
+  for (std::size_t j = 0; j < view.entries(); ++j) {
+    const auto alone = vt::IncomingMessageFile({std::string(view.text(view.entry(j)))});
+    if (vt::ScanMessageFile(alone, definitions, Galaxy(), count) !=
+        vt::plain::ScanMessageFile(alone, definitions, Galaxy()))
+      __builtin_trap();
+  }
 
   vt::fuzz::SilentPrompter prompter;
   vt::ScriptDrawing script;

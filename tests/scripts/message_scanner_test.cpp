@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "messages/message_files.h"
 #include "platform/file_steps.h"
 #include "support/fake_prompter.h"
+#include "support/plain_scan.h"
 #include "support/temp_dir.h"
 
 namespace vt {
@@ -110,6 +113,90 @@ TEST(MessageScannerTest, AnEmptyFileGivesTheFramingLinesAlone) {
   EXPECT_EQ(count, 0);
   EXPECT_EQ(ScanMessageFile({}, Defaults(), GameState(), count),
             std::string(szTempScriptHead) + szTempScriptTail);
+}
+
+TEST(MessageScannerTest, TheScanWritesWhatThePlainScanWrites) {
+  // Definitions drawn from words that meet and miss each other in every way: anchors and
+  // their fall-back, numbers, coordinates, captures, long words that agree in their first
+  // eight characters. Half of the messages follow a definition, each of its words written
+  // in one of the ways it is met or missed (a word at times with its last letter changed);
+  // the others are words at random. Parentheses come open, closed and glued, numbers with
+  // signs and letters, between separators that the form blanks. A # stands for a number of
+  // its own, so that places differ.
+  const char* patternWords[] = {"/at", "at", "c", "/c", "x", "/x", "y", "m", "/m", "s", "/s",
+                                "p", "/p", "/", "mines", "/mines", "/distress", "call", "ID#",
+                                "/ID#", "abcdefghij", "/abcdefghij", "done", "/done", "//at"};
+  const char* numberWords[] = {"#", "-#", "+#", "#KT", "#)", "#)done", "(#", "x#", "-", "9999999999999"};
+  const char* placeWords[] = {"(#,#)", "(# #)done", "(#,#)at", "(#", "(-#,+#)", "(x,#)", "( # , # ) ",
+                              "(#,#))", ")(#,#"};
+  const char* otherWords[] = {"AT", "mines", ")", "(", ")(", "ID#", "\"Q\"", "abcdefghik", "s",
+                              "S", "done", "undone", "#", "/at", "call"};
+  const char* separators[] = {" ", "  ", "\r", ", ", "", ".", "\t", ":"};
+  std::mt19937 random(11);
+  const auto pick = [&](const auto& from) {
+    return std::string_view(from[std::uniform_int_distribution<std::size_t>(0, std::size(from) - 1)(random)]);
+  };
+  const auto chance = [&](unsigned in) { return random() % in == 0; };
+  std::vector<ScanDefinition> definitions = Defaults();
+  while (definitions.size() < kMaxScanDefinitions) {
+    std::string pattern;
+    for (std::size_t k = 1 + random() % 5; k-- > 0;) pattern += std::string(pick(patternWords)) + " ";
+    for (char& c : pattern) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    definitions.push_back({pattern + std::string(kScanEndMark.substr(1)), "(%d,%d) %d %s"});
+  }
+  std::vector<std::string> texts;
+  for (int n = 0; n < 3000; ++n) {
+    std::vector<std::string> words;
+    if (chance(2)) {
+      const std::string& pattern = definitions[random() % definitions.size()].pattern;
+      TextCursor in(pattern);
+      for (std::size_t from = 0; in.skipWhite(), from = in.pos(), in.word();) {
+        std::string_view w = std::string_view(pattern).substr(from, in.pos() - from);
+        if (w.starts_with('/')) {
+          w.remove_prefix(1);
+          while (chance(3)) words.emplace_back(pick(otherWords));
+        }
+        if (w == "s" || chance(8)) continue;  // the end mark, or a word left out
+        if (w.size() != 1) {
+          words.emplace_back(w);
+          if (chance(6)) ++words.back().back();  // a near miss
+        } else if (w == "C") {
+          words.emplace_back(pick(placeWords));
+        } else if (w == "S") {
+          words.emplace_back(pick(otherWords));
+        } else {
+          words.emplace_back(pick(numberWords));
+        }
+      }
+    } else {
+      for (std::size_t k = random() % 16; k-- > 0;) words.emplace_back(pick(otherWords));
+    }
+    std::string text;
+    for (const std::string& w : words) {
+      for (const char c : w) {
+        if (c == '#') text += std::to_string(random() % 600);
+        else text += chance(2) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+      }
+      text += pick(separators);
+    }
+    texts.push_back(text);
+  }
+  GameState game;
+  for (std::size_t n = 0; n < kNumPlanets; ++n) {
+    game.hPlanets[n].xCoord = static_cast<std::uint16_t>(n * 3);
+    game.hPlanets[n].yCoord = static_cast<std::uint16_t>(n * 7);
+  }
+  // One message at a time, so that no duplicate list hides a match.
+  std::size_t lines = 0;
+  for (const std::string& text : texts) {
+    std::uint16_t count = 0;
+    const std::vector<std::uint8_t> file = Incoming({text});
+    const std::string out = ScanMessageFile(file, definitions, game, count);
+    ASSERT_EQ(out, plain::ScanMessageFile(file, definitions, game)) << text;
+    lines += static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) - 2;
+  }
+  // The words met as they should: many messages matched.
+  EXPECT_GT(lines, 2000u);
 }
 
 struct ScanFiles {
