@@ -116,16 +116,16 @@ void BM_ScanMessages20Definitions(benchmark::State& state) {
   std::vector<char> buffer;
   const auto& definitions = TwentyDefinitions();
   const vt::GameState game = vt::demo::BuildDemoGame().host;
-  std::size_t lines = 0;
+  std::string temp;
   for (auto _ : state) {
     vt::bench::ReadFileBytes(IncomingFile().c_str(), buffer);
     std::uint16_t count = 0;
-    const std::string temp = vt::ScanMessageFile(
-        {reinterpret_cast<const std::uint8_t*>(buffer.data()), buffer.size()}, definitions, game, count);
-    lines = static_cast<std::size_t>(std::count(temp.begin(), temp.end(), '\n'));
+    temp = vt::ScanMessageFile({reinterpret_cast<const std::uint8_t*>(buffer.data()), buffer.size()},
+                               definitions, game, count);
     benchmark::DoNotOptimize(temp.data());
   }
-  state.counters["lines"] = static_cast<double>(lines);
+  // The lines of the last scan are counted outside the time measured.
+  state.counters["lines"] = static_cast<double>(std::count(temp.begin(), temp.end(), '\n'));
 }
 
 // 100,000 lines of every command, spread over the galaxy, with comments among them.
