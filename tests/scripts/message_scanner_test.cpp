@@ -97,12 +97,13 @@ TEST(MessageScannerTest, PlanetNumbersBecomeThePlanetsPlace) {
 }
 
 TEST(MessageScannerTest, AWordGluedBehindAClosingParenthesisIsStillMet) {
-  // The coordinates leave the match just past ")", so DONE is read from "2)DONE".
-  const std::vector<ScanDefinition> glued{{"/AT C DONE s", "Explosion (%d,%d) 1"}};
+  // The coordinates leave the match just past ")", so OVER is read from "2)OVER", which
+  // is no word of the message.
+  const std::vector<ScanDefinition> glued{{"/AT C OVER s", "Explosion (%d,%d) 1"}};
   std::uint16_t count = 0;
-  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2)done"}), glued, GameState(), count),
+  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2)over"}), glued, GameState(), count),
             std::string(szTempScriptHead) + "Explosion (1,2) 1\n" + szTempScriptTail);
-  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2) undone"}), glued, GameState(), count),
+  EXPECT_EQ(ScanMessageFile(Incoming({"seen at (1 2) hangover"}), glued, GameState(), count),
             std::string(szTempScriptHead) + szTempScriptTail);
 }
 
@@ -125,12 +126,12 @@ TEST(MessageScannerTest, TheScanWritesWhatThePlainScanWrites) {
   // its own, so that places differ.
   const char* patternWords[] = {"/at", "at", "c", "/c", "x", "/x", "y", "m", "/m", "s", "/s",
                                 "p", "/p", "/", "mines", "/mines", "/distress", "call", "ID#",
-                                "/ID#", "abcdefghij", "/abcdefghij", "done", "/done", "//at"};
-  const char* numberWords[] = {"#", "-#", "+#", "#KT", "#)", "#)done", "(#", "x#", "-", "9999999999999"};
-  const char* placeWords[] = {"(#,#)", "(# #)done", "(#,#)at", "(#", "(-#,+#)", "(x,#)", "( # , # ) ",
+                                "/ID#", "abcdefghij", "/abcdefghij", "over", "/over", "//at"};
+  const char* numberWords[] = {"#", "-#", "+#", "#KT", "#)", "#)over", "(#", "x#", "-", "9999999999999"};
+  const char* placeWords[] = {"(#,#)", "(# #)over", "(#,#)at", "(#", "(-#,+#)", "(x,#)", "( # , # ) ",
                               "(#,#))", ")(#,#"};
   const char* otherWords[] = {"AT", "mines", ")", "(", ")(", "ID#", "\"Q\"", "abcdefghik", "s",
-                              "S", "done", "undone", "#", "/at", "call"};
+                              "S", "over", "hangover", "#", "/at", "call"};
   const char* separators[] = {" ", "  ", "\r", ", ", "", ".", "\t", ":"};
   std::mt19937 random(11);
   const auto pick = [&](const auto& from) {
@@ -138,6 +139,8 @@ TEST(MessageScannerTest, TheScanWritesWhatThePlainScanWrites) {
   };
   const auto chance = [&](unsigned in) { return random() % in == 0; };
   std::vector<ScanDefinition> definitions = Defaults();
+  // Two that read on behind coordinates, then more at random.
+  for (const char* glued : {"/AT C OVER s", "/C X /AT s"}) definitions.push_back({glued, "(%d,%d) %d %s"});
   while (definitions.size() < kMaxScanDefinitions) {
     std::string pattern;
     for (std::size_t k = 1 + random() % 5; k-- > 0;) pattern += std::string(pick(patternWords)) + " ";
@@ -147,6 +150,13 @@ TEST(MessageScannerTest, TheScanWritesWhatThePlainScanWrites) {
   std::vector<std::string> texts;
   for (int n = 0; n < 3000; ++n) {
     std::vector<std::string> words;
+    // The word after coordinates is at times glued behind them.
+    bool glue = false;
+    const auto emit = [&](std::string_view w) {
+      if (glue && !words.empty()) words.back() += w;
+      else words.emplace_back(w);
+      glue = false;
+    };
     if (chance(2)) {
       const std::string& pattern = definitions[random() % definitions.size()].pattern;
       TextCursor in(pattern);
@@ -154,22 +164,23 @@ TEST(MessageScannerTest, TheScanWritesWhatThePlainScanWrites) {
         std::string_view w = std::string_view(pattern).substr(from, in.pos() - from);
         if (w.starts_with('/')) {
           w.remove_prefix(1);
-          while (chance(3)) words.emplace_back(pick(otherWords));
+          while (chance(3)) emit(pick(otherWords));
         }
         if (w == "s" || chance(8)) continue;  // the end mark, or a word left out
         if (w.size() != 1) {
-          words.emplace_back(w);
+          emit(w);
           if (chance(6)) ++words.back().back();  // a near miss
         } else if (w == "C") {
-          words.emplace_back(pick(placeWords));
+          emit(pick(placeWords));
+          glue = chance(2);
         } else if (w == "S") {
-          words.emplace_back(pick(otherWords));
+          emit(pick(otherWords));
         } else {
-          words.emplace_back(pick(numberWords));
+          emit(pick(numberWords));
         }
       }
     } else {
-      for (std::size_t k = random() % 16; k-- > 0;) words.emplace_back(pick(otherWords));
+      for (std::size_t k = random() % 16; k-- > 0;) emit(pick(otherWords));
     }
     std::string text;
     for (const std::string& w : words) {
