@@ -185,10 +185,12 @@ void ScanText::findWords(std::size_t n) {
       ends &= ends - 1;
     }
   }
-  // The end mark is the last word.
-  addWord(n + 1, size_);
-  edgeCount_ = 2 * count;
+  // The end mark is the last word. No pattern requires it, so it has no hash and stays out
+  // of the word set, where its bit would pass patterns that lack a word of that bit.
   words_ = words;
+  edges_[2 * count] = static_cast<std::uint32_t>(n + 1);
+  edges_[2 * count + 1] = static_cast<std::uint32_t>(size_);
+  edgeCount_ = 2 * (count + 1);
 }
 
 void ScanText::noteParentheses(std::size_t n) {
@@ -365,7 +367,7 @@ DefinitionIndex::DefinitionIndex(const std::vector<ScanPattern>& patterns) {
 std::uint32_t DefinitionIndex::candidates(const ScanText& message) const {
   if (message.glued()) return all_;
   std::uint32_t found = keyless_;
-  for (std::size_t k = 0; k < message.wordCount(); ++k) found |= byKey_[message.wordHash(k) >> 24];
+  for (std::size_t k = 0; k + 1 < message.wordCount(); ++k) found |= byKey_[message.wordHash(k) >> 24];
   return found;
 }
 

@@ -75,6 +75,7 @@ class ScanText {
   std::size_t wordCount() const { return edgeCount_ / 2; }
   std::size_t wordStart(std::size_t k) const { return edges_[2 * k]; }
   std::size_t wordEnd(std::size_t k) const { return edges_[2 * k + 1]; }
+  // The hash of a word before the end mark.
   std::uint32_t wordHash(std::size_t k) const { return hashes_[k]; }
 
   Cursor first() const { return {0, wordStart(0)}; }
