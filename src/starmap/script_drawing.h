@@ -44,6 +44,8 @@ class ScriptDrawing {
   void ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
   void polygon(std::span<const Point> points) { addShape(Kind::Polygon, points); }
   void polyline(std::span<const Point> points) { addShape(Kind::Polyline, points); }
+  // A polyline of two points, recorded here rather than through addShape: an explosion
+  // draws eight of them, and the general insert costs a script of many explosions some 4%.
   void line(Point from, Point to) {
     ops_.push_back({Kind::Polyline, PenStyle::Null, 0, pointCount(), 2});
     points_.push_back(from);
