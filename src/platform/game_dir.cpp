@@ -53,7 +53,10 @@ std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit, std::size_t
   // Read straight into the buffer: a copy from chars to bytes would go one at a time.
   while (bytes.size() < limit) {
     const std::size_t had = bytes.size();
-    const std::size_t want = std::min(kChunk, limit - had);
+    // The first read asks for a byte more than expected, so that a file of the expected
+    // size comes in one call; later reads take a chunk at a time.
+    const std::size_t step = had == 0 ? std::max(kChunk, expected + 1) : kChunk;
+    const std::size_t want = std::min(step, limit - had);
     bytes.resize(had + want);
     in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(want));
     const auto got = static_cast<std::size_t>(in.gcount());

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <sstream>
 #include <string>
 
 #include "platform/file_steps.h"
@@ -90,6 +92,31 @@ TEST(GameDir, ADirectoryOfTheNameReadsAsNoFile) {
   const GameDir dir(tmp.path());
   EXPECT_EQ(dir.read("MDATA1.DAT"), std::nullopt);
   EXPECT_FALSE(InPlaceFile::open(dir, "MDATA1.DAT"));
+}
+
+// A stream is read whole up to the limit, whatever size was expected of it: the first
+// read asks for the expected size and a byte more, the later ones a chunk at a time.
+TEST(ReadStream, ReadsUpToTheLimitWhateverSizeWasExpected) {
+  constexpr std::size_t kChunk = 65536;
+  constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+  struct Case {
+    std::size_t size, expected, limit;
+  } cases[] = {
+      {0, 0, kMax},          {1, 0, kMax},         {kChunk + 5, 0, kMax},
+      {3 * kChunk, 3 * kChunk, kMax},              {3 * kChunk + 1, 3 * kChunk, kMax},
+      {2 * kChunk, 5 * kChunk, kMax},              {5 * kChunk, 2 * kChunk, kMax},
+      {5 * kChunk, 5 * kChunk, kChunk + 1},        {100, 100, 100},
+      {101, 100, 100},
+  };
+  for (const Case& c : cases) {
+    std::string content(c.size, '\0');
+    for (std::size_t k = 0; k < c.size; ++k) content[k] = static_cast<char>(k * 7 + k / 251);
+    std::istringstream in(content);
+    const std::optional<Bytes> got = ReadStream(in, c.limit, c.expected);
+    ASSERT_TRUE(got) << c.size;
+    EXPECT_EQ(*got, bytesOf(content.substr(0, std::min(c.size, c.limit))))
+        << c.size << " expected " << c.expected << " limit " << c.limit;
+  }
 }
 
 TEST(GameDir, CreateTruncatesTheFileOfTheNameInAnyCaseOrMakesIt) {
