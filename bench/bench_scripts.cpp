@@ -128,6 +128,31 @@ void BM_ScanMessages20Definitions(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(std::count(temp.begin(), temp.end(), '\n'));
 }
 
+// The scan's first stage alone: the file read, and every message put in the form for
+// matching, with its words, their hashes and its parentheses, and looked up in the index
+// of the definitions' key words. A scan that looks for its definitions' words wherever
+// they stand in a message cannot do less, so this shows what is left of any goal for the
+// matching and the lines.
+void BM_FindCandidateDefinitions(benchmark::State& state) {
+  std::vector<char> buffer;
+  std::vector<vt::ScanPattern> patterns;
+  for (const vt::ScanDefinition& d : TwentyDefinitions()) patterns.emplace_back(d.pattern);
+  const vt::DefinitionIndex index(patterns);
+  vt::ScanText message;
+  std::size_t withCandidates = 0;  // messages that may match a definition
+  for (auto _ : state) {
+    vt::bench::ReadFileBytes(IncomingFile().c_str(), buffer);
+    const vt::MessageFileView view({reinterpret_cast<const std::uint8_t*>(buffer.data()), buffer.size()}, false);
+    withCandidates = 0;
+    for (std::size_t j = view.entries(); j-- > 0;) {
+      message.assignStored(view.text(view.entry(j)));
+      withCandidates += index.candidates(message) != 0;
+    }
+    benchmark::DoNotOptimize(withCandidates);
+  }
+  state.counters["messages"] = static_cast<double>(withCandidates);
+}
+
 // 100,000 lines of every command, spread over the galaxy, with comments among them.
 const std::string& ScriptFile() {
   static const std::string path = [] {
@@ -218,6 +243,7 @@ void BM_RepaintZoom36WithScript(benchmark::State& s) { Repaint(s, 36, true); }
 
 BENCHMARK(BM_ReadAndDecodeMessages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanMessages20Definitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindCandidateDefinitions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadScriptLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetScript100000Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintZoom9)->Unit(benchmark::kMillisecond);
@@ -230,6 +256,7 @@ int main(int argc, char** argv) {
   const int rc = vt::bench::RunWithRatios(
       argc, argv,
       {{"BM_ScanMessages20Definitions", "BM_ReadAndDecodeMessages"},
+       {"BM_FindCandidateDefinitions", "BM_ReadAndDecodeMessages"},
        {"BM_GetScript100000Lines", "BM_ReadScriptLines"},
        {"BM_RepaintZoom9WithScript", "BM_RepaintZoom9"},
        {"BM_RepaintZoom36WithScript", "BM_RepaintZoom36"}});
