@@ -316,10 +316,12 @@ bool ScanPattern::Reads(const Token& t, const ScanText& message, ScanText::Curso
 
 bool ScanPattern::match(const ScanText& message, ScanValues& values) const {
   values.clear();
+  // Held here: the stores into values could otherwise be taken to change the tokens.
+  const Token* const tokens = tokens_.data();
   ScanText::Cursor m = message.first(), mBack = m;
   std::size_t s = 0, sBack = 0;  // the token at hand and the last anchor
   for (;;) {
-    const Token& t = tokens_[s];
+    const Token& t = tokens[s];
     // Both end with the end mark: the pattern's completes the match, the message's ends it.
     if (t.kind == Kind::End) return true;
     if (message.atEndMark(m)) return false;
