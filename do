@@ -30,7 +30,7 @@ install_missing() {  # install_missing [PACKAGE...]: the given ones, by default 
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+cores() { nproc 2>/dev/null || echo 2; }
 
 fuzz_target() {  # fuzz_target PROGRAM SECONDS DIR: one libFuzzer run, its output in DIR/NAME
   local name out
@@ -47,7 +47,7 @@ fuzz_target() {  # fuzz_target PROGRAM SECONDS DIR: one libFuzzer run, its outpu
 build() {  # build DIR TYPE [cmake options...]
   local dir=$1 type=$2; shift 2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-  cmake --build "$dir" -j "$(jobs)"
+  cmake --build "$dir" -j "$(cores)"
 }
 
 case "${1:-}" in
@@ -55,7 +55,7 @@ case "${1:-}" in
     install_missing
     build build/test Debug -DVT_SANITIZE=ON -DVT_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build/test --output-on-failure -j "$(jobs)"
+      ctest --test-dir build/test --output-on-failure -j "$(cores)"
     # Every package the build used must be one that install_missing puts on a fresh machine.
     closure=../shared/tools/check-install-closure
     if [ -x "$closure" ]; then "$closure" build/test; fi
@@ -90,14 +90,21 @@ case "${1:-}" in
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
       -DCMAKE_CXX_COMPILER=clang++-19 -DVT_FUZZ=ON -DVT_TESTS=OFF -DVT_BENCH=OFF >/dev/null
-    cmake --build build/fuzz -j "$(jobs)" --target vt_fuzz_all
+    cmake --build build/fuzz -j "$(cores)" --target vt_fuzz_all
     # New inputs and findings go to a scratch folder; the committed corpus is only read.
     # A finding is copied to fuzz/crashes/TARGET/ by hand once it is mended.
     runs=build/fuzz/runs
     rm -rf "$runs"
+    # At most one target per core: the running ones are counted here, since a job list
+    # read inside a pipe or a command substitution comes from a subshell and is empty.
+    running=0
     for program in build/fuzz/fuzz/*_fuzz; do
-      while [ "$(builtin jobs -rp | wc -l)" -ge "$(jobs)" ]; do wait -n || true; done
+      if [ "$running" -ge "$(cores)" ]; then
+        wait -n || true
+        running=$((running - 1))
+      fi
       fuzz_target "$program" "$seconds" "$runs" &
+      running=$((running + 1))
     done
     wait
     found=0
