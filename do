@@ -4,7 +4,7 @@
 #   ./do test   build with sanitizers and run every test
 #   ./do bench [OPTIONS]  build a release build and run the benchmarks, passing them OPTIONS
 #   ./do fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60)
-#   ./do package  build a release build and make its Debian package with CPack
+#   ./do package  build a release build, make its Debian package with CPack and check it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,6 +15,8 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-de
 # Only ./do fuzz needs these: clang with libFuzzer and the sanitizer runtimes (clang 14
 # and 15 crash on an array of strings initialised with {}).
 FUZZ_PACKAGES=(clang-19 libclang-common-19-dev libclang-rt-19-dev)
+# Only ./do package needs these: the Debian package's checks.
+PACKAGE_PACKAGES=(lintian desktop-file-utils appstream)
 
 install_missing() {  # install_missing [PACKAGE...]: the given ones, by default PACKAGES
   local wanted=("$@") missing=()
@@ -74,8 +76,13 @@ case "${1:-}" in
     ;;
   package)
     install_missing
+    install_missing "${PACKAGE_PACKAGES[@]}"
     build build/release Release -DVT_TESTS=OFF -DVT_BENCH=OFF
     (cd build/release && cpack -G DEB)
+    # The package, its desktop entry and its AppStream description pass Debian's checks.
+    lintian --fail-on error,warning --tag-display-limit 0 build/release/vortanis_2.02_amd64.deb
+    desktop-file-validate packaging/vortanis.desktop
+    appstreamcli validate --no-net packaging/vortanis.metainfo.xml
     ;;
   bench)
     install_missing

@@ -13,10 +13,11 @@ set(expected
   bin/vortanis bin/vtmail bin/vtbackup bin/vtfleet bin/vtexport bin/vtclipview
   share/applications/vortanis.desktop
   share/icons/hicolor/scalable/apps/vortanis.svg
-  share/doc/vortanis/README.md
+  share/doc/vortanis/README.md share/doc/vortanis/copyright share/doc/vortanis/changelog.gz
+  share/metainfo/org.vortanis.vortanis.metainfo.xml
   share/doc/vortanis/help/index.html share/doc/vortanis/help/tools.html)
 foreach(page vortanis vtmail vtbackup vtfleet vtexport vtclipview)
-  list(APPEND expected share/man/man1/${page}.1)
+  list(APPEND expected share/man/man1/${page}.1.gz)
 endforeach()
 foreach(f IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${f})
