@@ -56,6 +56,7 @@ struct EditedTables {
   bool races = false;   // the race names
   bool any() const { return galaxy || planetData || starbases || ships || specs || races; }
   void clearRoleTables() { planetData = starbases = ships = false; }
+  bool operator==(const EditedTables&) const = default;
 };
 
 // Everything the game files fill. The tables keep the names of the memory blocks they
