@@ -128,7 +128,7 @@ TEST(GeneratorDialogs, AfterARunSayHowManyPlanetsLieOutsideTheGalaxyRange) {
     return p.xCoord < 1000 || p.xCoord > 3000 || p.yCoord < 1000 || p.yCoord > 3000;
   });
   ASSERT_GT(outside, 300);
-  EXPECT_EQ(prompter.texts(),
+  ASSERT_EQ(prompter.texts(),
             std::vector<std::string>{std::to_string(outside) + " planets lie outside the galaxy range."});
   EXPECT_EQ(prompter.shown[0].options.icon, Icon::Exclamation);
   EXPECT_TRUE(g.game.edited.galaxy);
