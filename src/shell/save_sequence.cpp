@@ -41,7 +41,8 @@ bool RunSaveSequence(Prompter& prompter, StarMap& map, std::uint16_t fSave,
   const bool whole = WritePlanets(prompter, game, &notWritten) == 0;
   // A table counts as saved once every file it is written to was written.
   const auto written = [&notWritten](std::initializer_list<std::string_view> files) {
-    return std::ranges::none_of(files, [&](std::string_view f) { return std::ranges::find(notWritten, f) != notWritten.end(); });
+    return std::ranges::none_of(
+        files, [&](std::string_view f) { return std::ranges::find(notWritten, f) != notWritten.end(); });
   };
   EditedTables& edited = game.edited;
   if (planets && written({szNamesFile, szCoordsFile})) edited.galaxy = false;
