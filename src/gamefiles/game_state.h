@@ -44,6 +44,21 @@ struct TableSource {
   bool readFor(int r) const { return !path.empty() && role == r; }
 };
 
+// The tables edited in memory since they were read or last written, so that leaving the
+// program can offer to save them. The role's tables (planet data, starbases, ships) count
+// only for the host, who alone writes them.
+struct EditedTables {
+  bool galaxy = false;  // planet positions, names, placing and the galaxy range
+  bool planetData = false;
+  bool starbases = false;
+  bool ships = false;
+  bool specs = false;   // hull, engine, torpedo and beam specifications
+  bool races = false;   // the race names
+  bool any() const { return galaxy || planetData || starbases || ships || specs || races; }
+  void clearRoleTables() { planetData = starbases = ships = false; }
+  bool operator==(const EditedTables&) const = default;
+};
+
 // Everything the game files fill. The tables keep the names of the memory blocks they
 // once were (hPlanets, hShips, ...); the counts say how many records are valid.
 struct GameState {
@@ -80,6 +95,7 @@ struct GameState {
   TableSource planetDataSource;
   TableSource starbaseSource;
   TableSource shipSource;
+  EditedTables edited;
 };
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "generators/ellipse.h"
+#include "generators/placement.h"
 #include "generators/rectangle.h"
 #include "generators/spiral.h"
 #include "platform/dialog_items.h"
@@ -14,7 +15,14 @@
 
 namespace vt {
 
-GeneratorDialog::GeneratorDialog(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter) {
+namespace {
+
+constexpr int kXCenter = 111, kYCenter = 110;
+
+}  // namespace
+
+GeneratorDialog::GeneratorDialog(const GameState& game, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), game_(game), prompter_(prompter) {
   setModal(true);
 }
 
@@ -23,6 +31,8 @@ GeneratorDialog::~GeneratorDialog() = default;
 void GeneratorDialog::setUp(std::vector<FieldRule> rules, Generate generate) {
   rules_ = std::move(rules);
   generate_ = std::move(generate);
+  SetDlgItemInt(this, kXCenter, (game_.wGalaxyXFrom + game_.wGalaxyXTo) / 2);
+  SetDlgItemInt(this, kYCenter, (game_.wGalaxyYFrom + game_.wGalaxyYTo) / 2);
   if (auto* b = GetDlgItemAs<QPushButton>(this, 1))
     connect(b, &QPushButton::clicked, this, &GeneratorDialog::generateGalaxy);
   if (auto* b = GetDlgItemAs<QPushButton>(this, 2)) connect(b, &QPushButton::clicked, this, [this] { done(0); });
@@ -37,11 +47,14 @@ void GeneratorDialog::generateGalaxy() {
   // A dialog without a shape of its own (the bar-spiral) moves no planet and stays open.
   if (!generate_) return;
   generate_(check.values);
+  if (const int outside = PlanetsOutsideRange(game_); outside > 0)
+    prompter_.warn(std::to_string(outside) + (outside == 1 ? " planet lies" : " planets lie") +
+                   " outside the galaxy range.");
   done(0);
 }
 
 SpiralDialog::SpiralDialog(StarMap& map, Prompter& prompter, DrawSource& draws, QWidget* parent)
-    : GeneratorDialog(prompter, parent), ui_(std::make_unique<Ui::SpiralDlgBox>()) {
+    : GeneratorDialog(map.game, prompter, parent), ui_(std::make_unique<Ui::SpiralDlgBox>()) {
   ui_->setupUi(this);
   setUp(SpiralFields(map.game), [&map, &draws](std::span<const std::uint16_t> v) {
     GenerateSpiral(map.game, map.BarInfo.dx, SpiralFromFields(v), draws);
@@ -50,7 +63,7 @@ SpiralDialog::SpiralDialog(StarMap& map, Prompter& prompter, DrawSource& draws, 
 SpiralDialog::~SpiralDialog() = default;
 
 EllipseDialog::EllipseDialog(StarMap& map, Prompter& prompter, DrawSource& draws, QWidget* parent)
-    : GeneratorDialog(prompter, parent), ui_(std::make_unique<Ui::EllipseDlgBox>()) {
+    : GeneratorDialog(map.game, prompter, parent), ui_(std::make_unique<Ui::EllipseDlgBox>()) {
   ui_->setupUi(this);
   setUp(EllipseFields(map.game), [&map, &draws](std::span<const std::uint16_t> v) {
     GenerateEllipses(map.game, map.BarInfo.dx, EllipseFromFields(v), draws);
@@ -59,7 +72,7 @@ EllipseDialog::EllipseDialog(StarMap& map, Prompter& prompter, DrawSource& draws
 EllipseDialog::~EllipseDialog() = default;
 
 RectDialog::RectDialog(StarMap& map, Prompter& prompter, DrawSource& draws, QWidget* parent)
-    : GeneratorDialog(prompter, parent), ui_(std::make_unique<Ui::RectDlgBox>()) {
+    : GeneratorDialog(map.game, prompter, parent), ui_(std::make_unique<Ui::RectDlgBox>()) {
   ui_->setupUi(this);
   setUp(RectFields(map.game), [&map, &draws](std::span<const std::uint16_t> v) {
     GenerateRectangle(map.game, map.BarInfo.dx, RectFromFields(v), draws);
@@ -68,7 +81,7 @@ RectDialog::RectDialog(StarMap& map, Prompter& prompter, DrawSource& draws, QWid
 RectDialog::~RectDialog() = default;
 
 BarDialog::BarDialog(StarMap& map, Prompter& prompter, QWidget* parent)
-    : GeneratorDialog(prompter, parent), ui_(std::make_unique<Ui::BarDlgBox>()) {
+    : GeneratorDialog(map.game, prompter, parent), ui_(std::make_unique<Ui::BarDlgBox>()) {
   ui_->setupUi(this);
   setUp(RectFields(map.game), {});
 }

@@ -22,10 +22,12 @@ class BarDlgBox;
 
 namespace vt {
 
-// A modal dialog whose defaults are its template's texts. "Generate galaxy" (1) checks the
-// fields in order and names the first that fails in a warning, the dialog staying open with
-// no planet moved; when all pass it gives the 500 planets their new positions and closes.
-// "Cancel" (2) closes. Either way it ends with result 0.
+// A modal dialog whose defaults are its template's texts, except the centre: it is offered
+// in the middle of the current galaxy range, so that the default shape lies in the galaxy.
+// "Generate galaxy" (1) checks the fields in order and names the first that fails in a
+// warning, the dialog staying open with no planet moved; when all pass it gives the 500
+// planets their new positions, says how many of them lie outside the galaxy range when any
+// do, and closes. "Cancel" (2) closes. Either way it ends with result 0.
 class GeneratorDialog : public QDialog {
   Q_OBJECT
 
@@ -37,11 +39,12 @@ class GeneratorDialog : public QDialog {
  protected:
   using Generate = std::function<void(std::span<const std::uint16_t> values)>;
   // generate is empty for a dialog that only checks its fields.
-  GeneratorDialog(Prompter& prompter, QWidget* parent);
+  GeneratorDialog(const GameState& game, Prompter& prompter, QWidget* parent);
   // Called once the template is set up.
   void setUp(std::vector<FieldRule> rules, Generate generate);
 
  private:
+  const GameState& game_;
   Prompter& prompter_;
   std::vector<FieldRule> rules_;
   Generate generate_;

@@ -1,6 +1,7 @@
 // The rules every generator shares: turning the shape, scattering and placing a planet.
 #include "generators/placement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt {
@@ -25,6 +26,14 @@ void PlaceGenerated(GameState& game, std::int32_t& dx, std::size_t k, double X, 
   dx += std::int32_t{x} - std::int32_t{p.xCoord};
   p.xCoord = x;
   p.yCoord = GeneratedCoordinate(Y);
+  game.edited.galaxy = true;
+}
+
+int PlanetsOutsideRange(const GameState& game) {
+  return static_cast<int>(std::ranges::count_if(game.hPlanets, [&game](const PLANET& p) {
+    return p.xCoord < game.wGalaxyXFrom || p.xCoord > game.wGalaxyXTo || p.yCoord < game.wGalaxyYFrom ||
+           p.yCoord > game.wGalaxyYTo;
+  }));
 }
 
 void PlaceScattered(GameState& game, std::int32_t& dx, std::size_t k, int iXCent, int iYCent, Offset o,

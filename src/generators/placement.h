@@ -30,9 +30,12 @@ Offset Rotate(Offset o, float q);
 // 65535 it stays 65535 (the fields are 16 bits wide), else truncated toward zero.
 std::uint16_t GeneratedCoordinate(double v);
 
-// Gives planet record k the position (X, Y) and counts the x move in dx; nothing else of
-// the record changes, removed planets are moved like placed ones.
+// Gives planet record k the position (X, Y), counts the x move in dx and marks the galaxy
+// edited; nothing else of the record changes, removed planets are moved like placed ones.
 void PlaceGenerated(GameState& game, std::int32_t& dx, std::size_t k, double X, double Y);
+
+// How many of the 500 planets, removed ones included, lie outside the galaxy range.
+int PlanetsOutsideRange(const GameState& game);
 
 // The spiral's and the ellipses' scatter: the turned offset around the centre, moved by a
 // draw from -iRand to iRand - 1 on each axis (x drawn first), then placed.

@@ -109,8 +109,11 @@ void MainWindow::registerCommands() {
   commands_.add(101, [this] { close(); });
   commands_.add(108, [this] { printerSetup(); });
   commands_.add(111, [this] {
-    RaceNamesDialog dialog(map_state_.game.szRaceNames, this);
+    RaceNames& names = map_state_.game.szRaceNames;
+    const RaceNames before = names;
+    RaceNamesDialog dialog(names, this);
     dialog.exec();
+    if (names != before) map_state_.game.edited.races = true;
   });
   commands_.add(120, [this] {
     AboutDialog dialog(this);
@@ -202,6 +205,7 @@ void MainWindow::createInfoBar() {
 
 void MainWindow::changeRole(int role) {
   if (role < 0 || role > 11) return;
+  noteTypedGalaxyName();  // the info bar is made anew and puts a typed name into the records
   const TurnWatcher::Pause quiet(*turnWatcher_);  // leaving the host may save its files
   // The new role's messages are scanned and its map script loaded before its tables.
   ChangeRole(prompter_, session_, role, [this] {
@@ -249,7 +253,31 @@ void MainWindow::runSave() {
   map_state_.game.fSave = flags;
   const TurnWatcher::Pause quiet(*turnWatcher_);  // the program's own writes are no new turn
   RunSaveSequence(prompter_, map_state_, flags, [this] { RunChecksumCorrection(prompter_, map_state_, *this); },
-                  infoBar_ ? std::optional(infoBar_->galaxyName()) : std::nullopt);
+                  typedGalaxyName());
+}
+
+std::optional<std::string> MainWindow::typedGalaxyName() const {
+  if (!infoBar_ || !infoBar_->isHost()) return std::nullopt;
+  return infoBar_->galaxyName();
+}
+
+void MainWindow::noteTypedGalaxyName() {
+  const std::optional<std::string> typed = typedGalaxyName();
+  if (typed && *typed != GetGalaxyName(map_state_.game)) map_state_.game.edited.galaxy = true;
+}
+
+bool MainWindow::offerToSaveEdits() {
+  noteTypedGalaxyName();
+  if (!map_state_.game.edited.any()) return true;
+  switch (prompter_.messageBox(szSaveBeforeLeaving, {.icon = Icon::Question, .buttons = Buttons::YesNoCancel})) {
+    case Answer::Yes: {
+      const TurnWatcher::Pause quiet(*turnWatcher_);  // the program's own writes are no new turn
+      return SaveEditedTables(prompter_, map_state_,
+                              [this] { RunChecksumCorrection(prompter_, map_state_, *this); }, typedGalaxyName());
+    }
+    case Answer::No: return true;
+    default: return false;
+  }
 }
 
 void MainWindow::runDirectories() {
@@ -312,8 +340,9 @@ void MainWindow::postCommand(int id) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // The composer writes what was typed first; a user who keeps unsaved messages stays.
-  if (!exited_ && !windows_.closeForExit()) {
+  // Edited tables are offered for saving first, then the composer writes what was typed; a
+  // user who cancels either, or whose save failed, stays.
+  if (!exited_ && (!offerToSaveEdits() || !windows_.closeForExit())) {
     event->ignore();
     return;
   }

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/clipboard.h"
 #include "platform/command_table.h"
@@ -71,6 +73,13 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void readDefaultPrinterSheet();
   void setSheetFrom(const QPrinter& printer);
   void runSave();
+  // The galaxy name typed in the host's info bar; nothing in a player's role.
+  std::optional<std::string> typedGalaxyName() const;
+  // A typed galaxy name other than the records' makes the galaxy edited.
+  void noteTypedGalaxyName();
+  // On leaving with edited tables asks once whether to save them: Yes saves them (false
+  // when that failed), No leaves them, Cancel gives false. True at once when nothing is edited.
+  bool offerToSaveEdits();
   void runDirectories();
   void watchRoleFiles();
   void offerReload(const QString& name);

@@ -27,10 +27,19 @@ inline constexpr const char* szChecksumNotCorrected =
 // reaches the files. Before the planets are written the galaxy range and name go into the
 // spare bytes of the planet records: galaxyName, the name typed in the info bar, or where
 // there is none the name the records carry. The writers report each failure; when a file was not
-// written, one more message names them all ("Not saved: PDATA.HST, SHIP.HST"). Returns
-// true when everything selected was written.
+// written, one more message names them all ("Not saved: PDATA.HST, SHIP.HST"). Each table
+// whose files were all written no longer counts as edited. Returns true when everything
+// selected was written.
 bool RunSaveSequence(Prompter& prompter, StarMap& map, std::uint16_t fSave,
                      const std::function<void()>& correctChecksum,
                      const std::optional<std::string>& galaxyName = std::nullopt);
+
+inline constexpr const char* szSaveBeforeLeaving = "Save the changes before leaving?";
+
+// Saves the edited tables as File > Save saves them, through RunSaveSequence with the save
+// flags of those tables (fSave keeps the Save dialog's choice), then the host's starbases
+// and planet data that it did not write. True when no table is left edited.
+bool SaveEditedTables(Prompter& prompter, StarMap& map, const std::function<void()>& correctChecksum,
+                      const std::optional<std::string>& galaxyName);
 
 }  // namespace vt

@@ -78,6 +78,7 @@ void ReadRoleFiles(Prompter& prompter, Session& s, int role) {
   ReadStarbaseData(prompter, g, role);
   ReadTurn(prompter, g, role);
   ReadShipData(prompter, g, role);
+  g.edited.clearRoleTables();
 }
 
 void ChangeRole(Prompter& prompter, Session& s, int newRole, const std::function<void()>& rescan) {
@@ -98,6 +99,8 @@ void ChangeRole(Prompter& prompter, Session& s, int newRole, const std::function
   g.planetDataSource = {};
   g.starbaseSource = {};
   g.shipSource = {};
+  // The role's tables are read again: what the host did not save is gone.
+  g.edited.clearRoleTables();
   g.iPlanetData = newRole;
   ReadTurn(prompter, g, newRole);
   WriteStoredPlayer(s.ini, newRole);

@@ -49,14 +49,14 @@ bool ReadGalaxy(Prompter& prompter, Session& s);
 // Finds which roles have planet data and picks the starting one from the stored "Player".
 int ChooseStartingRole(Session& s);
 
-// Reads the planet data, starbases, turn and ships of the role.
+// Reads the planet data, starbases, turn and ships of the role; none of them counts as edited.
 void ReadRoleFiles(Prompter& prompter, Session& s, int role);
 
 // The change of role without its windows: leaving the host asks "Save ships, starbases &
 // planets?" when at least one of the host's tables was read, and on Yes saves those, each
 // to the file it was read from; then the new role, its turn, the stored "Player", and its
-// planet data, starbases and ships. rescan runs between reading the turn and the tables,
-// where the message scan and the map script belong.
+// planet data, starbases and ships, none of them counting as edited. rescan runs between
+// reading the turn and the tables, where the message scan and the map script belong.
 void ChangeRole(Prompter& prompter, Session& s, int newRole, const std::function<void()>& rescan);
 
 // The five settings written at exit.

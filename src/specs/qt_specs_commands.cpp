@@ -1,6 +1,9 @@
 // The menu commands of the hull, engine, torpedo and beam windows.
 #include "specs/qt_specs_commands.h"
 
+#include <array>
+
+#include "gamefiles/spec_files.h"
 #include "specs/engine_window.h"
 #include "specs/hull_window.h"
 #include "specs/weapon_window.h"
@@ -9,11 +12,20 @@ namespace vt {
 
 namespace {
 
-// Opens the window, then refreshes the info bar, which shows hull and component names.
+// The bytes the specification files are written from.
+std::array<Bytes, 4> specBytes(const GameState& game) {
+  return {HullSpecImage(game), BeamSpecImage(game), TorpSpecImage(game), EngineSpecImage(game)};
+}
+
+// Opens the window, then refreshes the info bar, which shows hull and component names. The
+// windows store into the tables as the user goes: what differs afterwards is an edit.
 template <typename Window, typename... Extra>
 void run(const AppServices& app, const SpecWindowServices& services, Extra&... extra) {
-  Window window(app.map.game, services, extra..., app.parent);
+  GameState& game = app.map.game;
+  const std::array<Bytes, 4> before = specBytes(game);
+  Window window(game, services, extra..., app.parent);
   window.exec();
+  if (specBytes(game) != before) game.edited.specs = true;
   app.window.refreshInfoBar();
 }
 

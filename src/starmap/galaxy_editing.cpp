@@ -23,6 +23,7 @@ bool inRange(unsigned v, unsigned from, unsigned to) { return v >= from && v <= 
 
 void markAll(StarMap& map, std::uint8_t removed) {
   for (PLANET& p : map.game.hPlanets) p.bUnplaced = removed;
+  map.game.edited.galaxy = true;
   RefreshSelection(map);
 }
 
@@ -51,6 +52,7 @@ int UpdatePlanet(StarMap& map, const PLANET& NewPlanet) {
   record->xCoord = NewPlanet.xCoord;
   record->yCoord = NewPlanet.yCoord;
   record->bUnplaced = 0;
+  map.game.edited.galaxy = true;
   map.BarInfo.planet = *record;
   return 1;
 }
@@ -70,6 +72,7 @@ bool RemovePlanet(StarMap& map) {
   PLANET* record = SelectedRecord(map);
   if (!record || record->bUnplaced) return false;
   record->bUnplaced = 1;
+  map.game.edited.galaxy = true;
   map.BarInfo.planet = *record;
   return true;
 }
@@ -90,10 +93,11 @@ void RemoveAllPlanets(StarMap& map) {
 
 void RestoreAllPlanets(StarMap& map) { markAll(map, 0); }
 
-std::int32_t CorrectChecksum(StarMap& map) {
+bool CorrectChecksum(StarMap& map) {
   std::int32_t& dx = map.BarInfo.dx;
+  bool byOne = false;  // once no planet can take the large step, planets near the limits may still take 1
   while (dx != 0) {
-    std::int32_t s = dx / 500;
+    std::int32_t s = byOne ? 0 : dx / 500;
     if (s == 0) s = dx > 0 ? 1 : -1;
     bool moved = false;
     for (PLANET& p : map.game.hPlanets) {
@@ -105,19 +109,18 @@ std::int32_t CorrectChecksum(StarMap& map) {
         if (dx == 0) break;
       }
     }
+    if (moved) map.game.edited.galaxy = true;
     // Every planet lies within one step of the limits: another pass would move none either.
-    if (!moved) {
-      RefreshSelection(map);
-      return s;
-    }
+    if (!moved && (s == 1 || s == -1)) break;
+    if (!moved) byOne = true;
   }
   RefreshSelection(map);
-  return 0;
+  return dx == 0;
 }
 
-std::string ChecksumStuckText(std::int32_t step, std::int32_t dx) {
-  return "dChecksum " + std::to_string(dx) + " cannot be brought to 0:\nno planet can move by " +
-         std::to_string(-step) + " in x.";
+std::string ChecksumStuckText(std::int32_t dx) {
+  return "dChecksum is still " + std::to_string(dx) + ": no planet can be moved further " +
+         (dx > 0 ? "left" : "right");
 }
 
 std::string InvalidRangeText() {
@@ -139,6 +142,7 @@ void SetGalaxyRange(GameState& game, const GalaxyRange& r) {
   game.wGalaxyXTo = r.xTo;
   game.wGalaxyYFrom = r.yFrom;
   game.wGalaxyYTo = r.yTo;
+  game.edited.galaxy = true;
 }
 
 }  // namespace vt

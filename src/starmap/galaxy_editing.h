@@ -56,11 +56,12 @@ void RestoreAllPlanets(StarMap& map);
 
 // Moves planets in x until dx is 0 again: each pass takes the step dx / 500 (at least 1 in
 // dx's direction) from every planet, in table order, that stays above 10 and below 9990,
-// and ends as soon as dx is 0. A pass that can move no planet ends the correction: the step
-// it could not take is returned, dx stays as it is. Returns 0 when dx is 0.
-std::int32_t CorrectChecksum(StarMap& map);
-// What the user is told when the correction ended with the step it could not take.
-std::string ChecksumStuckText(std::int32_t step, std::int32_t dx);
+// and ends as soon as dx is 0. When no planet can take a larger step the passes go on in
+// steps of 1; a pass of steps of 1 that moves no planet ends the correction, dx keeping what
+// is left. True when dx is 0.
+bool CorrectChecksum(StarMap& map);
+// What the user is told when the correction ended with dx left over.
+std::string ChecksumStuckText(std::int32_t dx);
 
 // The limits of the Galaxy size dialog.
 inline constexpr int kGalaxyRangeMin = 10;

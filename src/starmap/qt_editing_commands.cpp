@@ -48,7 +48,7 @@ void place(const AppServices& app) {
 }  // namespace
 
 void RunChecksumCorrection(Prompter& prompter, StarMap& map, MapWindow& window) {
-  if (const std::int32_t step = CorrectChecksum(map)) prompter.warn(ChecksumStuckText(step, map.BarInfo.dx));
+  if (!CorrectChecksum(map)) prompter.warn(ChecksumStuckText(map.BarInfo.dx));
   window.refreshInfoBar();
   window.repaintMap();
 }

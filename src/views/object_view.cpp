@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "gamefiles/planet_files.h"
+
 namespace vt {
 
 int ScrolledPosition(ScrollCode code, int pos, int thumb, int count) {
@@ -14,6 +16,11 @@ int ScrolledPosition(ScrollCode code, int pos, int thumb, int count) {
     case ScrollCode::Thumb: pos = thumb; break;
   }
   return std::clamp(pos, 1, std::max(count, 1));
+}
+
+void SaveBasesAndPlanets(Prompter& prompter, GameState& game) {
+  if (WriteStarbaseData(prompter, game, game.iPlanetData)) game.edited.starbases = false;
+  if (WritePlanetData(prompter, game, game.iPlanetData)) game.edited.planetData = false;
 }
 
 void SelectLastShipAt(const GameState& game, INFO_BAR_DATA& bar, const PLANET& planet) {

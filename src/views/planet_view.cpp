@@ -2,10 +2,10 @@
 #include "views/planet_view.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string>
 
-#include "gamefiles/planet_files.h"
 #include "lib/fixed_text.h"
 #include "views/planet_fields.h"
 #include "views/view_names.h"
@@ -117,6 +117,7 @@ void PlanetView::DisplayPlanetData(int p) {
 
 int PlanetView::GetPlanetData(int p) {
   PLANETDATA& d = c_.game.hPlanetData[static_cast<std::size_t>(p - 1)];
+  const PLANETDATA before = d;
   const DialogControls& dlg = c_.dlg;
   if (c_.host) {
     // A list without a selection keeps the record's value.
@@ -142,6 +143,8 @@ int PlanetView::GetPlanetData(int p) {
   TakePlanetEconomy(dlg, d);
   d.wColTax = taxField(dlg.getLong(kColTax));
   d.wNativeTax = taxField(dlg.getLong(kNativeTax));
+  // Only the host's edits can be saved; a player's stay in memory until the files are read again.
+  if (c_.host && std::memcmp(&before, &d, sizeof d) != 0) c_.game.edited.planetData = true;
   // The name list follows an ID the host changed.
   c_.dlg.setItemText(kNames, p - 1, planetName(c_.game, d.wID));
   if (c_.changed) c_.changed();
@@ -195,8 +198,7 @@ ViewStep PlanetView::command(int id) {
     case kSave:
       if (!c_.host) return {};
       takeBackSelected();
-      WriteStarbaseData(c_.prompter, g, g.iPlanetData);
-      WritePlanetData(c_.prompter, g, g.iPlanetData);
+      SaveBasesAndPlanets(c_.prompter, g);
       return {};
     default: return {};
   }

@@ -198,10 +198,8 @@ bool ShipView::GetShip(int p) {
   const auto choice = [&dlg](int id, Le16& field, int offset) {
     if (dlg.selection(id) >= 0) field = static_cast<std::uint16_t>(dlg.selection(id) + offset);
   };
-  if (c_.host) {
-    if (dlg.selection(kOwner) < 0) return false;
-    copy.wRace = static_cast<std::uint16_t>(dlg.selection(kOwner) + 1);
-  }
+  // An owner outside the 11 races selects nothing and is kept, so that the ship can be passed.
+  if (c_.host) choice(kOwner, copy.wRace, 1);
   if (!std::ranges::all_of(kCargo, number)) return false;
   if (c_.host) {
     if (!std::ranges::all_of(kSpecs, number)) return false;
@@ -230,6 +228,7 @@ bool ShipView::GetShip(int p) {
       }
     }
   }
+  if (c_.host && !sameRecord(copy, stored)) g.edited.ships = true;
   if (c_.bar.bShipOK && sameRecord(c_.bar.ship, stored)) c_.bar.ship = copy;
   stored = copy;
   shownName_ = shownName(copy);
@@ -313,7 +312,7 @@ void ShipView::save() {
   GameState& g = c_.game;
   DisplayShip(pos_);
   const SHIPDATA shown = ship(g, pos_);
-  WriteShipData(c_.prompter, g, 0);
+  if (WriteShipData(c_.prompter, g, 0)) g.edited.ships = false;
   // The writer sorts the table by ID; the view keeps its order and stays on its ship.
   sortAndList();
   for (int p = 1; p <= g.iShipCount; ++p)
@@ -335,6 +334,7 @@ void ShipView::remove() {
   c_.dlg.removeItem(kName, pos_ - 1);
   c_.dlg.setScrollRange(kScrollBar, 1, g.iShipCount);
   show(std::min(pos_, g.iShipCount));
+  g.edited.ships = true;
   if (c_.changed) c_.changed();
 }
 
@@ -354,6 +354,7 @@ void ShipView::add() {
   for (int p = 1; p <= g.iShipCount; ++p)
     if (sameRecord(ship(g, p), added)) pos_ = p;
   show(pos_);
+  g.edited.ships = true;
   if (c_.changed) c_.changed();
 }
 

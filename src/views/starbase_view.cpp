@@ -1,7 +1,8 @@
 // The starbase view: one base at a time with the economy of its planet.
 #include "views/starbase_view.h"
 
-#include "gamefiles/planet_files.h"
+#include <cstring>
+
 #include "lib/fixed_text.h"
 #include "views/planet_fields.h"
 #include "views/planet_view.h"
@@ -25,6 +26,23 @@ int planetRecordOf(const GameState& game, int id) {
 
 // The base words are shown signed; they are read back the same way.
 int shownSigned(std::uint16_t w) { return static_cast<std::int16_t>(w); }
+
+// The checked number fields of a base, in the order they are taken back.
+struct BaseField {
+  int id;
+  Le16 BASE_DATA::*field;
+  int lowest, highest;  // both included
+  const char* refusal;  // the line that says what the field takes
+};
+constexpr BaseField kBaseFields[] = {
+    {kTechHull, &BASE_DATA::wTechHull, 1, 10, "Hull tech must be 1 to 10."},
+    {kTechBeam, &BASE_DATA::wTechBeam, 1, 10, "Beam tech must be 1 to 10."},
+    {kTechTorp, &BASE_DATA::wTechTorp, 1, 10, "Torpedo tech must be 1 to 10."},
+    {kTechEngine, &BASE_DATA::wTechEngine, 1, 10, "Engine tech must be 1 to 10."},
+    {kDefence, &BASE_DATA::wDefence, INT16_MIN, INT16_MAX, "Defences must be -32768 to 32767."},
+    {kDamage, &BASE_DATA::wDamage, INT16_MIN, 100, "Damage must be -32768 to 100."},
+    {kFighters, &BASE_DATA::wFighters, INT16_MIN, 60, "Fighters must be -32768 to 60."},
+};
 
 }  // namespace
 
@@ -104,51 +122,65 @@ void StarbaseView::DisplayStarbase(int p) {
   dlg.setInt(kDefence, shownSigned(b.wDefence));
   dlg.setInt(kDamage, shownSigned(b.wDamage));
   dlg.setInt(kFighters, shownSigned(b.wFighters));
+  for (const BaseField& f : kBaseFields) shown_[f.id] = dlg.text(f.id);
+  shown_[kId] = dlg.text(kId);
+  shownOwner_ = dlg.selection(kOwner);
   dlg.setText(kRepair, RepairText(b));
   dlg.setText(kBuilding, BuildingText(g, b));
   dlg.setText(kMission, TableName(szOrder, b.wMission));
 }
 
-int StarbaseView::GetStarbase(int p) {
-  if (!c_.host) return 1;
+int StarbaseView::GetStarbase(int p) { return takeValues(p).empty() ? 1 : 0; }
+
+std::string StarbaseView::takeValues(int p) {
+  if (!c_.host) return {};
   GameState& g = c_.game;
   BASE_DATA& b = g.hStarbases[static_cast<std::size_t>(p - 1)];
+  const BASE_DATA baseBefore = b;
   const DialogControls& dlg = c_.dlg;
+  // A field the user has not edited keeps the stored value, whatever it is: a base stored
+  // with a value outside the checks can still be looked at and left.
+  const auto edited = [this](int id) { return c_.dlg.text(id) != shown_.at(id); };
   // Each value is stored once it has passed; the first that fails ends the take-back.
-  const auto take = [&dlg](int id, Le16& field, int lowest, int highest) {
-    const auto v = dlg.getInt(id, true);
-    if (!v || *v < lowest || *v > highest) return false;
-    field = static_cast<std::uint16_t>(*v);
-    return true;
-  };
-  if (!take(kTechHull, b.wTechHull, 1, 10) || !take(kTechBeam, b.wTechBeam, 1, 10) ||
-      !take(kTechTorp, b.wTechTorp, 1, 10) || !take(kTechEngine, b.wTechEngine, 1, 10) ||
-      !take(kDefence, b.wDefence, INT16_MIN, INT16_MAX) || !take(kDamage, b.wDamage, INT16_MIN, 100) ||
-      !take(kFighters, b.wFighters, INT16_MIN, 60))
-    return 0;
+  for (const BaseField& f : kBaseFields) {
+    if (!edited(f.id)) continue;
+    const auto v = dlg.getInt(f.id, true);
+    if (!v || *v < f.lowest || *v > f.highest) return f.refusal;
+    b.*f.field = static_cast<std::uint16_t>(*v);
+  }
   // The ID names a planet and no other base.
-  const auto id = dlg.getUnsigned(kId);
-  if (!id || *id < 1 || *id > kNumPlanets) return 0;
-  for (int q = 1; q <= g.iNumStarbases; ++q)
-    if (q != p && g.hStarbases[static_cast<std::size_t>(q - 1)].wID == *id) return 0;
-  b.wID = *id;
+  if (edited(kId)) {
+    const auto id = dlg.getUnsigned(kId);
+    if (!id || *id < 1 || *id > kNumPlanets) return "ID must be 1 to 500.";
+    for (int q = 1; q <= g.iNumStarbases; ++q)
+      if (q != p && g.hStarbases[static_cast<std::size_t>(q - 1)].wID == *id)
+        return "ID " + std::to_string(*id) + " already has a starbase.";
+    b.wID = *id;
+  }
   const int owner = dlg.selection(kOwner);
-  if (owner < 1 || owner > kNumRaces) return 0;
-  b.wOwner = static_cast<std::uint16_t>(owner);
+  const bool ownerEdited = owner != shownOwner_;
+  if (ownerEdited) {
+    if (owner < 1 || owner > kNumRaces) return "Owner must be one of the 11 races.";
+    b.wOwner = static_cast<std::uint16_t>(owner);
+  }
   // The planet fields go back into the record they were shown from.
   if (shownPlanet_ >= 0) {
     PLANETDATA& d = g.hPlanetData[static_cast<std::size_t>(shownPlanet_)];
-    d.wOwner = static_cast<std::uint16_t>(owner);
+    const PLANETDATA planetBefore = d;
+    if (ownerEdited) d.wOwner = static_cast<std::uint16_t>(owner);
     TakePlanetMinerals(dlg, d);
     TakePlanetEconomy(dlg, d);
+    if (std::memcmp(&planetBefore, &d, sizeof d) != 0) g.edited.planetData = true;
   }
+  if (std::memcmp(&baseBefore, &b, sizeof b) != 0) g.edited.starbases = true;
   if (c_.changed) c_.changed();
-  return 1;
+  return {};
 }
 
 bool StarbaseView::takeBack() {
-  if (GetStarbase(pos_)) return true;
-  c_.prompter.messageBox("Invalid starbase data.", {.icon = Icon::None});
+  const std::string refusal = takeValues(pos_);
+  if (refusal.empty()) return true;
+  c_.prompter.messageBox("Invalid starbase data.\n" + refusal, {.icon = Icon::None});
   return false;
 }
 
@@ -162,15 +194,16 @@ void StarbaseView::scroll(ScrollCode code, int thumb) {
 
 ViewStep StarbaseView::command(int id) {
   GameState& g = c_.game;
-  if (id != kOk && id != kCancel && id != kSave && id != kPlanet && id != kShips) return {};
+  // Escape and closing always close, dropping what was typed for the base shown.
+  if (id == kCancel) return {.close = true};
+  if (id != kOk && id != kSave && id != kPlanet && id != kShips) return {};
   if (!takeBack()) return {};
   switch (id) {
     case kSave: {
       if (!c_.host) return {};
       // The writer sorts the bases by ID: the view stays on the base it shows.
       const int shown = g.hStarbases[static_cast<std::size_t>(pos_ - 1)].wID;
-      WriteStarbaseData(c_.prompter, g, g.iPlanetData);
-      WritePlanetData(c_.prompter, g, g.iPlanetData);
+      SaveBasesAndPlanets(c_.prompter, g);
       for (int p = 1; p <= g.iNumStarbases; ++p) {
         if (g.hStarbases[static_cast<std::size_t>(p - 1)].wID == shown) {
           show(p);
@@ -192,7 +225,7 @@ ViewStep StarbaseView::command(int id) {
       SelectLastShipAt(g, c_.bar, *planet);
       return {.close = true, .post = kShipViewCommand};
     }
-    default: return {.close = true};  // OK and Escape
+    default: return {.close = true};  // OK
   }
 }
 

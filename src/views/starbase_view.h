@@ -2,6 +2,7 @@
 // builds, repairs or recycles and its mission; the host edits and saves.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "views/object_view.h"
@@ -23,11 +24,14 @@ class StarbaseView final : public ObjectView {
 
   // Fills the controls from the base at position p (1 to iNumStarbases).
   void DisplayStarbase(int p);
-  // Host: checks the values in turn, storing each that passes, and stops at the first
-  // invalid one with 0. A player changes nothing: 1.
+  // Host: checks the values the user edited in turn, storing each that passes, and stops at
+  // the first invalid one with 0; values not edited keep what is stored. A player changes
+  // nothing: 1.
   int GetStarbase(int p);
 
  private:
+  // GetStarbase, giving the line that names the invalid field and its range, or nothing.
+  std::string takeValues(int p);
   // Takes the values back; on failure says so and gives false.
   bool takeBack();
   void show(int p);
@@ -35,6 +39,8 @@ class StarbaseView final : public ObjectView {
   ViewContext c_;
   int pos_ = 1;
   int shownPlanet_ = -1;  // index of the planet data record shown, -1 for none
+  std::map<int, std::string> shown_;  // the checked fields' texts as displayed
+  int shownOwner_ = -1;               // the owner list's selection as displayed
 };
 
 // The texts of a base: its repair or recycling, the ship it builds.

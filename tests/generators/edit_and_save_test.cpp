@@ -73,7 +73,7 @@ TEST(EditAndSave, AnyMixOfEditsGeneratorsAndCorrectionsSavesTheLoadedXSum) {
   GenerateEllipses(m.game, m.BarInfo.dx, EllipseParams{}, draws);
   RemoveAllPlanets(m);
   RestoreAllPlanets(m);
-  EXPECT_EQ(CorrectChecksum(m), 0);
+  EXPECT_TRUE(CorrectChecksum(m));
   h.select(3);
   ASSERT_EQ(PlacePlanet(m, {"Typed galaxy", "Three", 2000, 2000}), PlaceResult::Placed);
   ASSERT_TRUE(RunSaveSequence(h.prompter, m, kSavePlanets, correct, std::string("Typed galaxy")));

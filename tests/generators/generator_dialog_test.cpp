@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "generator_fixture.h"
@@ -58,7 +60,7 @@ TEST(GeneratorDialogs, CarryTheirFieldsDefaultsAndHints) {
   test::MiddleDraws draws;
   SpiralDialog spiral(g.map, prompter, draws);
   ExpectFields(spiral, "Generate spiral galaxy",
-               {{101, "180"}, {120, "30"}, {102, "6"}, {111, "3000"}, {110, "3000"}, {103, "1700"},
+               {{101, "180"}, {120, "30"}, {102, "6"}, {111, "2000"}, {110, "2000"}, {103, "1700"},
                 {105, "150"}, {116, "4"}, {117, "7"}, {106, "150"}},
                "Generate galaxy");
   EXPECT_EQ(Labels(spiral),
@@ -66,7 +68,7 @@ TEST(GeneratorDialogs, CarryTheirFieldsDefaultsAndHints) {
             "Start-x radius|End-x radius|dy/dx|Random factor|[1..1000]|");
   EllipseDialog ellipse(g.map, prompter, draws);
   ExpectFields(ellipse, "Generate elliptical galaxy",
-               {{120, "30"}, {102, "6"}, {111, "3000"}, {110, "3000"}, {103, "1500"}, {105, "50"},
+               {{120, "30"}, {102, "6"}, {111, "2000"}, {110, "2000"}, {103, "1500"}, {105, "50"},
                 {116, "4"}, {117, "7"}, {106, "150"}},
                "Generate galaxy");
   EXPECT_NE(Labels(ellipse).find("Ellipses|[1..100]|"), std::string::npos);
@@ -78,9 +80,58 @@ TEST(GeneratorDialogs, CarryTheirFieldsDefaultsAndHints) {
   EXPECT_LT(GetDlgItem(&rect, 103)->y(), GetDlgItem(&rect, 105)->y());
   BarDialog bar(g.map, prompter);
   ExpectFields(bar, "Generate bar-spiral galaxy",
-               {{120, "30"}, {103, "1500"}, {111, "3000"}, {110, "3000"}, {116, "4"}, {117, "7"}, {106, "150"}},
+               {{120, "30"}, {103, "1500"}, {111, "2000"}, {110, "2000"}, {116, "4"}, {117, "7"}, {106, "150"}},
                "Not implemented!");
   EXPECT_EQ(GetDlgItem(&bar, 105), nullptr);
+}
+
+TEST(GeneratorDialogs, OfferTheMiddleOfTheGalaxyRangeAsTheirCentre) {
+  test::TestApp();
+  GalaxyFixture g;
+  g.game.wGalaxyXFrom = 100;
+  g.game.wGalaxyXTo = 1101;
+  g.game.wGalaxyYFrom = 4000;
+  g.game.wGalaxyYTo = 6000;
+  FakePrompter prompter;
+  test::MiddleDraws draws;
+  SpiralDialog spiral(g.map, prompter, draws);
+  EllipseDialog ellipse(g.map, prompter, draws);
+  RectDialog rect(g.map, prompter, draws);
+  BarDialog bar(g.map, prompter);
+  for (const QDialog* d : std::initializer_list<const QDialog*>{&spiral, &ellipse, &rect, &bar}) {
+    EXPECT_EQ(GetDlgItemText(d, 111), "600") << d->windowTitle().toStdString();
+    EXPECT_EQ(GetDlgItemText(d, 110), "5000") << d->windowTitle().toStdString();
+  }
+  // The default rectangle then lies in that galaxy's middle.
+  SetDlgItemText(&rect, 105, "500");
+  rect.generateGalaxy();
+  EXPECT_TRUE(prompter.shown.empty());
+  for (const PLANET& p : g.game.hPlanets) {
+    ASSERT_GE(p.xCoord, 350);
+    ASSERT_LT(p.xCoord, 850);
+    ASSERT_GE(p.yCoord, 4000);
+    ASSERT_LT(p.yCoord, 6000);
+  }
+}
+
+TEST(GeneratorDialogs, AfterARunSayHowManyPlanetsLieOutsideTheGalaxyRange) {
+  test::TestApp();
+  GalaxyFixture g;
+  FakePrompter prompter;
+  RandomDraws draws(5);
+  RectDialog rect(g.map, prompter, draws);
+  // Centred on the range's lower corner: about three quarters of the planets lie outside.
+  SetDlgItemText(&rect, 111, "1000");
+  SetDlgItemText(&rect, 110, "1000");
+  rect.generateGalaxy();
+  const auto outside = std::ranges::count_if(g.game.hPlanets, [](const PLANET& p) {
+    return p.xCoord < 1000 || p.xCoord > 3000 || p.yCoord < 1000 || p.yCoord > 3000;
+  });
+  ASSERT_GT(outside, 300);
+  ASSERT_EQ(prompter.texts(),
+            std::vector<std::string>{std::to_string(outside) + " planets lie outside the galaxy range."});
+  EXPECT_EQ(prompter.shown[0].options.icon, Icon::Exclamation);
+  EXPECT_TRUE(g.game.edited.galaxy);
 }
 
 TEST(GeneratorDialogs, TheFirstFailingFieldIsNamedAndNoPlanetMoves) {
@@ -103,6 +154,7 @@ TEST(GeneratorDialogs, TheFirstFailingFieldIsNamedAndNoPlanetMoves) {
   EXPECT_EQ(std::memcmp(g.game.hPlanets.data(), before.game.hPlanets.data(), sizeof(g.game.hPlanets)), 0);
   EXPECT_EQ(draws.count, 0);
   EXPECT_EQ(g.map.BarInfo.dx, 0);
+  EXPECT_FALSE(g.game.edited.galaxy);
 }
 
 TEST(GeneratorDialogs, GeneratingMovesEveryPlanetCountsTheMovesAndCloses) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
@@ -20,6 +22,7 @@
 #include "scripts/script_window.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "specs/spec_item_window.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"
 #include "support/fake_clipboard.h"
@@ -254,6 +257,93 @@ TEST_F(MainWindowOnDemo, ExitWritesTheFiveSettingsThatTheNextStartReads) {
   EXPECT_EQ(again.map.iStat, 0x7c01);
   EXPECT_EQ(again.map.game.fSave, 0xFFFF);
   EXPECT_EQ(Profile(dir / "VORTANIS.INI").getString(szOptionsSection, "Save flags", ""), "-1");
+}
+
+TEST_F(MainWindowOnDemo, LeavingAsksOnceAboutEditsAndYesSavesThemOrStaysWhenTheSaveFails) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  MainWindow& w = load();
+  w.dispatchCommand(154);  // Restore all planets: an edit of the galaxy
+  ASSERT_TRUE(map().game.edited.galaxy);
+  prompter.shown.clear();
+  prompter.answers = {Answer::Cancel};
+  w.dispatchCommand(101);
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].text, "Save the changes before leaving?");
+  EXPECT_EQ(prompter.shown[0].options.buttons, Buttons::YesNoCancel);
+  EXPECT_EQ(prompter.shown[0].options.icon, Icon::Question);
+  EXPECT_EQ(prompter.shown[0].caption, szAppDescr);
+
+  // A save that fails keeps the program open.
+  const Bytes coords = dir.read(szCoordsFile);
+  std::filesystem::remove(dir / szCoordsFile);
+  prompter.shown.clear();
+  prompter.answers = {Answer::Yes};
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(prompter.texts().front(), "Save the changes before leaving?");
+  EXPECT_EQ(prompter.texts().back(), "Not saved: PLANET.NM, XYPLAN.DAT");
+
+  dir.write(szCoordsFile, coords);
+  prompter.shown.clear();
+  prompter.answers = {Answer::Yes};
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Save the changes before leaving?"});
+  EXPECT_EQ(dir.read(szCoordsFile), PlanetCoordsImage(map().game));
+  EXPECT_FALSE(map().game.edited.any());
+}
+
+TEST_F(MainWindowOnDemo, LeavingAsksNothingWithoutEditsAndNoLeavesTheFilesAsTheyAre) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  MainWindow& w = load();
+  prompter.shown.clear();
+  w.dispatchCommand(502);  // browsing the roles edits nothing
+  w.dispatchCommand(500);
+  prompter.shown.clear();
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(prompter.shown.empty());
+
+  window.reset();
+  MainWindow& again = load();
+  const Bytes coords = dir.read(szCoordsFile);
+  again.dispatchCommand(154);
+  prompter.shown.clear();
+  prompter.answers = {Answer::No};
+  again.close();
+  EXPECT_FALSE(again.isVisible());
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Save the changes before leaving?"});
+  EXPECT_EQ(dir.read(szCoordsFile), coords);
+}
+
+// Runs command id with its modal window handed to act once it is open.
+void WithNextModal(MainWindow& w, int id, const std::function<void(QDialog&)>& act) {
+  QTimer::singleShot(0, [act] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) act(*d);
+  });
+  w.dispatchCommand(id);
+}
+
+TEST_F(MainWindowOnDemo, TheRaceNamesAndSpecificationWindowsCountAsEditsOnlyWhenATableChanged) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  MainWindow& w = load();
+  const EditedTables& edited = map().game.edited;
+  WithNextModal(w, 111, [](QDialog& d) { d.accept(); });
+  EXPECT_FALSE(edited.races);
+  WithNextModal(w, 111, [](QDialog& d) {
+    d.findChildren<QLineEdit*>().front()->setText(QStringLiteral("The Renamed"));
+    d.accept();
+  });
+  EXPECT_TRUE(edited.races);
+  WithNextModal(w, 176, [](QDialog& d) { d.accept(); });
+  EXPECT_FALSE(edited.specs);
+  WithNextModal(w, 176, [](QDialog& d) {
+    GetDlgItemAs<QLineEdit>(&d, 113)->setText(QStringLiteral("77"));
+    dynamic_cast<SpecItemWindow&>(d).okPressed();
+  });
+  EXPECT_TRUE(edited.specs);
+  EXPECT_FALSE(edited.galaxy);
 }
 
 TEST_F(MainWindowOnDemo, AMissingGalaxyStopsTheStartWithItsMessage) {

@@ -175,6 +175,8 @@ TEST(RunSaveSequence, NamesEveryFileNotWrittenInOneMessage) {
   std::filesystem::remove(g.dir / szCoordsFile);
   std::filesystem::remove(g.dir / szRaceFile);
   g.map.game.szRaceNames[0][0] = "Changed";
+  EditedTables& edited = g.map.game.edited;
+  edited = {.galaxy = true, .planetData = true, .ships = true, .races = true};
   EXPECT_FALSE(RunSaveSequence(g.prompter, g.map, kSavePlanets | kSaveRaces, {}));
   EXPECT_EQ(g.prompter.texts(), (std::vector<std::string>{
                                     "Cannot open XYPLAN.DAT for writing.",
@@ -182,13 +184,56 @@ TEST(RunSaveSequence, NamesEveryFileNotWrittenInOneMessage) {
                                     "Not saved: PLANET.NM, XYPLAN.DAT, RACE.NM",
                                 }));
   EXPECT_EQ(g.dir.read(szNamesFile), g.names);
+  // Only the tables whose files were all written count as saved.
+  EXPECT_TRUE(edited.galaxy);
+  EXPECT_FALSE(edited.planetData);
+  EXPECT_TRUE(edited.races);
+  EXPECT_TRUE(edited.ships);  // not selected
 
   // With the files back the same save succeeds without a word.
   g.dir.write(szCoordsFile, g.coords);
   g.dir.write(szRaceFile, g.races);
   g.prompter.shown.clear();
   EXPECT_TRUE(RunSaveSequence(g.prompter, g.map, kSavePlanets | kSaveRaces, {}));
+  EXPECT_TRUE(g.prompter.shown.empty());  EXPECT_FALSE(edited.galaxy);
+  EXPECT_FALSE(edited.races);
+  EXPECT_TRUE(edited.ships);
+}
+
+TEST(SaveEditedTables, SavesWhatWasEditedAndKeepsTheSaveDialogsChoice) {
+  SavedGame g;
+  GameState& game = g.map.game;
+  Bytes bases(2 + kNumPlanets * sizeof(BASE_DATA));
+  g.dir.write("BDATA.HST", bases);
+  game.starbaseSource = {"BDATA.HST", 0};
+  game.hStarbases[0].wID = 7;
+  game.iNumStarbases = 1;
+  game.szRaceNames[0][0] = "The Edited Federation";
+  game.fSave = kSaveShips;
+  // The galaxy is not edited: its files stay; the races and starbases are written.
+  game.edited = {.starbases = true, .races = true};
+  EXPECT_TRUE(SaveEditedTables(g.prompter, g.map, {}, std::nullopt));
   EXPECT_TRUE(g.prompter.shown.empty());
+  EXPECT_FALSE(game.edited.any());
+  EXPECT_EQ(game.fSave, kSaveShips);
+  EXPECT_EQ(g.dir.read(szNamesFile), g.names);
+  EXPECT_EQ(g.dir.read(szRaceFile), RaceNamesImage(game.szRaceNames));
+  EXPECT_EQ(g.dir.read("BDATA.HST")[2 + 6 * sizeof(BASE_DATA)], 7);  // base 7 in its slot
+
+  // An edited galaxy goes through the checksum question; No saves nothing and stays edited.
+  setCString(game.hPlanets[0].szPlanetName, "Renamed");
+  game.edited.galaxy = true;
+  g.map.BarInfo.dx = 3;
+  g.prompter.answers = {Answer::No};
+  EXPECT_FALSE(SaveEditedTables(g.prompter, g.map, {}, std::nullopt));
+  EXPECT_EQ(g.prompter.texts(), std::vector<std::string>{szChecksumQuestion});
+  EXPECT_TRUE(game.edited.galaxy);
+  EXPECT_EQ(g.dir.read(szNamesFile), g.names);
+  g.map.BarInfo.dx = 0;
+  EXPECT_TRUE(SaveEditedTables(g.prompter, g.map, {}, "Edited galaxy"));
+  EXPECT_FALSE(game.edited.galaxy);
+  EXPECT_EQ(g.dir.read(szNamesFile), PlanetNamesImage(game));
+  EXPECT_EQ(GetGalaxyName(game), "Edited galaxy");
 }
 
 }  // namespace

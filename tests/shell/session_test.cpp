@@ -88,10 +88,13 @@ TEST_F(SessionOnDemo, LeavingTheHostSavesItsTablesWhereTheyWereReadFrom) {
   g.hPlanetData[0].wMines = 4321;
   g.hStarbases[0].wDefence = 321;
   g.hShips[0].wDamage = 21;
+  g.edited = {.galaxy = true, .planetData = true, .starbases = true, .ships = true};
 
   prompter.shown.clear();
   prompter.answers = {Answer::Yes};
   ChangeRole(prompter, s, 1, {});
+  // The role's tables are read anew; the galaxy stays in memory as it was.
+  EXPECT_EQ(g.edited, (EditedTables{.galaxy = true}));
 
   EXPECT_TRUE(asked());
   for (const std::string name : files) {

@@ -115,7 +115,7 @@ TEST(EditingCommands, CorrectChecksumAsksFirstAndSaysWhenItCannotFinish) {
   f.map.BarInfo.dx = -2;
   f.commands.dispatch(155);
   ASSERT_EQ(f.prompter.shown.size(), 4u);
-  EXPECT_EQ(f.prompter.shown[3].text, ChecksumStuckText(-1, -2));
+  EXPECT_EQ(f.prompter.shown[3].text, ChecksumStuckText(-2));
   EXPECT_EQ(f.map.BarInfo.dx, -2);
 }
 

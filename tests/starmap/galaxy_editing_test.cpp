@@ -162,7 +162,7 @@ struct Correction : MapFixture {
 TEST(CorrectChecksum, StepsByAFiveHundredthOfTheDifferenceThenByOne) {
   Correction f;
   f.map.BarInfo.dx = 1234;
-  EXPECT_EQ(CorrectChecksum(f.map), 0);
+  EXPECT_TRUE(CorrectChecksum(f.map));
   EXPECT_EQ(f.map.BarInfo.dx, 0);
   for (int id = 1; id <= 500; ++id) EXPECT_EQ(f.planet(id).xCoord, id <= 234 ? 1997 : 1998) << id;
 }
@@ -172,7 +172,7 @@ TEST(CorrectChecksum, MovesOnlyPlanetsThatStayWithin10And9990) {
   f.planet(1).xCoord = 9989;  // 9990 is not below 9990
   f.planet(2).xCoord = 11;
   f.map.BarInfo.dx = -3;
-  EXPECT_EQ(CorrectChecksum(f.map), 0);
+  EXPECT_TRUE(CorrectChecksum(f.map));
   EXPECT_EQ(f.planet(1).xCoord, 9989);
   EXPECT_EQ(f.planet(2).xCoord, 12);
   EXPECT_EQ(f.planet(3).xCoord, 2001);
@@ -183,29 +183,41 @@ TEST(CorrectChecksum, MovesOnlyPlanetsThatStayWithin10And9990) {
   g.planet(1).xCoord = 11;  // 11 - 1 = 10 is not above 10
   g.map.BarInfo.dx = 1;
   g.map.BarInfo.planet = g.planet(2);
-  EXPECT_EQ(CorrectChecksum(g.map), 0);
+  EXPECT_TRUE(CorrectChecksum(g.map));
   EXPECT_EQ(g.planet(1).xCoord, 11);
   EXPECT_EQ(g.planet(2).xCoord, 1999);
   EXPECT_EQ(g.map.BarInfo.planet.xCoord, 1999);  // the selection follows its planet
 }
 
-TEST(CorrectChecksum, EndsWhenNoPlanetCanTakeTheStepAndLeavesTheDifference) {
-  // Every planet one step from the side the difference pushes it to.
-  for (const std::int32_t dx : {5, -5}) {
+TEST(CorrectChecksum, FallsBackToStepsOf1AndThenSaysWhatIsLeft) {
+  const struct {
+    std::uint16_t x;     // of every planet
+    std::int32_t dx;
+    std::uint16_t endX;  // every planet's x afterwards
+    std::int32_t left;   // dx afterwards
+    const char* text;
+  } cases[] = {
+      // One step from the side the difference pushes to: nothing moves.
+      {11, 5, 11, 5, "dChecksum is still 5: no planet can be moved further left"},
+      {9989, -5, 9989, -5, "dChecksum is still -5: no planet can be moved further right"},
+      // The step of 2 takes every planet to 10; steps of 1 still take each to 11.
+      {12, 1000, 11, 500, "dChecksum is still 500: no planet can be moved further left"},
+      {9987, -1500, 9989, -500, "dChecksum is still -500: no planet can be moved further right"},
+      // No planet can take the step of 10000: single steps bring every planet to 11.
+      {2000, 5000000, 11, 5000000 - 500 * 1989, nullptr},
+  };
+  for (const auto& c : cases) {
     Correction f;
-    for (int id = 1; id <= 500; ++id) f.planet(id).xCoord = dx > 0 ? 11 : 9989;
-    f.map.BarInfo.dx = dx;
-    EXPECT_EQ(CorrectChecksum(f.map), dx > 0 ? 1 : -1);
-    EXPECT_EQ(f.map.BarInfo.dx, dx);
+    for (int id = 1; id <= 500; ++id) f.planet(id).xCoord = c.x;
+    f.map.BarInfo.dx = c.dx;
+    EXPECT_FALSE(CorrectChecksum(f.map)) << c.dx;
+    EXPECT_EQ(f.map.BarInfo.dx, c.left) << c.dx;
+    for (int id = 1; id <= 500; ++id) ASSERT_EQ(f.planet(id).xCoord, c.endX) << c.dx << " " << id;
+    EXPECT_EQ(f.map.game.edited.galaxy, c.x != c.endX) << c.dx;
+    if (c.text) {
+      EXPECT_EQ(ChecksumStuckText(f.map.BarInfo.dx), c.text);
+    }
   }
-  // A large difference whose step no planet can take ends as well, after the passes that
-  // could still move planets.
-  Correction g;
-  g.map.BarInfo.dx = 5000000;
-  EXPECT_NE(CorrectChecksum(g.map), 0);
-  EXPECT_NE(g.map.BarInfo.dx, 0);
-  EXPECT_EQ(XSum(g.map.game) - 500 * 2000, -(5000000 - g.map.BarInfo.dx));
-  EXPECT_EQ(ChecksumStuckText(1, 5), "dChecksum 5 cannot be brought to 0:\nno planet can move by -1 in x.");
 }
 
 TEST(GalaxyRange, WantsMoreThan100UnitsWithin10And9990OnBothAxes) {

@@ -126,6 +126,10 @@ TEST_F(PlanetViewTest, EveryStoredValueComesBackAsItWasShown) {
   EXPECT_EQ(rig.dlg.text(440), "65486");
   view.scroll(ScrollCode::LineOn, 0);
   EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+  EXPECT_FALSE(rig.game.edited.planetData);  // looking is no edit
+  rig.dlg.setText(108, "77");
+  view.scroll(ScrollCode::LineBack, 0);
+  EXPECT_TRUE(rig.game.edited.planetData);
 }
 
 TEST_F(PlanetViewTest, PagingStaysInsideTheTableAndAListChoiceKeepsWhatWasTyped) {
@@ -160,6 +164,7 @@ TEST_F(PlanetViewTest, PlayersKeepEverythingButCodeTaxesStructuresMoneyAndSuppli
   PLANETDATA expected = before;
   std::copy_n("QQQ", 3, expected.sCode);
   EXPECT_EQ(std::memcmp(&record(1), &expected, sizeof expected), 0);
+  EXPECT_FALSE(rig.game.edited.planetData);  // a player's edits cannot be saved
 }
 
 TEST_F(PlanetViewTest, TheJumpsSelectThePlanetShownAndItsShips) {

@@ -103,6 +103,23 @@ TEST_F(ShipViewTest, AnInvalidValueRefusesAndLeavesTheWholeTableAsItWas) {
   }
 }
 
+TEST_F(ShipViewTest, AShipWithAnOwnerOutsideTheRacesCanBePassedAndKeepsItsOwner) {
+  ship(2).wRace = 0;   // ship 3
+  ship(4).wRace = 12;  // ship 5
+  ShipView v = view(true);
+  ASSERT_TRUE(v.open(0));  // 3 (race 0), 5 (race 12), 9, 7
+  const auto before = rig.game.hShips;
+  for (int p = 2; p <= 4; ++p) {
+    v.scroll(ScrollCode::LineOn, 0);
+    EXPECT_EQ(v.current(), p);
+  }
+  v.scroll(ScrollCode::Thumb, 2);
+  EXPECT_TRUE(v.command(kOk).close);
+  EXPECT_TRUE(rig.prompter.shown.empty());
+  EXPECT_EQ(std::memcmp(before.data(), rig.game.hShips.data(), sizeof before), 0);
+  EXPECT_FALSE(rig.game.edited.ships);
+}
+
 TEST_F(ShipViewTest, ANewIdThatIsTakenGoesToTheOtherShipInExchange) {
   ShipView v = view(true);
   ASSERT_TRUE(v.open(0));
@@ -253,8 +270,10 @@ TEST_F(ShipViewTest, SaveKeepsTheViewOnItsShipThoughTheWriterSortsById) {
   ShipView v = view(true);
   ASSERT_TRUE(v.open(0));
   v.scroll(ScrollCode::Thumb, 4);  // ship 7
+  rig.game.edited.ships = true;
   v.command(kSave);
   EXPECT_TRUE(rig.prompter.shown.empty());
+  EXPECT_FALSE(rig.game.edited.ships);
   EXPECT_EQ(ids(), (std::vector<int>{3, 5, 9, 7}));
   EXPECT_EQ(v.current(), 4);
   rig.dlg.setText(113, "321");
@@ -263,6 +282,7 @@ TEST_F(ShipViewTest, SaveKeepsTheViewOnItsShipThoughTheWriterSortsById) {
   EXPECT_EQ(ids(), (std::vector<int>{3, 7, 9, 5}));
   EXPECT_EQ(ship(4).wMoney, 321);
   EXPECT_EQ(fieldText(ship(4).sName), "Ship 7");
+  EXPECT_TRUE(rig.game.edited.ships);
   EXPECT_EQ(fieldText(ship(2).sName), "Ship 5");
   const auto file = dir.read("SHIP.HST");
   EXPECT_EQ(file[2 + 6 * sizeof(SHIPDATA)], 7);  // ship 7 in its slot

@@ -1,4 +1,6 @@
 // The starbase view driven through its control ids.
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
@@ -51,14 +53,21 @@ TEST_F(StarbaseViewTest, AnInvalidValueRefusesTheCommandAfterStoringWhatWentBefo
   const struct {
     int id;
     const char* typed;
-  } refused[] = {{112, "0"}, {112, "11"}, {356, "101"}, {135, "61"}, {102, "0"}, {102, "501"}, {213, "x"}};
+    const char* refusal;
+  } refused[] = {
+      {112, "0", "Hull tech must be 1 to 10."},      {112, "11", "Hull tech must be 1 to 10."},
+      {213, "x", "Engine tech must be 1 to 10."},    {355, "40000", "Defences must be -32768 to 32767."},
+      {356, "101", "Damage must be -32768 to 100."}, {135, "61", "Fighters must be -32768 to 60."},
+      {102, "0", "ID must be 1 to 500."},            {102, "501", "ID must be 1 to 500."},
+      {102, "20", "ID 20 already has a starbase."},
+  };
   for (const auto& r : refused) {
     StarbaseView view(rig.context(true));
     ASSERT_TRUE(view.open(0));
     rig.dlg.setText(r.id, r.typed);
     rig.prompter.shown.clear();
     EXPECT_FALSE(view.command(kOk).close) << r.id << " " << r.typed;
-    ASSERT_EQ(rig.prompter.texts(), (std::vector<std::string>{"Invalid starbase data."}));
+    ASSERT_EQ(rig.prompter.texts(), (std::vector<std::string>{std::string("Invalid starbase data.\n") + r.refusal}));
     EXPECT_EQ(rig.prompter.shown[0].options.icon, Icon::None);
   }
   StarbaseView view(rig.context(true));
@@ -74,15 +83,60 @@ TEST_F(StarbaseViewTest, AnInvalidValueRefusesTheCommandAfterStoringWhatWentBefo
   rig.dlg.setText(356, "100");
   rig.dlg.setText(135, "60");
   rig.dlg.select(103, 0);  // "none"
-  EXPECT_FALSE(view.command(kCancel).close);  // Escape takes back too
+  rig.prompter.shown.clear();
+  EXPECT_FALSE(view.command(kOk).close);
+  EXPECT_EQ(rig.prompter.texts(),
+            (std::vector<std::string>{"Invalid starbase data.\nOwner must be one of the 11 races."}));
   EXPECT_EQ(base(1).wTechBeam, 6);
   EXPECT_EQ(base(1).wDamage, 100);
   EXPECT_EQ(base(1).wFighters, 60);
   EXPECT_EQ(base(1).wOwner, 2);
   rig.dlg.select(103, 7);
-  EXPECT_TRUE(view.command(kCancel).close);
+  EXPECT_TRUE(view.command(kOk).close);
   EXPECT_EQ(base(1).wOwner, 7);
   EXPECT_EQ(planet(1).wOwner, 7);
+}
+
+TEST_F(StarbaseViewTest, StoredValuesOutsideTheChecksPassUntilEditedAndEscapeAlwaysCloses) {
+  base(1).wTechHull = 0;
+  base(1).wTechEngine = 0xFFFF;
+  base(1).wDamage = 101;
+  base(1).wFighters = 61;
+  base(2).wID = 0;
+  base(3).wOwner = 12;  // no planet record: the base's own owner is shown, and selects nothing
+  const auto stored = rig.game.hStarbases;
+  const auto planets = rig.game.hPlanetData;
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  for (int p = 2; p <= 3; ++p) {
+    view.scroll(ScrollCode::LineOn, 0);
+    EXPECT_EQ(view.current(), p);
+  }
+  view.scroll(ScrollCode::Thumb, 1);
+  EXPECT_EQ(view.current(), 1);
+  EXPECT_TRUE(rig.prompter.shown.empty());
+  EXPECT_EQ(std::memcmp(stored.data(), rig.game.hStarbases.data(), sizeof stored), 0);
+  EXPECT_EQ(std::memcmp(planets.data(), rig.game.hPlanetData.data(), sizeof planets), 0);
+  EXPECT_FALSE(rig.game.edited.starbases);
+  EXPECT_FALSE(rig.game.edited.planetData);
+
+  // An edited field is checked; the others still pass as stored.
+  rig.dlg.setText(135, "20");
+  EXPECT_TRUE(view.command(kOk).close);
+  EXPECT_EQ(base(1).wFighters, 20);
+  EXPECT_EQ(base(1).wDamage, 101);
+  EXPECT_EQ(base(1).wTechHull, 0);
+  EXPECT_TRUE(rig.game.edited.starbases);
+  EXPECT_FALSE(rig.game.edited.planetData);
+
+  // Escape and closing leave with an invalid value, dropping what was typed.
+  StarbaseView again(rig.context(true));
+  ASSERT_TRUE(again.open(0));
+  rig.dlg.setText(112, "0");
+  rig.dlg.setText(356, "7");
+  EXPECT_TRUE(again.command(kCancel).close);
+  EXPECT_TRUE(rig.prompter.shown.empty());
+  EXPECT_EQ(base(1).wDamage, 101);
 }
 
 TEST_F(StarbaseViewTest, TheIdMovesTheBaseButNotOntoAnotherBaseAndThePlanetKeepsItsFields) {
