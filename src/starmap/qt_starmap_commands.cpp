@@ -1,6 +1,8 @@
 // The star map's menu commands: zoom, find, display options, label alignment.
 #include "starmap/qt_starmap_commands.h"
 
+#include <cstring>
+
 #include "gamefiles/galaxy_files.h"
 #include "starmap/display_options_dialog.h"
 #include "starmap/find_dialog.h"
@@ -25,7 +27,11 @@ void RegisterStarmapCommands(CommandTable& commands, const AppServices& app) {
     app.window.repaintMap();
   });
   commands.add(160, [app] {
-    app.map.BarInfo.dx += OrderPlanetNames(app.map.game);
+    GameState& game = app.map.game;
+    const auto before = game.hPlanets;
+    app.map.BarInfo.dx += OrderPlanetNames(game);
+    // Moved planets and new label alignments are galaxy edits to offer saving on leaving.
+    if (std::memcmp(before.data(), game.hPlanets.data(), sizeof before) != 0) game.edited.galaxy = true;
     app.window.refreshInfoBar();
     app.window.repaintMap();
   });

@@ -170,8 +170,10 @@ TEST_F(MainWindowOnDemo, EveryMoveOfNameOrderingCountsInTheChecksumDifference) {
   g.hPlanets[1].xCoord = g.hPlanets[0].xCoord + 0;
   g.hPlanets[1].yCoord = g.hPlanets[0].yCoord + 0;
   const std::int64_t before = xSum(g) - map().BarInfo.dx;
+  EXPECT_FALSE(g.edited.galaxy);
   w.dispatchCommand(160);
   EXPECT_EQ(xSum(g) - map().BarInfo.dx, before);
+  EXPECT_TRUE(g.edited.galaxy);  // the moves are offered for saving on leaving
 }
 
 TEST_F(MainWindowOnDemo, TheCaptainsLogIsRefusedToTheHost) {
