@@ -16,11 +16,11 @@
 #include "demo/demo_messages.h"
 #include "fuzz_dir.h"
 #include "fuzz_input.h"
+#include "gamefiles/settings.h"
 #include "messages/packed_data.h"
 #include "platform/font_attributes.h"
 #include "platform/profile.h"
 #include "scripts/message_scanner.h"
-#include "shell/settings.h"
 
 namespace {
 

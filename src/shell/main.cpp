@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gamefiles/settings.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_prompter.h"
@@ -20,7 +21,6 @@
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/session.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <iostream>
 
 #include "gamefiles/galaxy_files.h"
+#include "gamefiles/settings.h"
 #include "platform/qt_picture.h"
 #include "scripts/map_scripts.h"
 #include "scripts/message_scanner.h"
 #include "shell/export_map.h"
 #include "shell/session.h"
-#include "shell/settings.h"
 #include "starmap/xymap.h"
 
 namespace vt {

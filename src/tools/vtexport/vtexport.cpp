@@ -11,10 +11,10 @@
 
 #include "gamefiles/game_state.h"
 #include "gamefiles/planet_files.h"
+#include "gamefiles/settings.h"
 #include "gamefiles/ship_files.h"
 #include "lib/game_paths.h"
 #include "platform/profile.h"
-#include "shell/settings.h"
 #include "tools/tool_input.h"
 #include "tools/vtexport/record_fields.h"
 #include "tools/vtexport/table_output.h"

@@ -1,5 +1,5 @@
 // The program's INI settings: role directories, view and save settings, the stored role.
-#include "shell/settings.h"
+#include "gamefiles/settings.h"
 
 namespace vt {
 
