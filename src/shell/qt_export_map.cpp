@@ -37,7 +37,7 @@ int ExportMap(const std::string& file, const std::string& iniFile) {
                                   },
                                   &error);
   if (!written) {
-    std::cerr << "vortanis: cannot write the map to " << file << ": " << error.toStdString() << "\n";
+    std::cerr << "vortanis: " << error.toStdString() << "\n";
     return 1;
   }
   std::cout << "Map of the galaxy written to " << file << "\n";
