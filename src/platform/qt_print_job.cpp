@@ -16,7 +16,8 @@ constexpr double kTwipsPerInch = 1440.0;
 
 bool QtPrintJob::begin(std::string_view documentName) {
   if (state_ != State::Ready) return false;
-  const QString name = QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size()));
+  const QString name =
+      QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size()));
   printer_.setDocName(name);
   target_ = printer_.outputFileName();
   if (!target_.isEmpty()) {

@@ -70,7 +70,9 @@ std::optional<HeadlessLine> ParseHeadless(const std::vector<std::string>& words,
   if (pages && words.size() >= 3) {
     const auto first = PageNumber(words[1]);
     const auto last = PageNumber(words[2]);
-    if (!first || !last) return refuse("the pages are two page numbers, not " + words[1] + " " + words[2]);
+    if (!first || !last) {
+      return refuse("the pages are two page numbers, not " + words[1] + " " + words[2]);
+    }
     line.span = vt::PageSpan{*first, *last};
     next = 3;
   }

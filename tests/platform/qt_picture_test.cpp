@@ -181,7 +181,8 @@ TEST(QtPictureTest, AWriteThatFailsGivesTheSystemsReasonAndKeepsTheOldFile) {
   const QString path = QString::fromStdString((dir / "map.png").string());
   QString error;
   EXPECT_FALSE(RenderFile(path, 4320, 2880, Sample, &error));
-  EXPECT_EQ(error, QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+  EXPECT_EQ(error, QStringLiteral("Cannot write %1: %2")
+                       .arg(path, QString::fromLocal8Bit(std::strerror(ENOSPC))));
   EXPECT_EQ(dir.read("map.png"), older);
 }
 

@@ -138,7 +138,8 @@ TEST_F(VtexportDemo, RefusesASettingsFileThatIsMissingOrADirectory) {
     std::string arg;
     std::string message;
   } cases[] = {
-      {(dir / "nosuch.ini").string(), "The settings file " + (dir / "nosuch.ini").string() + " does not exist.\n"},
+      {(dir / "nosuch.ini").string(),
+       "The settings file " + (dir / "nosuch.ini").string() + " does not exist.\n"},
       {dir.path().string(), "The settings file " + dir.path().string() + " is not a file.\n"},
   };
   for (const auto& c : cases) {

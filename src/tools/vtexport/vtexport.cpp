@@ -174,7 +174,9 @@ int RunVtexport(const std::vector<std::string>& args, std::ostream& out, std::os
       if (ReadPlanetData(note, game, role) == 0) return cannotOpen(file);
       GalaxyReadNotes galaxy;
       if (ReadPlanets(game, &galaxy) != 0) return cannotOpen(galaxy.missingFile);
-      if (ReadStarbaseData(note, game, role) == 0) return cannotOpen(GetFileName(game.dirs, role, "BDATA"));
+      if (ReadStarbaseData(note, game, role) == 0) {
+        return cannotOpen(GetFileName(game.dirs, role, "BDATA"));
+      }
       const auto records = readRecords(game.hPlanetData, game.iNumPlanetData);
       table = tools::MakeTable(tools::PlanetDataFields(), records);
       tools::AddPlanetPlaces(table, records, game);

@@ -151,7 +151,9 @@ int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out.flush();
     // Where it was looked for goes to the terminal even when the listing goes to a file.
     err << "Looked for RACE.NM in";
-    for (std::size_t p = 0; p < places.size(); ++p) err << (p == 0 ? " " : ", ") << places[p].string();
+    for (std::size_t p = 0; p < places.size(); ++p) {
+      err << (p == 0 ? " " : ", ") << places[p].string();
+    }
     err << ".\n";
     return 1;
   }
