@@ -16,11 +16,11 @@
 #include "demo/demo_messages.h"
 #include "fuzz_dir.h"
 #include "fuzz_input.h"
+#include "gamefiles/settings.h"
 #include "messages/packed_data.h"
 #include "platform/font_attributes.h"
 #include "platform/profile.h"
 #include "scripts/message_scanner.h"
-#include "shell/settings.h"
 
 namespace {
 
@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
   seeds.files("vtbackup", "messages", std::nullopt, {"player1/GEN1.DAT", "player1/MESS1.DAT"});
   seeds.files("vtfleet", "host", std::nullopt, {"host/SHIP.HST"});
   // Options: role in the low bits, the records in bits 4 and 5, JSON in bit 6.
-  seeds.files("vtexport", "planets-json", 0x42, {"player2/PDATA2.DAT"});
+  seeds.files("vtexport", "planets-json", 0x42,
+              {"player2/PDATA2.DAT", "", "PLANET.NM", "XYPLAN.DAT", "player2/BDATA2.DAT"});
   seeds.files("vtexport", "host-bases", 0x10, {"host/BDATA.HST"});
   seeds.files("vtexport", "ships", 0x21, {"player1/SHIP1.DAT"});
   seeds.files("vtexport", "targets-json", 0x71, {"player1/TARGET1.DAT"});

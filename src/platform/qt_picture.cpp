@@ -6,12 +6,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
+#include "platform/output_file.h"
 #include "platform/qt_canvas.h"
 
 namespace vt {
@@ -153,10 +154,17 @@ bool RenderFile(const QString& path, std::uint32_t widthTwips, std::uint32_t hei
     return fail(QStringLiteral("Cannot make a picture of %1 x %2 twips.")
                     .arg(widthTwips)
                     .arg(heightTwips));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return fail(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-  return true;
+  return WriteFileBytes(path, bytes, error);
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
+  FileError failure;
+  const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                       static_cast<std::size_t>(bytes.size()));
+  if (WriteOutputFile(path.toStdString(), data, &failure)) return true;
+  if (error)
+    *error = QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(failure.text()));
+  return false;
 }
 
 QMimeData* MapMimeData(std::uint32_t widthTwips, std::uint32_t heightTwips,

@@ -39,6 +39,10 @@ QByteArray RenderPdf(std::uint32_t widthTwips, std::uint32_t heightTwips,
 bool RenderFile(const QString& path, std::uint32_t widthTwips, std::uint32_t heightTwips,
                 const DrawFunction& draw, QString* error = nullptr);
 
+// Gives the file at path the bytes as its whole content (WriteOutputFile). Returns false
+// with "Cannot write PATH: " and the system's reason in error.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
 // The map picture for the clipboard: "image/svg+xml" and an image (offered as PNG). The
 // caller owns the result (the clipboard, once it is set there).
 QMimeData* MapMimeData(std::uint32_t widthTwips, std::uint32_t heightTwips,

@@ -2,14 +2,9 @@
 #include "platform/qt_print_job.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <filesystem>
-#include <system_error>
-
-#include "platform/file_replace.h"
+#include "platform/qt_picture.h"
 
 namespace vt {
 
@@ -21,17 +16,22 @@ constexpr double kTwipsPerInch = 1440.0;
 
 bool QtPrintJob::begin(std::string_view documentName) {
   if (state_ != State::Ready) return false;
-  printer_.setDocName(QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
+  const QString name =
+      QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size()));
+  printer_.setDocName(name);
   target_ = printer_.outputFileName();
   if (!target_.isEmpty()) {
-    const QFileInfo info(target_);
-    QTemporaryFile partial(info.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-    if (!partial.open()) return false;
-    partial.setAutoRemove(false);
-    partial_ = partial.fileName();
-    printer_.setOutputFileName(partial_);
+    // A file that cannot be there is known before any page is drawn; the other reasons a
+    // write fails come from writing it.
+    if (!QFileInfo(target_).absoluteDir().exists()) return false;
+    buffer_.open(QIODevice::WriteOnly);
+    writer_.emplace(&buffer_);
+    writer_->setTitle(name);
+    writer_->setCreator(QStringLiteral("Vortanis"));
+    writer_->setResolution(printer_.resolution());
+    writer_->setPageLayout(printer_.pageLayout());
   }
-  if (!painter_.begin(&printer_)) {
+  if (!painter_.begin(&device())) {
     close();
     return false;
   }
@@ -46,12 +46,17 @@ PrintableArea PrinterArea(const QPrinter& printer) {
 
 PrintableArea QtPrintJob::area() const { return PrinterArea(printer_); }
 
+QPagedPaintDevice& QtPrintJob::device() {
+  if (writer_) return *writer_;
+  return printer_;
+}
+
 Canvas* QtPrintJob::startPage(Point origin) {
   if (state_ != State::Printing || canvas_) return nullptr;
-  if (pagesEnded_ > 0 && !printer_.newPage()) return nullptr;
+  if (pagesEnded_ > 0 && !device().newPage()) return nullptr;
   const double scale = printer_.resolution() / kTwipsPerInch;
   canvas_.emplace(painter_, scale,
-                  QPointF(origin.x * scale, printer_.height() - origin.y * scale));
+                  QPointF(origin.x * scale, device().height() - origin.y * scale));
   return &*canvas_;
 }
 
@@ -66,19 +71,7 @@ bool QtPrintJob::finish() {
   if (state_ != State::Printing) return false;
   canvas_.reset();
   bool ok = painter_.end() && !failed();
-  if (ok && !partial_.isEmpty()) {
-    // The temporary file was made private; the document gets the mode of the file it
-    // replaces, or that of a file created now.
-    std::error_code ec;
-    const std::filesystem::path target = target_.toStdString();
-    const auto existing = std::filesystem::status(target, ec);
-    std::filesystem::permissions(partial_.toStdString(),
-                                 std::filesystem::exists(existing) ? existing.permissions()
-                                                                   : CreatedFilePermissions(),
-                                 ec);
-    std::filesystem::rename(partial_.toStdString(), target, ec);
-    ok = !ec;
-  }
+  if (ok && writer_) ok = WriteFileBytes(target_, document_, &writeError_);
   close();
   return ok;
 }
@@ -86,21 +79,20 @@ bool QtPrintJob::finish() {
 void QtPrintJob::abandon() {
   if (state_ != State::Printing) return;
   canvas_.reset();
-  printer_.abort();
+  if (!writer_) printer_.abort();
   close();
 }
 
 void QtPrintJob::close() {
   if (painter_.isActive()) painter_.end();
-  if (!partial_.isEmpty()) {
-    QFile::remove(partial_);  // nothing left after a rename
-    printer_.setOutputFileName(target_);
-    partial_.clear();
-  }
+  writer_.reset();
+  buffer_.close();
+  document_.clear();
   state_ = State::Over;
 }
 
 bool QtPrintJob::failed() const {
+  if (writer_) return false;  // a document in memory has nothing to fail until it is written
   return printer_.printerState() == QPrinter::Error || printer_.printerState() == QPrinter::Aborted;
 }
 

@@ -1,8 +1,8 @@
 // Keeping the chosen map font in the map and the settings file.
 #include "printing/map_font.h"
 
+#include "gamefiles/settings.h"
 #include "platform/font_attributes.h"
-#include "shell/settings.h"
 
 namespace vt {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "gamefiles/settings.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_wait_cursor.h"
-#include "shell/settings.h"
 #include "ui_DirectoriesDlgBox.h"
 
 namespace vt {

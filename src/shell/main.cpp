@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gamefiles/settings.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_prompter.h"
@@ -20,14 +21,17 @@
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/session.h"
-#include "shell/settings.h"
 
 namespace {
 
-// The rest of the command line names the settings file, as given.
-std::string IniName(const std::vector<std::string>& args, std::size_t first) {
+constexpr int kCommandLineError = 2;
+constexpr const char* kExportUsage = "usage: vortanis --export-map FILE [INI file]\n";
+constexpr const char* kPrintUsage = "usage: vortanis --print-map FILE.pdf [FROM TO] [INI file]\n";
+
+// The window program's command line names the settings file, as given.
+std::string IniName(const std::vector<std::string>& args) {
   std::string name;
-  for (std::size_t i = first; i < args.size(); ++i) name += (name.empty() ? "" : " ") + args[i];
+  for (const std::string& arg : args) name += (name.empty() ? "" : " ") + arg;
   return name.empty() ? vt::szIniFile : name;
 }
 
@@ -39,39 +43,65 @@ std::optional<int> PageNumber(const std::string& arg) {
   return static_cast<int>(value);
 }
 
+// What a command without a window is to do: its output file, the pages of a print and the
+// settings file.
+struct HeadlessLine {
+  std::string file;
+  std::optional<vt::PageSpan> span;
+  std::string iniFile = vt::szIniFile;
+};
+
+// The words after --export-map (FILE [INI]) or, with pages, after --print-map (FILE [FROM TO]
+// [INI]). Nothing after its message on standard error: an option, a missing file, a page
+// range that is not two numbers, a word too many, a named settings file that is not there.
+std::optional<HeadlessLine> ParseHeadless(const std::vector<std::string>& words, bool pages) {
+  const auto refuse = [pages](const std::string& why) -> std::optional<HeadlessLine> {
+    if (!why.empty()) std::cerr << "vortanis: " << why << "\n";
+    std::cerr << (pages ? kPrintUsage : kExportUsage);
+    return std::nullopt;
+  };
+  for (const std::string& word : words) {
+    if (word.starts_with("-")) return refuse("unknown option " + word);
+  }
+  if (words.empty()) return refuse("");
+  HeadlessLine line;
+  line.file = words[0];
+  std::size_t next = 1;
+  if (pages && words.size() >= 3) {
+    const auto first = PageNumber(words[1]);
+    const auto last = PageNumber(words[2]);
+    if (!first || !last) {
+      return refuse("the pages are two page numbers, not " + words[1] + " " + words[2]);
+    }
+    line.span = vt::PageSpan{*first, *last};
+    next = 3;
+  }
+  if (words.size() > next + 1) return refuse("too many arguments");
+  if (words.size() == next + 1) {
+    std::string problem;
+    if (!vt::FindNamedSettings(words[next], &problem)) {
+      std::cerr << "vortanis: " << problem << "\n";
+      return std::nullopt;
+    }
+    line.iniFile = words[next];
+  }
+  return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "--export-map") {
-    if (args.size() < 2) {
-      std::cerr << "usage: vortanis --export-map FILE [INI file]\n";
-      return 2;
-    }
+  const bool exportMap = !args.empty() && args[0] == "--export-map";
+  const bool printMap = !args.empty() && args[0] == "--print-map";
+  if (exportMap || printMap) {
+    const auto line = ParseHeadless({args.begin() + 1, args.end()}, printMap);
+    if (!line) return kCommandLineError;
     // Drawing a picture needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return vt::ExportMap(args[1], IniName(args, 2));
-  }
-  if (!args.empty() && args[0] == "--print-map") {
-    if (args.size() < 2) {
-      std::cerr << "usage: vortanis --print-map FILE.pdf [FROM TO] [INI file]\n";
-      return 2;
-    }
-    // Two page numbers after the file are the range; what follows names the settings.
-    std::optional<vt::PageSpan> span;
-    std::size_t ini = 2;
-    if (args.size() >= 4) {
-      const auto from = PageNumber(args[2]);
-      const auto to = PageNumber(args[3]);
-      if (from && to) {
-        span = vt::PageSpan{*from, *to};
-        ini = 4;
-      }
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    return vt::PrintMapFile(args[1], span, IniName(args, ini));
+    return exportMap ? vt::ExportMap(line->file, line->iniFile)
+                     : vt::PrintMapFile(line->file, line->span, line->iniFile);
   }
 
   QApplication app(argc, argv);
@@ -79,7 +109,7 @@ int main(int argc, char** argv) {
   // The installed icon and desktop entry; a build that is not installed has no icon.
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vortanis")));
   QGuiApplication::setDesktopFileName(QStringLiteral("vortanis"));
-  vt::Session session(IniName(args, 0));
+  vt::Session session(IniName(args));
   vt::QtPrompter prompter;
   vt::QtHelp help;
   vt::QtSound sound;

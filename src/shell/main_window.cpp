@@ -14,6 +14,7 @@
 
 #include "captains_log/qt_captains_log_commands.h"
 #include "gamefiles/galaxy_files.h"
+#include "gamefiles/settings.h"
 #include "generators/qt_generator_commands.h"
 #include "mailwin/qt_message_commands.h"
 #include "platform/dialog_items.h"
@@ -30,7 +31,6 @@
 #include "shell/roles.h"
 #include "shell/save_dialog.h"
 #include "shell/save_sequence.h"
-#include "shell/settings.h"
 #include "specs/qt_specs_commands.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"

@@ -4,12 +4,12 @@
 #include <iostream>
 
 #include "gamefiles/galaxy_files.h"
+#include "gamefiles/settings.h"
 #include "platform/qt_picture.h"
 #include "scripts/map_scripts.h"
 #include "scripts/message_scanner.h"
 #include "shell/export_map.h"
 #include "shell/session.h"
-#include "shell/settings.h"
 #include "starmap/xymap.h"
 
 namespace vt {
@@ -37,7 +37,7 @@ int ExportMap(const std::string& file, const std::string& iniFile) {
                                   },
                                   &error);
   if (!written) {
-    std::cerr << "vortanis: cannot write the map to " << file << ": " << error.toStdString() << "\n";
+    std::cerr << "vortanis: " << error.toStdString() << "\n";
     return 1;
   }
   std::cout << "Map of the galaxy written to " << file << "\n";

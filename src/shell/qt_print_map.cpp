@@ -67,7 +67,9 @@ int PrintMapFile(const std::string& file, std::optional<PageSpan> span, const st
     case PrintOutcome::NotFinished:
       break;
   }
-  std::cerr << "vortanis: cannot write the map to " << file << "\n";
+  const QString reason = job.writeError();
+  std::cerr << "vortanis: "
+            << (reason.isEmpty() ? "cannot write the map to " + file : reason.toStdString()) << "\n";
   return 1;
 }
 

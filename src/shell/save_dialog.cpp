@@ -3,8 +3,8 @@
 
 #include <QPushButton>
 
+#include "gamefiles/settings.h"
 #include "platform/dialog_items.h"
-#include "shell/settings.h"
 #include "ui_SaveDlgBox.h"
 
 namespace vt {

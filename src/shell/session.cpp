@@ -6,10 +6,10 @@
 
 #include "gamefiles/galaxy_files.h"
 #include "gamefiles/planet_files.h"
+#include "gamefiles/settings.h"
 #include "gamefiles/ship_files.h"
 #include "platform/font_attributes.h"
 #include "shell/roles.h"
-#include "shell/settings.h"
 
 namespace vt {
 

@@ -8,7 +8,11 @@
 #include <QPageSize>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/file_replace.h"
+#include "platform/file_steps.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -109,6 +113,22 @@ TEST_F(QtPrintJobTest, AnAbandonedJobLeavesNoFileAndAnOldOneWhole) {
     ASSERT_TRUE(job.begin("Novarch 3.0 galaxy map"));
     DrawOn(job.startPage({0, 720}), "Page (1,1)");
   }  // destroyed unfinished: abandoned
+  EXPECT_EQ(Read(pdf), QByteArray("the older print"));
+  EXPECT_EQ(Files(), std::vector<std::filesystem::path>{pdf});
+}
+
+TEST_F(QtPrintJobTest, AFileThatCannotBeWrittenFailsTheJobWithTheSystemsReason) {
+  dir.write("map.pdf", "the older print");
+  const ScopedFileStepHook full([](FileStep step, const std::filesystem::path&) {
+    return step == FileStep::Write ? ENOSPC : 0;
+  });
+  QtPrintJob job(printer);
+  ASSERT_TRUE(job.begin("Novarch 3.0 galaxy map"));
+  DrawOn(job.startPage({0, 720}), "Page (1,1)");
+  ASSERT_TRUE(job.endPage());
+  EXPECT_FALSE(job.finish());
+  EXPECT_EQ(job.writeError(), QStringLiteral("Cannot write %1: %2")
+                                  .arg(printer.outputFileName(), QString::fromLocal8Bit(std::strerror(ENOSPC))));
   EXPECT_EQ(Read(pdf), QByteArray("the older print"));
   EXPECT_EQ(Files(), std::vector<std::filesystem::path>{pdf});
 }

@@ -9,8 +9,11 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
+#include "platform/file_steps.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -165,6 +168,22 @@ TEST(QtPictureTest, AFileOfAnotherTypeOrInAMissingDirectoryFailsWithTheReason) {
   const QString empty = QString::fromStdString((dir / "empty.png").string());
   EXPECT_FALSE(RenderFile(empty, 0, 2880, Sample, &error));
   EXPECT_FALSE(QFile::exists(empty));
+}
+
+TEST(QtPictureTest, AWriteThatFailsGivesTheSystemsReasonAndKeepsTheOldFile) {
+  EnsureApp();
+  test::TempDir dir;
+  dir.write("map.png", "the older picture");
+  const auto older = dir.read("map.png");
+  const ScopedFileStepHook full([](FileStep step, const std::filesystem::path&) {
+    return step == FileStep::Write ? ENOSPC : 0;
+  });
+  const QString path = QString::fromStdString((dir / "map.png").string());
+  QString error;
+  EXPECT_FALSE(RenderFile(path, 4320, 2880, Sample, &error));
+  EXPECT_EQ(error, QStringLiteral("Cannot write %1: %2")
+                       .arg(path, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+  EXPECT_EQ(dir.read("map.png"), older);
 }
 
 TEST(QtPictureTest, TheImageResolutionKeepsPicturesToASensibleSize) {

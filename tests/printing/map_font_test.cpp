@@ -5,13 +5,13 @@
 
 #include <memory>
 
+#include "gamefiles/settings.h"
 #include "platform/font_attributes.h"
 #include "platform/qt_fonts.h"
 #include "printing/map_font.h"
 #include "platform/qt_font_chooser.h"
 #include "printing/map_font_dialog.h"
 #include "shell/session.h"
-#include "shell/settings.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gamefiles/settings.h"
 #include "platform/dialog_items.h"
 #include "shell/directories_dialog.h"
-#include "shell/settings.h"
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"

@@ -16,12 +16,12 @@
 
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
+#include "gamefiles/settings.h"
 #include "platform/dialog_items.h"
 #include "platform/help.h"
 #include "platform/sound.h"
 #include "scripts/script_window.h"
 #include "shell/main_window.h"
-#include "shell/settings.h"
 #include "specs/spec_item_window.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "gamefiles/settings.h"
 #include "platform/dialog_items.h"
 #include "shell/save_dialog.h"
-#include "shell/settings.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "demo/demo_game.h"
+#include "gamefiles/settings.h"
 #include "platform/font_attributes.h"
-#include "shell/settings.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
 

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -126,6 +133,58 @@ TEST_F(VtexportDemo, ReportsARoleWithoutItsFile) {
   }
 }
 
+TEST_F(VtexportDemo, RefusesASettingsFileThatIsMissingOrADirectory) {
+  const struct {
+    std::string arg;
+    std::string message;
+  } cases[] = {
+      {(dir / "nosuch.ini").string(),
+       "The settings file " + (dir / "nosuch.ini").string() + " does not exist.\n"},
+      {dir.path().string(), "The settings file " + dir.path().string() + " is not a file.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arg);
+    const test::ToolResult r = run({"--role", "2", c.arg});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.message);
+  }
+}
+
+// The host's planets: each with the name and place of its galaxy planet and whether a
+// starbase orbits it, and a friendly code with blanks (as players set them) kept whole.
+TEST_F(VtexportDemo, WritesPlanetsWithTheirNamesPlacesAndStarbasesAndCodesWhole) {
+  const demo::DemoGame game = demo::BuildDemoGame();
+  Bytes pdata = game.files.at("host/PDATA.HST");
+  std::memcpy(pdata.data() + 2 + offsetof(PLANETDATA, sCode), " ? ", 3);
+  dir.write("host/PDATA.HST", pdata);
+
+  const test::ToolResult r = run({"--role", "0", "--format", "json", ini()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).array();
+  ASSERT_EQ(rows.size(), game.host.iNumPlanetData);
+  EXPECT_EQ(rows[0][QStringLiteral("sCode")].toString(), QStringLiteral(" ? "));
+  std::set<bool> starbases;
+  for (const QJsonValue& row : rows) {
+    const int id = row[QStringLiteral("wID")].toInt();
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(id >= 1 && id <= kNumPlanets);
+    const PLANET& planet = game.host.hPlanets[static_cast<std::size_t>(id - 1)];
+    EXPECT_EQ(row[QStringLiteral("szPlanetName")].toString().toStdString(), planet.szPlanetName);
+    EXPECT_EQ(row[QStringLiteral("xCoord")].toInt(), planet.xCoord);
+    EXPECT_EQ(row[QStringLiteral("yCoord")].toInt(), planet.yCoord);
+    bool starbase = false;
+    for (int b = 0; b < game.host.iNumStarbases; ++b) starbase |= game.host.hStarbases[b].wID == id;
+    EXPECT_EQ(row[QStringLiteral("bStarbase")].toInt(), starbase ? 1 : 0);
+    starbases.insert(starbase);
+  }
+  EXPECT_EQ(starbases.size(), 2u);  // planets with and without one
+
+  const std::string csv = run({"--role", "0", ini()}).out;
+  EXPECT_NE(csv.find(",w7,szPlanetName,xCoord,yCoord,bStarbase\r\n"), std::string::npos);
+  EXPECT_NE(csv.find(", ? ,"), std::string::npos);
+}
+
 // A host ship file with one ship whose name is the given bytes.
 std::vector<unsigned char> hostShips(std::string_view name) {
   SHIPDATA s{};
@@ -167,7 +226,8 @@ TEST(Vtexport, QuotesAndEscapesGameTextsInUtf8) {
 TEST(Vtexport, AnEmptyFileGivesTheHeaderOrAnEmptyArray) {
   test::TempDir dir;
   dir.write("TARGET1.DAT", std::vector<unsigned char>{0, 0});
-  const std::string ini = (dir / "VORTANIS.INI").string();  // missing: every directory empty
+  dir.write("VORTANIS.INI", "");  // every directory empty
+  const std::string ini = (dir / "VORTANIS.INI").string();
   EXPECT_EQ(run({"--role", "1", "--what", "targets", ini}).out,
             "wID,wRace,wWarp,xCoord,yCoord,wHull,wBearing,sName\r\n");
   EXPECT_EQ(run({"--role", "1", "--what", "targets", "--format", "json", ini}).out, "[]\n");

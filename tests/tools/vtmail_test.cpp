@@ -131,13 +131,45 @@ TEST_F(VtmailListing, AnEmptyFilePrintsNoMessagesAndTheRuleOnly) {
   EXPECT_EQ(r.out, "\nList of incoming mail.\nNo messages!\n" + kRule + "\n\n");
 }
 
-TEST_F(VtmailListing, ReportsAMissingRaceFileOnStandardOutput) {
-  write("MESS1.DAT", OutgoingMessageFile({}));
+// Where it was looked for goes to standard error, as the listing may go to a file.
+TEST_F(VtmailListing, ReportsAMissingRaceFileOnStandardOutputAndWhereItWasLookedFor) {
+  write("game/player1/MESS1.DAT", OutgoingMessageFile({}));
   std::filesystem::remove(dir_ / "RACE.NM");
-  const test::ToolResult r = run({"MESS1.DAT"});
+  const test::ToolResult r = run({"game/player1/MESS1.DAT"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "\nList of outgoing mail.\nCannot open RACE.NM for reading!\n");
-  EXPECT_EQ(r.err, "");
+  const std::string root = std::filesystem::current_path().string();
+  EXPECT_EQ(r.err, "Looked for RACE.NM in " + root + ", " + root + "/game/player1, " + root + "/game.\n");
+}
+
+// The README's way: in a player's directory, with RACE.NM in the main directory above it.
+TEST_F(VtmailListing, LooksForTheRaceFileHereThenBesideTheFileThenInItsParent) {
+  std::filesystem::remove(dir_ / "RACE.NM");
+  write("game/player3/MESS3.DAT", OutgoingMessageFile({{3, 3, ""}}));
+  const auto raceFile = [this](const std::string& dir, const std::string& name) {
+    RaceNames names = names_;
+    names[2][0] = name;
+    write(dir + "RACE.NM", RaceNamesImage(names));
+  };
+  const struct {
+    std::vector<std::string> raceDirs;  // each with a RACE.NM naming race 3 after its place
+    std::string workingDir, arg, found;
+  } cases[] = {
+      {{"game/"}, "game/player3", "MESS3.DAT", "game/"},
+      {{"game/player3/", "game/"}, "", "game/player3/MESS3.DAT", "game/player3/"},
+      {{"game/"}, "", "game/player3/MESS3.DAT", "game/"},
+      {{"", "game/player3/", "game/"}, "", "game/player3/MESS3.DAT", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.workingDir + " " + c.arg + " finds " + c.found);
+    for (const auto& dir : c.raceDirs) raceFile(dir, "Race in ." + dir);
+    std::filesystem::current_path(dir_ / c.workingDir);
+    const test::ToolResult r = run({c.arg});
+    std::filesystem::current_path(dir_.path());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Message from Race in ." + c.found + "\n"), std::string::npos) << r.out;
+    for (const auto& dir : c.raceDirs) std::filesystem::remove(dir_ / (dir + "RACE.NM"));
+  }
 }
 
 TEST_F(VtmailListing, FindsTheRaceFileInAnyCase) {

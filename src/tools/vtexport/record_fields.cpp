@@ -35,16 +35,26 @@ FieldValue valueOf(const Le16 (&words)[N]) {
   return v;
 }
 
-// A field named as it is spelt in the record, so that name and member cannot drift apart.
-#define VT_FIELD(Record, member)                                                  \
-  ExportField {                                                                   \
-    #member, sizeof(Record::member),                                              \
-        [](const void* r) { return valueOf(static_cast<const Record*>(r)->member); } \
+// A friendly code is its three characters exactly: its blanks are part of it (" ? ").
+FieldValue codeOf(const char (&code)[3]) {
+  FieldValue v;
+  v.kind = FieldValue::Kind::Text;
+  v.text = fieldBytes(code);
+  return v;
+}
+
+// A field named as it is spelt in the record, so that name and member cannot drift apart,
+// and its value as the function of the member gives it.
+#define VT_FIELD_AS(Record, member, value)                                       \
+  ExportField {                                                                 \
+    #member, sizeof(Record::member),                                            \
+        [](const void* r) { return value(static_cast<const Record*>(r)->member); } \
   }
+#define VT_FIELD(Record, member) VT_FIELD_AS(Record, member, valueOf)
 
 constexpr auto kPlanetData = std::to_array<ExportField>({
     VT_FIELD(PLANETDATA, wOwner),     VT_FIELD(PLANETDATA, wID),
-    VT_FIELD(PLANETDATA, sCode),      VT_FIELD(PLANETDATA, wMines),
+    VT_FIELD_AS(PLANETDATA, sCode, codeOf),  VT_FIELD(PLANETDATA, wMines),
     VT_FIELD(PLANETDATA, wFactories), VT_FIELD(PLANETDATA, wDefense),
     VT_FIELD(PLANETDATA, lFuel),      VT_FIELD(PLANETDATA, lTri),
     VT_FIELD(PLANETDATA, lDur),       VT_FIELD(PLANETDATA, lMol),
@@ -77,7 +87,7 @@ constexpr auto kStarbase = std::to_array<ExportField>({
 
 constexpr auto kShip = std::to_array<ExportField>({
     VT_FIELD(SHIPDATA, wID),          VT_FIELD(SHIPDATA, wRace),
-    VT_FIELD(SHIPDATA, sCode),        VT_FIELD(SHIPDATA, wWarp),
+    VT_FIELD_AS(SHIPDATA, sCode, codeOf),  VT_FIELD(SHIPDATA, wWarp),
     VT_FIELD(SHIPDATA, xDis),         VT_FIELD(SHIPDATA, yDis),
     VT_FIELD(SHIPDATA, xCoord),       VT_FIELD(SHIPDATA, yCoord),
     VT_FIELD(SHIPDATA, wDriveLevel),  VT_FIELD(SHIPDATA, wShipType),
@@ -107,8 +117,32 @@ constexpr auto kTarget = std::to_array<ExportField>({
 });
 
 #undef VT_FIELD
+#undef VT_FIELD_AS
 
 }  // namespace
+
+void AddPlanetPlaces(ExportTable& table, std::span<const PLANETDATA> records,
+                     const GameState& game) {
+  for (const std::string_view name : {"szPlanetName", "xCoord", "yCoord", "bStarbase"}) {
+    table.names.push_back(name);
+    table.entries.push_back(0);
+  }
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const int id = records[r].wID;
+    PLANET none{};
+    const PLANET& planet =
+        id >= 1 && id <= kNumPlanets ? game.hPlanets[static_cast<std::size_t>(id - 1)] : none;
+    bool starbase = false;
+    for (int b = 0; b < game.iNumStarbases && b < kNumPlanets; ++b) {
+      starbase |= game.hStarbases[static_cast<std::size_t>(b)].wID == id;
+    }
+    auto& row = table.rows[r];
+    row.push_back(valueOf(planet.szPlanetName));
+    row.push_back(valueOf(planet.xCoord));
+    row.push_back(valueOf(planet.yCoord));
+    row.push_back(number(starbase ? 1 : 0));
+  }
+}
 
 std::span<const ExportField> PlanetDataFields() { return kPlanetData; }
 std::span<const ExportField> StarbaseFields() { return kStarbase; }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamefiles/game_state.h"
 #include "gamefiles/records.h"
 
 namespace vt::tools {
@@ -57,5 +58,12 @@ ExportTable MakeTable(std::span<const ExportField> fields, std::span<const Recor
   }
   return table;
 }
+
+// Adds to the table of the planet data records their places in the galaxy: szPlanetName,
+// xCoord and yCoord of the galaxy's planet of the record's wID, and bStarbase, 1 when the
+// starbase table holds a base of that ID. A wID that names no planet gets an empty name
+// and zeros.
+void AddPlanetPlaces(ExportTable& table, std::span<const PLANETDATA> records,
+                     const GameState& game);
 
 }  // namespace vt::tools

@@ -9,12 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "gamefiles/galaxy_files.h"
 #include "gamefiles/game_state.h"
 #include "gamefiles/planet_files.h"
+#include "gamefiles/settings.h"
 #include "gamefiles/ship_files.h"
 #include "lib/game_paths.h"
 #include "platform/profile.h"
-#include "shell/settings.h"
 #include "tools/tool_input.h"
 #include "tools/vtexport/record_fields.h"
 #include "tools/vtexport/table_output.h"
@@ -34,10 +35,11 @@ constexpr std::string_view kUsage =
     "          --format    CSV with a header row, or a JSON array of objects;\n"
     "                      default: csv.\n"
     "          INI file    The settings naming the role directories; default:\n"
-    "                      VORTANIS.INI. Directories in it are taken from the\n"
-    "                      INI file's directory.\n\n"
+    "                      VORTANIS.INI, where there is one. Directories in it\n"
+    "                      are taken from the INI file's directory.\n\n"
     "Output:   One record per row or object, fields named as in the game's\n"
-    "          records, texts in UTF-8.\n\n"
+    "          records, texts in UTF-8. Planets also get their name, place\n"
+    "          and starbase (szPlanetName, xCoord, yCoord, bStarbase).\n\n"
     "Example:  VTEXPORT --role 3 --what ships --format json >SHIPS3.JSON\n";
 
 enum class What { Planets, Bases, Ships, Targets };
@@ -47,7 +49,7 @@ struct Options {
   std::optional<int> role;
   What what = What::Planets;
   Format format = Format::Csv;
-  std::string iniFile = szIniFile;
+  std::optional<std::string> iniFile;  // named on the command line
   bool help = false;
 };
 
@@ -82,7 +84,6 @@ constexpr std::pair<std::string_view, Format> kFormatNames[] = {{"csv", Format::
 // Nothing for a command line the tool does not understand.
 std::optional<Options> parse(const std::vector<std::string>& args) {
   Options o;
-  bool iniGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -104,11 +105,10 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
         if (!f) return std::nullopt;
         o.format = *f;
       }
-    } else if (a.starts_with("-") || iniGiven) {
+    } else if (a.starts_with("-") || o.iniFile) {
       return std::nullopt;
     } else {
       o.iniFile = a;
-      iniGiven = true;
     }
   }
   return o;
@@ -138,9 +138,18 @@ int RunVtexport(const std::vector<std::string>& args, std::ostream& out, std::os
   }
 
   // The settings file is found as vortanis finds it; the directories it names are taken
-  // from where it lies.
-  const std::filesystem::path iniPath =
-      GameDir{}.find(options->iniFile).value_or(GameDir{}.path(options->iniFile));
+  // from where it lies. Without VORTANIS.INI every directory is the working directory, but
+  // a settings file that is named must be there.
+  std::filesystem::path iniPath = GameDir{}.find(szIniFile).value_or(GameDir{}.path(szIniFile));
+  if (options->iniFile) {
+    std::string problem;
+    const auto named = FindNamedSettings(*options->iniFile, &problem);
+    if (!named) {
+      err << problem << "\n";
+      return 1;
+    }
+    iniPath = *named;
+  }
   const Profile ini(iniPath);
   GameState game;
   game.dir = GameDir(iniPath.parent_path());
@@ -151,28 +160,37 @@ int RunVtexport(const std::vector<std::string>& args, std::ostream& out, std::os
 
   static constexpr const char* kFileBase[] = {"PDATA", "BDATA", "SHIP", "TARGET"};
   const std::string file = GetFileName(game.dirs, role, kFileBase[static_cast<int>(options->what)]);
-  const auto cannotOpen = [&] {
-    err << "Cannot open " << game.dir.path(file).string() << " for reading.\n";
+  const auto cannotOpen = [&](const std::string& name) {
+    err << "Cannot open " << game.dir.path(name).string() << " for reading.\n";
     return 1;
   };
 
   QuietPrompter note;
   tools::ExportTable table;
   switch (options->what) {
-    case What::Planets:
-      if (ReadPlanetData(note, game, role) == 0) return cannotOpen();
-      table = tools::MakeTable(tools::PlanetDataFields(),
-                               readRecords(game.hPlanetData, game.iNumPlanetData));
+    case What::Planets: {
+      // The planets' names and places come from the galaxy, their starbases from the role's
+      // starbase file.
+      if (ReadPlanetData(note, game, role) == 0) return cannotOpen(file);
+      GalaxyReadNotes galaxy;
+      if (ReadPlanets(game, &galaxy) != 0) return cannotOpen(galaxy.missingFile);
+      if (ReadStarbaseData(note, game, role) == 0) {
+        return cannotOpen(GetFileName(game.dirs, role, "BDATA"));
+      }
+      const auto records = readRecords(game.hPlanetData, game.iNumPlanetData);
+      table = tools::MakeTable(tools::PlanetDataFields(), records);
+      tools::AddPlanetPlaces(table, records, game);
       break;
+    }
     case What::Bases:
-      if (ReadStarbaseData(note, game, role) == 0) return cannotOpen();
+      if (ReadStarbaseData(note, game, role) == 0) return cannotOpen(file);
       table = tools::MakeTable(tools::StarbaseFields(),
                                readRecords(game.hStarbases, game.iNumStarbases));
       break;
     case What::Ships:
     case What::Targets: {
       const auto bytes = game.dir.read(file);
-      if (!bytes) return cannotOpen();
+      if (!bytes) return cannotOpen(file);
       if (options->what == What::Ships) {
         const std::vector<SHIPDATA> ships = OwnShipRecords(*bytes, role);
         table = tools::MakeTable(tools::ShipFields(), std::span<const SHIPDATA>(ships));

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "gamefiles/race_names.h"
 #include "lib/console_text.h"
@@ -40,6 +43,7 @@ std::optional<Bytes> readWhole(const std::string& name) {
 // The message file opened for listing, with its size. A stream without a size (a pipe) is
 // read as it comes and listed from memory.
 struct MessageInput {
+  std::filesystem::path path;  // of the file opened
   std::ifstream file;
   std::istringstream copy;
   bool inMemory = false;
@@ -61,7 +65,9 @@ struct MessageInput {
 };
 
 bool openMessages(const std::string& name, MessageInput& input) {
-  if (!tools::OpenInput(name, input.file)) return false;
+  const auto opened = tools::OpenInput(name, input.file);
+  if (!opened) return false;
+  input.path = *opened;
   const std::streamoff size = input.file.seekg(0, std::ios::end).tellg();
   if (size >= 0) {
     input.size = static_cast<std::uint64_t>(size);
@@ -74,6 +80,22 @@ bool openMessages(const std::string& name, MessageInput& input) {
   input.inMemory = true;
   input.size = bytes->size();
   return true;
+}
+
+// Where RACE.NM may lie: it belongs to the game's main directory, which is the working
+// directory when vtmail runs there, and the message file's directory or its parent when the
+// file comes from a player's directory or vtmail runs in one. Each directory once, in this
+// order.
+std::vector<std::filesystem::path> raceFilePlaces(const std::filesystem::path& messageFile) {
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::current_path(ec);
+  const std::filesystem::path beside =
+      std::filesystem::absolute(messageFile, ec).lexically_normal().parent_path();
+  std::vector<std::filesystem::path> places;
+  for (const std::filesystem::path& dir : {here, beside, beside.parent_path()}) {
+    if (std::find(places.begin(), places.end(), dir) == places.end()) places.push_back(dir);
+  }
+  return places;
 }
 
 // "MESS" in the last path component of the upper-cased name means outgoing.
@@ -118,10 +140,21 @@ int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostr
   ListingOutput listing(out, utf8);
   listing.put(outgoing ? "\nList of outgoing mail.\n" : "\nList of incoming mail.\n");
 
-  const auto raceFile = readWhole(szRaceFile);
+  const auto places = raceFilePlaces(opened ? input.path : GameDir{}.path(args[0]));
+  std::optional<Bytes> raceFile;
+  for (std::size_t p = 0; p < places.size() && !raceFile; ++p) {
+    raceFile = readWhole((places[p] / szRaceFile).string());
+  }
   if (!raceFile) {
     listing.put("Cannot open RACE.NM for reading!\n");
     listing.flush();
+    out.flush();
+    // Where it was looked for goes to the terminal even when the listing goes to a file.
+    err << "Looked for RACE.NM in";
+    for (std::size_t p = 0; p < places.size(); ++p) {
+      err << (p == 0 ? " " : ", ") << places[p].string();
+    }
+    err << ".\n";
     return 1;
   }
   RaceNames names{};

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,12 @@ struct ProgramSettings {
   std::int32_t yOffset = 1000;
   std::uint16_t iStat = kDefaultDisplayFlags;
 };
+
+// The settings file that a command line names, found as the game's files are (GameDir:
+// the name as given, else in any case). Nothing when there is no such file or it is not a
+// file (a directory), with the reason in problem: a settings file that is named must be there,
+// unlike the default one, whose every key has its default.
+std::optional<std::filesystem::path> FindNamedSettings(std::string_view name, std::string* problem);
 
 // The INI key of a role's directory: "Zodi" for the host (0), "Player n" for player n.
 std::string PlayerDirKey(int player);

@@ -1,5 +1,7 @@
 // The program's INI settings: role directories, view and save settings, the stored role.
-#include "shell/settings.h"
+#include "gamefiles/settings.h"
+
+#include <system_error>
 
 namespace vt {
 
@@ -14,6 +16,17 @@ std::string& roleDir(GameState& game, int player) {
 int signed16(std::int64_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF)); }
 
 }  // namespace
+
+std::optional<std::filesystem::path> FindNamedSettings(std::string_view name, std::string* problem) {
+  const auto found = GameDir{}.find(name);
+  std::error_code ec;
+  if (found && std::filesystem::is_regular_file(*found, ec)) return found;
+  if (problem) {
+    *problem = "The settings file " + std::string(name) +
+               (found ? " is not a file." : " does not exist.");
+  }
+  return std::nullopt;
+}
 
 std::string PlayerDirKey(int player) {
   return player == 0 ? std::string(szZodiDirKey) : "Player " + std::to_string(player);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/settings.h"
+#include "gamefiles/settings.h"
 #include "support/temp_dir.h"
 
 namespace vt {
