@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/game_dir.h"
+#include "support/state_home.h"
 #include "support/temp_dir.h"
 
 namespace vt {
@@ -174,6 +176,7 @@ TEST(ReplaceFile, AFileWithSeveralLinksIsWrittenInPlaceForAllOfThem) {
 
 TEST(ReplaceFile, ADirectoryThatAllowsNoNewFileGetsTheFileWrittenInPlace) {
   TempDir tmp;
+  const test::StateHome state(tmp / "state");
   tmp.write("SHIP.HST", "ships");
   const auto before = statOf(tmp / "SHIP.HST");
   {
@@ -184,10 +187,12 @@ TEST(ReplaceFile, ADirectoryThatAllowsNoNewFileGetsTheFileWrittenInPlace) {
   EXPECT_EQ(statOf(tmp / "SHIP.HST").st_ino, before.st_ino);
   if (::geteuid() != 0) {
     // The same through a directory really made read-only (root writes into any).
+    fs::create_directories(tmp / "state");
     fs::permissions(tmp.path(), fs::perms(0555));
     const bool ok = ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more"));
     fs::permissions(tmp.path(), fs::perms(0755));
     EXPECT_TRUE(ok);
+    fs::remove_all(tmp / "state");
   }
 
   // Neither a temporary nor the file itself: nothing changes, and a new file is not made.
@@ -203,19 +208,33 @@ TEST(ReplaceFile, ADirectoryThatAllowsNoNewFileGetsTheFileWrittenInPlace) {
   EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"SHIP.HST"});
 }
 
-TEST(ReplaceFile, AFailureWhileWritingInPlaceSaysTheFileMayBeIncomplete) {
+TEST(ReplaceFile, AFailureWhileWritingInPlaceGivesTheFileItsOldBytesBack) {
   for (const FileStep step : {FileStep::Write, FileStep::Truncate, FileStep::Sync}) {
+    SCOPED_TRACE(static_cast<int>(step));
     TempDir tmp;
     tmp.write("SHIP.HST", "ships");
     fs::create_hard_link(tmp / "SHIP.HST", tmp / "other");
     FileError error;
     {
+      // Only the write of the new content fails: the old bytes go back at once.
+      int calls = 0;
+      const ScopedFileStepHook hook([&](FileStep s, const fs::path&) { return s == step && calls++ == 0 ? EIO : 0; });
+      EXPECT_FALSE(ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more"), &error));
+    }
+    EXPECT_EQ(error.step, step);
+    EXPECT_FALSE(error.inPlace);
+    EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("ships"));
+    {
+      // Every such step fails, the rollback's too: the file may be incomplete until the
+      // journal is rolled back by the next read.
       const auto hook = failing(step, EIO);
       EXPECT_FALSE(ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more"), &error));
     }
     EXPECT_EQ(error.step, step);
     EXPECT_TRUE(error.inPlace);
     EXPECT_NE(error.text().find("may be incomplete"), std::string::npos) << error.text();
+    EXPECT_EQ(ReadWholeFile(tmp / "SHIP.HST"), bytesOf("ships"));
+    EXPECT_EQ(listing(tmp.path()), (std::vector<std::string>{"SHIP.HST", "other"}));
   }
 }
 
