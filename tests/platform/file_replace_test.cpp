@@ -292,5 +292,93 @@ TEST(ReplaceFile, RemovesOnlyTheUnlockedLeftoversOfEarlierSavesOfTheFile) {
   EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("SHIPS"));
 }
 
+// Three files saved together; PDATA.HST has a second link, so it is written in place.
+struct SavedTogether {
+  SavedTogether() {
+    for (const char* name : names) tmp.write(name, std::string("old ") + name);
+    fs::create_hard_link(tmp / "PDATA.HST", tmp / "pdata.link");
+  }
+  bool save(FileError* error = nullptr, std::size_t* failed = nullptr) {
+    const std::vector<FileContent> files = {{tmp / "PLANET.NM", names_},
+                                            {tmp / "PDATA.HST", planets_},
+                                            {tmp / "XYPLAN.DAT", coords_}};
+    return ReplaceFiles(files, error, failed);
+  }
+  std::string content(const char* name) const {
+    const auto bytes = tmp.read(name);
+    return {bytes.begin(), bytes.end()};
+  }
+
+  static constexpr const char* names[] = {"PLANET.NM", "PDATA.HST", "XYPLAN.DAT"};
+  TempDir tmp;
+  std::vector<std::uint8_t> names_ = bytesOf("new names");
+  std::vector<std::uint8_t> planets_ = bytesOf("new planet data");
+  std::vector<std::uint8_t> coords_ = bytesOf("new coordinates");
+};
+
+TEST(ReplaceFiles, WritesAndFlushesEveryFileBeforeTheFirstRename) {
+  SavedTogether files;
+  std::vector<std::pair<FileStep, std::string>> steps;
+  {
+    const ScopedFileStepHook hook([&](FileStep s, const fs::path& p) {
+      steps.emplace_back(s, p.filename().string());
+      return 0;
+    });
+    ASSERT_TRUE(files.save());
+  }
+  const auto first = [&](FileStep step) {
+    return std::find_if(steps.begin(), steps.end(), [&](const auto& s) { return s.first == step; }) - steps.begin();
+  };
+  const auto last = [&](FileStep step, const std::string& name) {
+    return std::find(steps.rbegin(), steps.rend(), std::pair(step, name)).base() - steps.begin() - 1;
+  };
+  const auto firstRename = first(FileStep::Rename);
+  EXPECT_LT(last(FileStep::Sync, "PLANET.NM"), firstRename);
+  EXPECT_LT(last(FileStep::Sync, "XYPLAN.DAT"), firstRename);
+  EXPECT_LT(last(FileStep::Sync, "PDATA.HST"), firstRename);  // written in place
+  EXPECT_EQ(files.content("PLANET.NM"), "new names");
+  EXPECT_EQ(files.content("pdata.link"), "new planet data");
+  EXPECT_EQ(files.content("XYPLAN.DAT"), "new coordinates");
+  EXPECT_EQ(listing(files.tmp.path()),
+            (std::vector<std::string>{"PDATA.HST", "PLANET.NM", "XYPLAN.DAT", "pdata.link"}));
+}
+
+TEST(ReplaceFiles, AFailureBeforeTheRenamesLeavesEveryFileAsItWasAndNoTemporary) {
+  const struct {
+    const char* file;  // whose step fails (a journal is named after its file)
+    FileStep step;
+    std::size_t failed;
+  } cases[] = {
+      {"PLANET.NM", FileStep::Write, 0},
+      {"PDATA.HST", FileStep::CreateJournal, 1},
+      {"PDATA.HST", FileStep::Write, 1},
+      {"XYPLAN.DAT", FileStep::CreateTemporary, 2},
+      {"XYPLAN.DAT", FileStep::Write, 2},
+      {"XYPLAN.DAT", FileStep::Sync, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " step " + std::to_string(static_cast<int>(c.step)));
+    SavedTogether files;
+    FileError error;
+    std::size_t failed = 99;
+    {
+      // The step fails once: what undoes the save runs.
+      bool hit = false;
+      const ScopedFileStepHook hook([&](FileStep s, const fs::path& p) {
+        if (hit || s != c.step || p.filename().string().find(c.file) == std::string::npos) return 0;
+        hit = true;
+        return ENOSPC;
+      });
+      EXPECT_FALSE(files.save(&error, &failed));
+    }
+    EXPECT_EQ(failed, c.failed);
+    EXPECT_EQ(error.step, c.step);
+    EXPECT_FALSE(error.inPlace);
+    for (const char* name : SavedTogether::names) EXPECT_EQ(files.content(name), std::string("old ") + name);
+    EXPECT_EQ(listing(files.tmp.path()),
+              (std::vector<std::string>{"PDATA.HST", "PLANET.NM", "XYPLAN.DAT", "pdata.link"}));
+  }
+}
+
 }  // namespace
 }  // namespace vt
