@@ -39,7 +39,9 @@ int WriteAllAt(int fd, FileStep step, const std::filesystem::path& file,
   return 0;
 }
 
-int SyncDirectory(const std::filesystem::path& dir) {
+int SyncDirectory(const std::filesystem::path& given) {
+  // The directory of a bare file name is the working directory.
+  const std::filesystem::path dir = given.empty() ? std::filesystem::path(".") : given;
   const int fd = RunFileStep(FileStep::SyncDirectory, dir, [&] {
     return ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   });

@@ -172,6 +172,15 @@ TEST(ReplaceFile, AFileWithSeveralLinksIsWrittenInPlaceForAllOfThem) {
   EXPECT_EQ(tmp.read("copy.hst"), bytesOf("short"));
   EXPECT_EQ(fs::hard_link_count(tmp / "copy.hst"), 2u);
   EXPECT_EQ(listing(tmp / "game"), std::vector<std::string>{"PDATA.HST"});
+
+  // A bare name in the working directory, as the tools are given one.
+  const fs::path cwd = fs::current_path();
+  fs::current_path(tmp / "game");
+  const bool relative = ReplaceFile("PDATA.HST", bytesOf("relative"));
+  fs::current_path(cwd);
+  EXPECT_TRUE(relative);
+  EXPECT_EQ(tmp.read("copy.hst"), bytesOf("relative"));
+  EXPECT_EQ(listing(tmp / "game"), std::vector<std::string>{"PDATA.HST"});
 }
 
 TEST(ReplaceFile, ADirectoryThatAllowsNoNewFileGetsTheFileWrittenInPlace) {
