@@ -232,13 +232,19 @@ std::unique_ptr<JournalledWrite> JournalledWrite::begin(const fs::path& target, 
     return nullptr;
   }
   std::unique_ptr<JournalledWrite> w(new JournalledWrite(target, file, StampOfOpenFile(file)));
+  // The journal names its file by the path a reader of any name of it finds again.
+  std::error_code ec;
+  const fs::path absolute = fs::canonical(target, ec);
+  if (ec) {
+    fail(error, FileStep::OpenForWriting, ec.value());
+    return nullptr;
+  }
 
   // Beside the file, or where the directory allows no new file, in the state directory.
   w->journal_ = besideJournal(target);
   w->journalFile_ = createJournal(w->journal_);
   int code = w->journalFile_ < 0 ? errno : 0;
-  if ((code == EACCES || code == EPERM) && !(w->journal_ = stateJournal(target)).empty()) {
-    std::error_code ec;
+  if ((code == EACCES || code == EPERM) && !(w->journal_ = stateJournal(absolute)).empty()) {
     fs::create_directories(w->journal_.parent_path(), ec);
     w->journalFile_ = createJournal(w->journal_);
     code = w->journalFile_ < 0 ? errno : 0;
@@ -255,7 +261,7 @@ std::unique_ptr<JournalledWrite> JournalledWrite::begin(const fs::path& target, 
     return nullptr;
   };
 
-  const std::string path = target.string();
+  const std::string path = absolute.string();
   std::vector<std::uint8_t> head(kMagic.begin(), kMagic.end());
   AppendRecord(head, static_cast<std::uint32_t>(path.size()));
   head.insert(head.end(), path.begin(), path.end());

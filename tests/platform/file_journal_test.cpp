@@ -52,9 +52,7 @@ struct InPlaceGame {
 
   // The hook that refuses the journal beside the target, if asked; other steps run.
   int refusal(FileStep step, const fs::path& file) const {
-    return refuseBeside && step == FileStep::CreateJournal && file.parent_path() == target.parent_path()
-               ? EACCES
-               : 0;
+    return refuseBeside && step == FileStep::CreateJournal && file.filename() == ".SHIP.HST.journal" ? EACCES : 0;
   }
 
   bool refuseBeside;
@@ -68,15 +66,16 @@ struct InPlaceGame {
 
 // Runs ReplaceFile in a child process that is killed before its step number `crashAt` (the
 // steps counted from 0); with torn, a write of new bytes into the file gets half of them
-// on the disk first.
+// on the disk first. The child names the file as the tools do, in its working directory.
 void replaceAndCrash(const InPlaceGame& game, int crashAt, bool torn) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    if (::chdir(game.target.parent_path().c_str()) != 0) ::_exit(2);
     int step = 0;
     const ScopedFileStepHook hook([&](FileStep s, const fs::path& file) {
       if (step++ == crashAt) {
-        if (torn && s == FileStep::Write && file == game.target) {
+        if (torn && s == FileStep::Write && file.filename() == "SHIP.HST") {
           const int fd = ::open(file.c_str(), O_WRONLY);
           const ssize_t half = static_cast<ssize_t>(game.newBytes.size() / 2);
           if (fd < 0 || ::pwrite(fd, game.newBytes.data(), static_cast<std::size_t>(half), 0) != half) ::_exit(2);
@@ -85,7 +84,7 @@ void replaceAndCrash(const InPlaceGame& game, int crashAt, bool torn) {
       }
       return game.refusal(s, file);
     });
-    ReplaceFile(game.target, game.newBytes);
+    ReplaceFile("SHIP.HST", game.newBytes);
     ::_exit(0);
   }
   int status = 0;
