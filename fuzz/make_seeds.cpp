@@ -18,6 +18,7 @@
 #include "fuzz_input.h"
 #include "gamefiles/settings.h"
 #include "messages/packed_data.h"
+#include "platform/file_journal.h"
 #include "platform/font_attributes.h"
 #include "platform/profile.h"
 #include "scripts/message_scanner.h"
@@ -117,6 +118,19 @@ int main(int argc, char** argv) {
   const auto parts = vt::PackData(vt::kPackedFileType, vt::demo::kPackedFileName,
                                   std::span(reinterpret_cast<const std::uint8_t*>(treaty.data()), treaty.size()));
   for (std::size_t k = 0; k < parts.size(); ++k) seeds.write("packed_data", "part" + std::to_string(k + 1), parts[k]);
+
+  // The journal a write in place of the host's planet data leaves until it is done, beside
+  // the file cut short.
+  {
+    const fs::path target = vt::fuzz::FuzzDir::get().path() / "PDATA.HST";
+    std::ofstream(target, std::ios::binary) << files.at("host/PDATA.HST");
+    const auto write = vt::JournalledWrite::begin(target, nullptr);
+    std::ifstream in(target.parent_path() / ".PDATA.HST.journal", std::ios::binary);
+    files["journal"].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (write) write->discard();
+    files["torn"] = files.at("host/PDATA.HST").substr(0, 100);
+  }
+  seeds.files("journal", "torn", std::nullopt, {"torn", "journal"});
 
   seeds.files("profile", "demo", 0, {"VORTANIS.INI"});
   seeds.files("profile", "after-a-run", 5, {"VORTANIS-RUN.INI"});

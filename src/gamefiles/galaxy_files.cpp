@@ -182,6 +182,10 @@ int ReadPlanets(GameState& game, GalaxyReadNotes* notes) {
 
 int WritePlanets(Prompter& hDlg, GameState& game, std::vector<std::string>* notWritten) {
   std::vector<std::string> failed;
+  // The files are replaced only once all of them are written: a full disk must not leave
+  // new coordinates beside old names and planet data, or one specification file beside
+  // the old ones their checksum covers.
+  SaveTogether together(hDlg);
   const auto put = [&](const char* name, const Bytes& image) {
     if (!WriteInPlace(hDlg, game.dir, name, kOpenForWriting,
                       [&](InPlaceFile& file) { file.write(0, image); })) {
@@ -216,6 +220,7 @@ int WritePlanets(Prompter& hDlg, GameState& game, std::vector<std::string>* notW
   if (game.fSave & kSaveShips) {
     if (WriteShipData(hDlg, game, game.iPlanetData) == 0) failed.emplace_back("SHIP.HST");
   }
+  together.commit(&failed);
   if (notWritten) notWritten->insert(notWritten->end(), failed.begin(), failed.end());
   return failed.empty() ? 0 : 1;
 }

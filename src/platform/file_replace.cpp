@@ -1,5 +1,5 @@
-// Safe replacement of a file: a temporary file renamed over it, or the file written in place
-// where a rename would lose its links, its owner or cannot be made.
+// Safe replacement of files: a temporary file renamed over each, or the file written in place
+// under a journal where a rename would lose its links, its owner or cannot be made.
 #include "platform/file_replace.h"
 
 #include <fcntl.h>
@@ -10,8 +10,13 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+#include "platform/file_journal.h"
+#include "platform/own_writes.h"
 
 namespace vt {
 namespace fs = std::filesystem;
@@ -25,37 +30,9 @@ const std::timespec kProcessStart = [] {
   return now;
 }();
 
-// Runs one system step unless a test makes it fail; either way the result is the call's
-// (-1 with errno set on failure).
-template <typename Call>
-auto runStep(FileStep step, const fs::path& file, Call call) -> decltype(call()) {
-  if (const int code = FileStepFailure(step, file)) {
-    errno = code;
-    return -1;
-  }
-  return call();
-}
-
 bool fail(FileError* error, FileStep step, int code, bool inPlace = false) {
   if (error) *error = FileError{step, code, inPlace};
   return false;
-}
-
-// Writes all bytes from offset 0 on.
-bool writeAll(int fd, const fs::path& file, std::span<const std::uint8_t> bytes, int& code) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = runStep(FileStep::Write, file, [&] {
-      return ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-    });
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      code = errno;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 bool isTemporaryName(std::string_view name, std::string_view prefix) {
@@ -98,45 +75,148 @@ void removeStaleTemporaries(const fs::path& dir, const std::string& name) {
   }
 }
 
-// Writes the file itself: all bytes from offset 0, cut to their length, flushed. A failure
-// part way leaves the file incomplete, which is why this is only the fallback.
-bool writeInPlace(const fs::path& target, std::span<const std::uint8_t> bytes, FileError* error) {
-  const int fd = runStep(FileStep::OpenForWriting, target,
-                         [&] { return ::open(target.c_str(), O_WRONLY | O_CLOEXEC); });
-  if (fd < 0) return fail(error, FileStep::OpenForWriting, errno);
-  const auto failHere = [&](FileStep step, int code) {
-    ::close(fd);
-    return fail(error, step, code, true);
-  };
-  int code = 0;
-  if (!writeAll(fd, target, bytes, code)) return failHere(FileStep::Write, code);
-  if (runStep(FileStep::Truncate, target,
-              [&] { return ::ftruncate(fd, static_cast<off_t>(bytes.size())); }) != 0) {
-    return failHere(FileStep::Truncate, errno);
-  }
-  if (runStep(FileStep::Sync, target, [&] { return ::fsync(fd); }) != 0) {
-    return failHere(FileStep::Sync, errno);
-  }
-  if (::close(fd) != 0) return fail(error, FileStep::Sync, errno, true);
-  return true;
-}
-
-// Flushes the directory entry of a renamed file. The file already holds its new content
-// and the old one is gone, so a directory that cannot be flushed does not make the save a
-// failure.
-void syncDirectory(const fs::path& dir) {
-  const int fd = runStep(FileStep::SyncDirectory, dir, [&] {
-    return ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  });
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 mode_t createdFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// One file on its way to its new content: a flushed temporary beside it, to be renamed over
+// it, or a write of the file itself under a journal.
+struct Pending {
+  fs::path target;
+  fs::path dir;
+  std::span<const std::uint8_t> bytes;
+  FileStamp before;
+  std::string temporary;  // the temporary, while fd is open and it is not yet renamed
+  int fd = -1;
+  std::unique_ptr<JournalledWrite> inPlace;
+  bool written = false;  // the file itself has been written
+
+  bool write(FileError* error) {
+    written = true;
+    return inPlace->write(bytes, error);
+  }
+
+  bool rename(FileError* error) {
+    if (RunFileStep(FileStep::Rename, target,
+                    [&] { return ::rename(temporary.c_str(), target.c_str()); }) != 0) {
+      return fail(error, FileStep::Rename, errno);
+    }
+    const FileStamp after = StampOfOpenFile(fd);
+    ::close(fd);
+    fd = -1;
+    // The file holds its new content and the old one is gone: a directory that cannot be
+    // flushed does not make the save a failure.
+    SyncDirectory(dir);
+    ReportOwnWrite({target, before, after});
+    return true;
+  }
+
+  bool finish(FileError* error) {
+    if (!inPlace->finish(error)) return false;
+    ReportOwnWrite({target, before, inPlace->stamp()});
+    inPlace.reset();
+    return true;
+  }
+
+  // Undoes what is not yet done: the temporary removed, a file written in place given its
+  // old bytes back. False when that could not be done and the file may be incomplete.
+  bool undo() {
+    if (fd >= 0) {
+      ::unlink(temporary.c_str());
+      ::close(fd);
+      fd = -1;
+    }
+    if (!inPlace) return true;
+    bool whole = true;
+    if (written) {
+      whole = inPlace->rollBack();
+      ReportOwnWrite({target, before, inPlace->stamp()});
+    } else {
+      inPlace->discard();
+    }
+    inPlace.reset();
+    return whole;
+  }
+};
+
+// Readies one file of a save: its interrupted write rolled back, its new content flushed to
+// a temporary, or its old bytes to a journal where it is to be written in place.
+bool prepare(const FileContent& file, Pending& p, FileError* error) {
+  p.bytes = file.bytes;
+  if (!RollBackInterruptedWrite(file.target, error)) return false;
+  p.target = file.target;
+  struct stat st{};
+  if (::lstat(file.target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    p.target = fs::canonical(file.target, ec);
+    if (ec) return fail(error, FileStep::OpenForWriting, ec.value());
+  }
+  bool exists = false;
+  if (::stat(p.target.c_str(), &st) == 0) {
+    // A directory, device or pipe is not replaced by a file of ours.
+    if (!S_ISREG(st.st_mode)) {
+      return fail(error, FileStep::OpenForWriting, S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP);
+    }
+    exists = true;
+    p.before = StampOf(p.target);
+  } else if (errno != ENOENT) {
+    return fail(error, FileStep::OpenForWriting, errno);
+  }
+
+  p.dir = p.target.has_parent_path() ? p.target.parent_path() : fs::path(".");
+  removeStaleTemporaries(p.dir, p.target.filename().string());
+  const auto inPlace = [&] {
+    p.inPlace = JournalledWrite::begin(p.target, error);
+    return p.inPlace != nullptr;
+  };
+  // A rename would give the new content to this name only, not to the file's other links.
+  if (exists && st.st_nlink > 1) return inPlace();
+
+  p.temporary = (p.dir / ("." + p.target.filename().string() + ".XXXXXX")).string();
+  p.fd = RunFileStep(FileStep::CreateTemporary, p.target,
+                     [&] { return ::mkostemp(p.temporary.data(), O_CLOEXEC); });
+  if (p.fd < 0) {
+    const int code = errno;
+    // A directory that allows no new file: the file itself may still be writable.
+    if (exists && (code == EACCES || code == EPERM)) return inPlace();
+    return fail(error, FileStep::CreateTemporary, code);
+  }
+  // The lock marks the temporary as live until it is renamed (see removeStaleTemporaries);
+  // where the file system has no locks it is simply never taken for a leftover.
+  ::flock(p.fd, LOCK_EX | LOCK_NB);
+  const auto failHere = [&](FileStep step, int code) {
+    p.undo();
+    return fail(error, step, code);
+  };
+
+  if (exists) {
+    struct stat own{};
+    if (::fstat(p.fd, &own) != 0) return failHere(FileStep::ChangeOwner, errno);
+    if (own.st_uid != st.st_uid || own.st_gid != st.st_gid) {
+      if (RunFileStep(FileStep::ChangeOwner, p.target,
+                      [&] { return ::fchown(p.fd, st.st_uid, st.st_gid); }) != 0) {
+        const int code = errno;
+        // Only root may give a file away: written in place, the file keeps its owner.
+        if (code != EPERM) return failHere(FileStep::ChangeOwner, code);
+        p.undo();
+        return inPlace();
+      }
+    }
+  }
+  if (const int code = WriteAllAt(p.fd, FileStep::Write, p.target, p.bytes)) {
+    return failHere(FileStep::Write, code);
+  }
+  // After the owner: changing the owner clears the set-id bits.
+  const mode_t mode = exists ? st.st_mode & 07777 : createdFileMode();
+  if (RunFileStep(FileStep::ChangeMode, p.target, [&] { return ::fchmod(p.fd, mode); }) != 0) {
+    return failHere(FileStep::ChangeMode, errno);
+  }
+  if (RunFileStep(FileStep::Sync, p.target, [&] { return ::fsync(p.fd); }) != 0) {
+    return failHere(FileStep::Sync, errno);
+  }
+  return true;
 }
 
 }  // namespace
@@ -151,82 +231,45 @@ std::string FileError::text() const {
   return reason;
 }
 
-bool ReplaceFile(const fs::path& given, std::span<const std::uint8_t> bytes, FileError* error) {
-  fs::path target = given;
-  struct stat st{};
-  if (::lstat(given.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    std::error_code ec;
-    target = fs::canonical(given, ec);
-    if (ec) return fail(error, FileStep::OpenForWriting, ec.value());
-  }
-  bool exists = false;
-  if (::stat(target.c_str(), &st) == 0) {
-    // A directory, device or pipe is not replaced by a file of ours.
-    if (!S_ISREG(st.st_mode)) {
-      return fail(error, FileStep::OpenForWriting, S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP);
+bool ReplaceFile(const fs::path& target, std::span<const std::uint8_t> bytes, FileError* error) {
+  const FileContent file{target, bytes};
+  return ReplaceFiles(std::span(&file, 1), error);
+}
+
+bool ReplaceFiles(std::span<const FileContent> files, FileError* error, std::size_t* failed) {
+  std::vector<Pending> pending(files.size());
+  const auto failAt = [&](std::size_t i) {
+    if (failed) *failed = i;
+    return false;
+  };
+  // Undoes what is not yet done: temporaries removed, files written in place given their old
+  // bytes back. Says whether every file is whole.
+  const auto undo = [&] {
+    bool whole = true;
+    for (Pending& p : pending) whole = p.undo() && whole;
+    return whole;
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!prepare(files[i], pending[i], error)) {
+      undo();
+      return failAt(i);
     }
-    exists = true;
-  } else if (errno != ENOENT) {
-    return fail(error, FileStep::OpenForWriting, errno);
   }
-
-  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  removeStaleTemporaries(dir, target.filename().string());
-  // A rename would give the new content to this name only, not to the file's other links.
-  if (exists && st.st_nlink > 1) return writeInPlace(target, bytes, error);
-
-  std::string temporary = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = runStep(FileStep::CreateTemporary, target,
-                         [&] { return ::mkostemp(temporary.data(), O_CLOEXEC); });
-  if (fd < 0) {
-    const int code = errno;
-    // A directory that allows no new file: the file itself may still be writable.
-    if (exists && (code == EACCES || code == EPERM)) return writeInPlace(target, bytes, error);
-    return fail(error, FileStep::CreateTemporary, code);
-  }
-  // The lock marks the temporary as live until it is renamed (see removeStaleTemporaries);
-  // where the file system has no locks it is simply never taken for a leftover.
-  ::flock(fd, LOCK_EX | LOCK_NB);
-  const auto discard = [&] {
-    ::unlink(temporary.c_str());
-    ::close(fd);
-  };
-  const auto failHere = [&](FileStep step, int code) {
-    discard();
-    return fail(error, step, code);
-  };
-
-  if (exists) {
-    struct stat own{};
-    if (::fstat(fd, &own) != 0) return failHere(FileStep::ChangeOwner, errno);
-    if (own.st_uid != st.st_uid || own.st_gid != st.st_gid) {
-      if (runStep(FileStep::ChangeOwner, target,
-                  [&] { return ::fchown(fd, st.st_uid, st.st_gid); }) != 0) {
-        const int code = errno;
-        // Only root may give a file away: written in place, the file keeps its owner.
-        if (code != EPERM) return failHere(FileStep::ChangeOwner, code);
-        discard();
-        return writeInPlace(target, bytes, error);
+  // The files written in place first: until they are finished, each failure can still give
+  // them their old bytes back.
+  const auto each = [&](auto&& step) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (!step(pending[i])) {
+        const bool whole = undo();
+        if (error) error->inPlace = !whole;
+        return failAt(i);
       }
     }
-  }
-  int code = 0;
-  if (!writeAll(fd, target, bytes, code)) return failHere(FileStep::Write, code);
-  // After the owner: changing the owner clears the set-id bits.
-  const mode_t mode = exists ? st.st_mode & 07777 : createdFileMode();
-  if (runStep(FileStep::ChangeMode, target, [&] { return ::fchmod(fd, mode); }) != 0) {
-    return failHere(FileStep::ChangeMode, errno);
-  }
-  if (runStep(FileStep::Sync, target, [&] { return ::fsync(fd); }) != 0) {
-    return failHere(FileStep::Sync, errno);
-  }
-  if (runStep(FileStep::Rename, target,
-              [&] { return ::rename(temporary.c_str(), target.c_str()); }) != 0) {
-    return failHere(FileStep::Rename, errno);
-  }
-  ::close(fd);
-  syncDirectory(dir);
-  return true;
+    return true;
+  };
+  return each([&](Pending& p) { return !p.inPlace || p.write(error); }) &&
+         each([&](Pending& p) { return p.inPlace || p.rename(error); }) &&
+         each([&](Pending& p) { return !p.inPlace || p.finish(error); });
 }
 
 }  // namespace vt

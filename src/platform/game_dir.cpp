@@ -9,6 +9,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/file_journal.h"
 #include "platform/file_replace.h"
 #include "platform/file_steps.h"
 
@@ -70,6 +71,7 @@ std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit, std::size_t
 // The stream's read turns a failed read (a directory, an I/O error) into badbit, where
 // reading through the stream buffer directly would throw.
 std::optional<Bytes> ReadWholeFile(const fs::path& file) {
+  RollBackInterruptedWrite(file);
   if (FileStepFailure(FileStep::Read, file) != 0) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -133,6 +135,7 @@ bool GameDir::create(std::string_view name, std::span<const std::uint8_t> bytes,
 }
 
 std::optional<InPlaceFile> InPlaceFile::open(const GameDir& dir, std::string_view name) {
+  RollBackInterruptedWrite(dir.locate(name));
   const auto found = dir.find(name);
   if (!found) return std::nullopt;
   std::error_code ec;

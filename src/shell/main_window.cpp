@@ -251,7 +251,6 @@ void MainWindow::runSave() {
   SaveDialog dialog(flags, this);
   if (dialog.exec() != QDialog::Accepted) return;
   map_state_.game.fSave = flags;
-  const TurnWatcher::Pause quiet(*turnWatcher_);  // the program's own writes are no new turn
   RunSaveSequence(prompter_, map_state_, flags, [this] { RunChecksumCorrection(prompter_, map_state_, *this); },
                   typedGalaxyName());
 }

@@ -1,8 +1,6 @@
 // Noticing a new turn: the role's turn and planet files watched on disk.
 #include "shell/qt_turn_watcher.h"
 
-#include <sys/stat.h>
-
 #include <QStringList>
 
 #include "lib/game_paths.h"
@@ -54,18 +52,15 @@ void TurnWatcher::rebase() {
 
 void TurnWatcher::checkLater() { timer_.start(); }
 
-TurnWatcher::Stamp TurnWatcher::stampOf(const std::string& name) const {
-  Stamp s;
+FileStamp TurnWatcher::stampOf(const std::string& name) const {
   const auto file = dir_.find(name);
-  if (!file) return s;
-  std::error_code sizeError, timeError;
-  s.size = std::filesystem::file_size(*file, sizeError);
-  s.modified = std::filesystem::last_write_time(*file, timeError);
-  s.exists = !sizeError && !timeError;
-  // A file replaced by another of the same size within the clock's step still differs.
-  struct stat st {};
-  if (::stat(file->c_str(), &st) == 0) s.inode = static_cast<std::uintmax_t>(st.st_ino);
-  return s;
+  return file ? StampOf(*file) : FileStamp{};
+}
+
+void TurnWatcher::heard(const OwnWrite& write) {
+  for (std::size_t k = 0; k < names_.size(); ++k) {
+    if (known_[k] == write.before && stampOf(names_[k]) == write.after) known_[k] = write.after;
+  }
 }
 
 void TurnWatcher::rewatch() {

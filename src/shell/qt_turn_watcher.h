@@ -7,13 +7,11 @@
 #include <QTimer>
 
 #include <chrono>
-#include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "gamefiles/game_state.h"
+#include "platform/own_writes.h"
 
 namespace vt {
 
@@ -25,7 +23,8 @@ std::vector<std::string> TurnFiles(const GameState& game, int role);
 // them differs from what the program knows of it. A new turn arrives as several files,
 // often written in pieces or replaced by a rename, so every change restarts the settling
 // time, and a file that is replaced or appears (in any case of its name) is watched anew
-// through its directory.
+// through its directory. The program's own writes (every write of the file layer) are known
+// the moment they are made: only a change by another program, before or after them, counts.
 class TurnWatcher final : public QObject {
   Q_OBJECT
 
@@ -35,14 +34,13 @@ class TurnWatcher final : public QObject {
 
   // Watches these names of the directory from now on; what they hold now is known.
   void watch(const GameDir& dir, std::vector<std::string> names);
-  // Takes the files as they are now as known: after the program's own writes, and after
-  // the user was asked about a change.
+  // Takes the files as they are now as known: after the user was asked about a change.
   void rebase();
   // Checks again after the settling time, for a change that could not be offered yet.
   void checkLater();
   void setSettleTime(std::chrono::milliseconds settle) { timer_.setInterval(settle); }
 
-  // While a Pause lives (the program writes role files itself), changes are not reported;
+  // While a Pause lives (the program reloads the role's files), changes are not reported;
   // its end takes the files as known.
   class Pause {
    public:
@@ -62,14 +60,10 @@ class TurnWatcher final : public QObject {
   void changed(const QString& name);
 
  private:
-  struct Stamp {
-    bool exists = false;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type modified{};
-    std::uintmax_t inode = 0;
-    bool operator==(const Stamp&) const = default;
-  };
-  Stamp stampOf(const std::string& name) const;
+  FileStamp stampOf(const std::string& name) const;
+  // A write of the program's own: what it wrote is known, unless the file had changed
+  // before it in a way not yet reported.
+  void heard(const OwnWrite& write);
   void rewatch();
   void settled();
 
@@ -77,8 +71,9 @@ class TurnWatcher final : public QObject {
   QTimer timer_;
   GameDir dir_;
   std::vector<std::string> names_;
-  std::vector<Stamp> known_;
+  std::vector<FileStamp> known_;
   int paused_ = 0;
+  OwnWriteListener ownWrites_{[this](const OwnWrite& write) { heard(write); }};
 };
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_journal.h"
 #include "platform/game_dir.h"
 
 namespace vt::tools {
@@ -19,6 +20,7 @@ inline std::optional<std::filesystem::path> OpenInput(const std::string& name,
   const auto readable = [&in](const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return false;
+    RollBackInterruptedWrite(path);
     in.open(path, std::ios::binary);
     return in.is_open();
   };

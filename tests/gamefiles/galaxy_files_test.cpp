@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include "gamefiles/galaxy_files.h"
 #include "gamefiles/planet_files.h"
 #include "gamefiles/ship_files.h"
+#include "platform/file_steps.h"
 #include "galaxy_fixture.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
@@ -331,6 +334,37 @@ TEST(WritePlanets, GoesOnAfterTheHostsPlanetDataCannotBeWritten) {
   EXPECT_NE(g.dir.read(szRaceFile), files.at(szRaceFile));
   EXPECT_NE(g.dir.read(szEngineFile), files.at(szEngineFile));
   EXPECT_EQ(g.dir.read("host/SHIP.HST")[2 + 6 * 107 + 2], 2);  // ship 7 of race 2
+}
+
+TEST(WritePlanets, AFullDiskLeavesEveryFileOfTheSaveAsItWasAndNoTemporary) {
+  HostGalaxy g;
+  FakePrompter prompter;
+  ASSERT_EQ(ReadPlanetData(prompter, g.game, 0), 1);
+  g.game.hPlanets[0].xCoord = 1234;
+  g.game.hPlanets[3].szPlanetName[0] = 'X';
+  g.game.hPlanetData[0].wOwner = 5;
+  g.game.szRaceNames[0][0] = "Changed";
+  g.game.Engine[0].wCost = 55;
+  std::vector<std::string> notWritten;
+  {
+    // The disk fills up at the planet data, the third file of the save.
+    const ScopedFileStepHook full([](FileStep s, const std::filesystem::path& p) {
+      return s == FileStep::Write && p.filename() == "PDATA.HST" ? ENOSPC : 0;
+    });
+    EXPECT_EQ(WritePlanets(prompter, g.game, &notWritten), 1);
+  }
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot write host/PDATA.HST (" +
+                                                       std::string(std::strerror(ENOSPC)) +
+                                                       ").\nThe file was left as it was."});
+  EXPECT_EQ(notWritten, (std::vector<std::string>{szNamesFile, szCoordsFile, "PDATA.HST", szRaceFile, szHullFile,
+                                                  szBeamFile, szTorpFile, szEngineFile}));
+  for (const auto& [file, bytes] : SampleGalaxy()) EXPECT_EQ(g.dir.read(file), bytes) << file;
+  EXPECT_EQ(g.dir.read("host/PDATA.HST"), g.pdata);
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(g.dir.path())) {
+    if (e.path().filename().string().starts_with(".")) left.push_back(e.path().filename().string());
+  }
+  EXPECT_TRUE(left.empty()) << left.front();
 }
 
 TEST(WritePlanets, LeavesTheHostsTablesThatWereNeverReadAlone) {

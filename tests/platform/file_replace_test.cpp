@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/game_dir.h"
+#include "support/state_home.h"
 #include "support/temp_dir.h"
 
 namespace vt {
@@ -170,10 +172,20 @@ TEST(ReplaceFile, AFileWithSeveralLinksIsWrittenInPlaceForAllOfThem) {
   EXPECT_EQ(tmp.read("copy.hst"), bytesOf("short"));
   EXPECT_EQ(fs::hard_link_count(tmp / "copy.hst"), 2u);
   EXPECT_EQ(listing(tmp / "game"), std::vector<std::string>{"PDATA.HST"});
+
+  // A bare name in the working directory, as the tools are given one.
+  const fs::path cwd = fs::current_path();
+  fs::current_path(tmp / "game");
+  const bool relative = ReplaceFile("PDATA.HST", bytesOf("relative"));
+  fs::current_path(cwd);
+  EXPECT_TRUE(relative);
+  EXPECT_EQ(tmp.read("copy.hst"), bytesOf("relative"));
+  EXPECT_EQ(listing(tmp / "game"), std::vector<std::string>{"PDATA.HST"});
 }
 
 TEST(ReplaceFile, ADirectoryThatAllowsNoNewFileGetsTheFileWrittenInPlace) {
   TempDir tmp;
+  const test::StateHome state(tmp / "state");
   tmp.write("SHIP.HST", "ships");
   const auto before = statOf(tmp / "SHIP.HST");
   {
@@ -184,10 +196,12 @@ TEST(ReplaceFile, ADirectoryThatAllowsNoNewFileGetsTheFileWrittenInPlace) {
   EXPECT_EQ(statOf(tmp / "SHIP.HST").st_ino, before.st_ino);
   if (::geteuid() != 0) {
     // The same through a directory really made read-only (root writes into any).
+    fs::create_directories(tmp / "state");
     fs::permissions(tmp.path(), fs::perms(0555));
     const bool ok = ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more"));
     fs::permissions(tmp.path(), fs::perms(0755));
     EXPECT_TRUE(ok);
+    fs::remove_all(tmp / "state");
   }
 
   // Neither a temporary nor the file itself: nothing changes, and a new file is not made.
@@ -203,19 +217,33 @@ TEST(ReplaceFile, ADirectoryThatAllowsNoNewFileGetsTheFileWrittenInPlace) {
   EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"SHIP.HST"});
 }
 
-TEST(ReplaceFile, AFailureWhileWritingInPlaceSaysTheFileMayBeIncomplete) {
+TEST(ReplaceFile, AFailureWhileWritingInPlaceGivesTheFileItsOldBytesBack) {
   for (const FileStep step : {FileStep::Write, FileStep::Truncate, FileStep::Sync}) {
+    SCOPED_TRACE(static_cast<int>(step));
     TempDir tmp;
     tmp.write("SHIP.HST", "ships");
     fs::create_hard_link(tmp / "SHIP.HST", tmp / "other");
     FileError error;
     {
+      // Only the write of the new content fails: the old bytes go back at once.
+      int calls = 0;
+      const ScopedFileStepHook hook([&](FileStep s, const fs::path&) { return s == step && calls++ == 0 ? EIO : 0; });
+      EXPECT_FALSE(ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more"), &error));
+    }
+    EXPECT_EQ(error.step, step);
+    EXPECT_FALSE(error.inPlace);
+    EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("ships"));
+    {
+      // Every such step fails, the rollback's too: the file may be incomplete until the
+      // journal is rolled back by the next read.
       const auto hook = failing(step, EIO);
       EXPECT_FALSE(ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more"), &error));
     }
     EXPECT_EQ(error.step, step);
     EXPECT_TRUE(error.inPlace);
     EXPECT_NE(error.text().find("may be incomplete"), std::string::npos) << error.text();
+    EXPECT_EQ(ReadWholeFile(tmp / "SHIP.HST"), bytesOf("ships"));
+    EXPECT_EQ(listing(tmp.path()), (std::vector<std::string>{"SHIP.HST", "other"}));
   }
 }
 
@@ -271,6 +299,94 @@ TEST(ReplaceFile, RemovesOnlyTheUnlockedLeftoversOfEarlierSavesOfTheFile) {
   for (const auto& l : leftovers) EXPECT_EQ(fs::exists(tmp / l.name), !l.removed) << l.name;
   EXPECT_TRUE(fs::is_directory(tmp / ".SHIP.HST.dir123"));
   EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("SHIPS"));
+}
+
+// Three files saved together; PDATA.HST has a second link, so it is written in place.
+struct SavedTogether {
+  SavedTogether() {
+    for (const char* name : names) tmp.write(name, std::string("old ") + name);
+    fs::create_hard_link(tmp / "PDATA.HST", tmp / "pdata.link");
+  }
+  bool save(FileError* error = nullptr, std::size_t* failed = nullptr) {
+    const std::vector<FileContent> files = {{tmp / "PLANET.NM", names_},
+                                            {tmp / "PDATA.HST", planets_},
+                                            {tmp / "XYPLAN.DAT", coords_}};
+    return ReplaceFiles(files, error, failed);
+  }
+  std::string content(const char* name) const {
+    const auto bytes = tmp.read(name);
+    return {bytes.begin(), bytes.end()};
+  }
+
+  static constexpr const char* names[] = {"PLANET.NM", "PDATA.HST", "XYPLAN.DAT"};
+  TempDir tmp;
+  std::vector<std::uint8_t> names_ = bytesOf("new names");
+  std::vector<std::uint8_t> planets_ = bytesOf("new planet data");
+  std::vector<std::uint8_t> coords_ = bytesOf("new coordinates");
+};
+
+TEST(ReplaceFiles, WritesAndFlushesEveryFileBeforeTheFirstRename) {
+  SavedTogether files;
+  std::vector<std::pair<FileStep, std::string>> steps;
+  {
+    const ScopedFileStepHook hook([&](FileStep s, const fs::path& p) {
+      steps.emplace_back(s, p.filename().string());
+      return 0;
+    });
+    ASSERT_TRUE(files.save());
+  }
+  const auto first = [&](FileStep step) {
+    return std::find_if(steps.begin(), steps.end(), [&](const auto& s) { return s.first == step; }) - steps.begin();
+  };
+  const auto last = [&](FileStep step, const std::string& name) {
+    return std::find(steps.rbegin(), steps.rend(), std::pair(step, name)).base() - steps.begin() - 1;
+  };
+  const auto firstRename = first(FileStep::Rename);
+  EXPECT_LT(last(FileStep::Sync, "PLANET.NM"), firstRename);
+  EXPECT_LT(last(FileStep::Sync, "XYPLAN.DAT"), firstRename);
+  EXPECT_LT(last(FileStep::Sync, "PDATA.HST"), firstRename);  // written in place
+  EXPECT_EQ(files.content("PLANET.NM"), "new names");
+  EXPECT_EQ(files.content("pdata.link"), "new planet data");
+  EXPECT_EQ(files.content("XYPLAN.DAT"), "new coordinates");
+  EXPECT_EQ(listing(files.tmp.path()),
+            (std::vector<std::string>{"PDATA.HST", "PLANET.NM", "XYPLAN.DAT", "pdata.link"}));
+}
+
+TEST(ReplaceFiles, AFailureBeforeTheRenamesLeavesEveryFileAsItWasAndNoTemporary) {
+  const struct {
+    const char* file;  // whose step fails (a journal is named after its file)
+    FileStep step;
+    std::size_t failed;
+  } cases[] = {
+      {"PLANET.NM", FileStep::Write, 0},
+      {"PDATA.HST", FileStep::CreateJournal, 1},
+      {"PDATA.HST", FileStep::Write, 1},
+      {"XYPLAN.DAT", FileStep::CreateTemporary, 2},
+      {"XYPLAN.DAT", FileStep::Write, 2},
+      {"XYPLAN.DAT", FileStep::Sync, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " step " + std::to_string(static_cast<int>(c.step)));
+    SavedTogether files;
+    FileError error;
+    std::size_t failed = 99;
+    {
+      // The step fails once: what undoes the save runs.
+      bool hit = false;
+      const ScopedFileStepHook hook([&](FileStep s, const fs::path& p) {
+        if (hit || s != c.step || p.filename().string().find(c.file) == std::string::npos) return 0;
+        hit = true;
+        return ENOSPC;
+      });
+      EXPECT_FALSE(files.save(&error, &failed));
+    }
+    EXPECT_EQ(failed, c.failed);
+    EXPECT_EQ(error.step, c.step);
+    EXPECT_FALSE(error.inPlace);
+    for (const char* name : SavedTogether::names) EXPECT_EQ(files.content(name), std::string("old ") + name);
+    EXPECT_EQ(listing(files.tmp.path()),
+              (std::vector<std::string>{"PDATA.HST", "PLANET.NM", "XYPLAN.DAT", "pdata.link"}));
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "demo/demo_game.h"
+#include "gamefiles/planet_files.h"
 #include "platform/help.h"
 #include "platform/sound.h"
 #include "shell/main_window.h"
@@ -108,6 +109,31 @@ TEST_F(TurnWatcherOnDir, StaysQuietForOtherFilesAndForWritesWhilePaused) {
   EXPECT_TRUE(reports.isEmpty());
 }
 
+TEST_F(TurnWatcherOnDir, KnowsTheProgramsOwnWritesButNotAWriteByAnotherProgramBeforeOrAfter) {
+  const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+  // One file replaced by a rename, one (with a second link) written in place, and the
+  // signals of both arrive after the watcher heard of the writes.
+  dir.write("player2/PDATA2.DAT", "planets");
+  std::filesystem::create_hard_link(dir / "player2/PDATA2.DAT", dir / "pdata.link");
+  watcher->rebase();
+  ASSERT_TRUE(ReplaceFile(dir / "player2/GEN2.DAT", bytes("saved by the program")));
+  ASSERT_TRUE(ReplaceFile(dir / "player2/PDATA2.DAT", bytes("planets saved in place")));
+  runFor(4 * kSettle);
+  EXPECT_TRUE(reports.isEmpty());
+
+  // Another program's write after the program's own.
+  writeFile(dir / "player2/GEN2.DAT", "turn 2");
+  ASSERT_TRUE(runUntil([&] { return reports.size() == 1; }));
+  EXPECT_EQ(reports.last(), QStringLiteral("player2/GEN2.DAT"));
+
+  // Another program's write that the program's own follows before it was reported.
+  watcher->rebase();
+  writeFile(dir / "player2/PDATA2.DAT", "planets of turn 2");
+  ASSERT_TRUE(ReplaceFile(dir / "player2/PDATA2.DAT", bytes("planets saved again")));
+  ASSERT_TRUE(runUntil([&] { return reports.size() == 2; }));
+  EXPECT_EQ(reports.last(), QStringLiteral("player2/PDATA2.DAT"));
+}
+
 class RecordingHelp final : public Help {
  public:
   void showIndex() override {}
@@ -188,6 +214,24 @@ TEST_F(ReloadOnDemo, ANewTurnIsReloadedOnYesAndLeftAsItIsOnNo) {
   ASSERT_TRUE(asked());
   EXPECT_TRUE(runUntil([&] { return session->map.game.iTurn == 14; }));
   EXPECT_EQ(prompter.shown.size(), 1u);  // a player has nothing to save
+}
+
+TEST_F(ReloadOnDemo, AViewsSaveIsNoNewTurnButAWriteByAnotherProgramAfterItIs) {
+  load(0);
+  GameState& g = session->map.game;
+  g.hPlanetData[0].wMines = static_cast<std::uint16_t>(g.hPlanetData[0].wMines + 1);
+  ASSERT_EQ(WritePlanetData(prompter, g, 0), 1);  // as Save in the planet view does
+  runFor(4 * kSettle);
+  EXPECT_TRUE(prompter.shown.empty());
+
+  prompter.answers = {Answer::No};
+  auto pdata = dir.read("host/PDATA.HST");
+  pdata[2] ^= 0xFF;
+  dir.write("host/PDATA.HST", pdata);
+  ASSERT_TRUE(asked());
+  EXPECT_EQ(prompter.shown[0].text,
+            "host/PDATA.HST has changed on disk: a new turn may have arrived.\n"
+            "Reload the files of this role?");
 }
 
 TEST_F(ReloadOnDemo, TheHostIsAskedAboutItsEditsBeforeTheReloadAndItsOwnSaveIsNoNewTurn) {
