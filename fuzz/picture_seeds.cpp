@@ -10,6 +10,7 @@
 
 #include "demo/demo_game.h"
 #include "specs/ship_pictures.h"
+#include "support/make_dib.h"
 
 namespace {
 
@@ -21,38 +22,24 @@ void write(const std::filesystem::path& file, const Bytes& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void put32(Bytes& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+// A colour as 0x00RRGGBB.
+std::uint32_t Rgb(vt::Color c) {
+  return static_cast<std::uint32_t>(vt::RedOf(c)) << 16 | static_cast<std::uint32_t>(vt::GreenOf(c)) << 8 |
+         static_cast<std::uint32_t>(vt::BlueOf(c));
 }
 
-// A bitmap of width x height with bits per pixel and a full colour table, pixels from a
-// picture's indices (scaled to the bit depth), rows from the bottom up or top down.
-Bytes Bitmap(const vt::ShipPicture& p, int width, int height, unsigned bits, bool topDown, std::uint32_t compression) {
-  Bytes b(40, 0);
-  put32(b, 0, 40);
-  put32(b, 4, static_cast<std::uint32_t>(width));
-  put32(b, 8, static_cast<std::uint32_t>(topDown ? -height : height));
-  b[12] = 1;
-  b[14] = static_cast<std::uint8_t>(bits);
-  put32(b, 16, compression);
-  const unsigned colours = bits <= 8 ? 1u << bits : 0;
-  for (unsigned i = 0; i < colours; ++i) {
-    const vt::Color c = p.colors[i % 16];
-    b.insert(b.end(), {static_cast<std::uint8_t>(vt::BlueOf(c)), static_cast<std::uint8_t>(vt::GreenOf(c)),
-                       static_cast<std::uint8_t>(vt::RedOf(c)), 0});
+// A bitmap drawn from a picture: its indices (cut to the bit depth) with its colours in a
+// full table, or for more than 8 bits the colours themselves with an alpha that varies
+// across a row.
+Bytes Bitmap(const vt::ShipPicture& p, vt::test::DibSpec spec) {
+  const auto at = [&p](int x, int y) { return p.at(x % vt::kPictureWidth, y % vt::kPictureHeight); };
+  if (spec.bits > 8) {
+    spec.pixel = [at, &p](int x, int y) { return static_cast<std::uint32_t>(x * 40 % 256) << 24 | Rgb(p.colors[at(x, y)]); };
+  } else {
+    for (unsigned i = 0; i < 1u << spec.bits; ++i) spec.colors.push_back(Rgb(p.colors[i % 16]));
+    spec.pixel = [at, mask = (1u << spec.bits) - 1](int x, int y) { return at(x, y) & mask; };
   }
-  const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-  for (int r = 0; r < height; ++r) {
-    const int y = topDown ? r : height - 1 - r;
-    Bytes row(stride, 0);
-    for (int x = 0; x < width && bits <= 8; ++x) {
-      const unsigned index = p.at(x % vt::kPictureWidth, y % vt::kPictureHeight) & ((1u << bits) - 1);
-      const std::size_t bit = static_cast<std::size_t>(x) * bits;
-      row[bit / 8] |= static_cast<std::uint8_t>(index << (8 - bits - bit % 8));
-    }
-    b.insert(b.end(), row.begin(), row.end());
-  }
-  return b;
+  return vt::test::MakeDib(spec);
 }
 
 }  // namespace
@@ -72,11 +59,13 @@ int main(int argc, char** argv) {
 
   const auto clip = dir / "clip_bitmap";
   write(clip / "seed-4bit", vt::PictureDib(picture));
-  write(clip / "seed-1bit-wide", Bitmap(picture, 130, 20, 1, false, 0));
-  write(clip / "seed-8bit-topdown", Bitmap(picture, 40, 100, 8, true, 0));
-  write(clip / "seed-24bit", Bitmap(picture, 3, 2, 24, false, 0));
-  write(clip / "seed-rle8", Bitmap(picture, 8, 2, 8, false, 1));
-
+  write(clip / "seed-1bit-wide", Bitmap(picture, {.width = 130, .height = 20, .bits = 1}));
+  write(clip / "seed-8bit-topdown", Bitmap(picture, {.width = 40, .height = 100, .bits = 8, .topDown = true}));
+  write(clip / "seed-24bit", Bitmap(picture, {.width = 3, .height = 2, .bits = 24}));
+  write(clip / "seed-32bit", Bitmap(picture, {.width = 110, .height = 96, .bits = 32}));
+  write(clip / "seed-32bit-alpha", Bitmap(picture, {.width = 12, .height = 9, .bits = 32, .alpha = true}));
+  write(clip / "seed-rle8", Bitmap(picture, {.width = 120, .height = 30, .bits = 8, .compression = 1}));
+  write(clip / "seed-rle4", Bitmap(picture, {.width = 106, .height = 94, .bits = 4, .compression = 2}));
   const auto pln = dir / "ship_pictures";
   for (std::uint8_t k = 0; k < 2; ++k) {
     Bytes seed{k};

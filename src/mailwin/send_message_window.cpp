@@ -34,6 +34,34 @@ constexpr int kFirstRecipient = 900, kFirstNewMessage = 1100;
 
 constexpr const char* szDropQuestion = "The new messages are not saved.\nDrop them?";
 
+// The part of text, just typed or pasted, that keeps the field within what a stored message
+// holds. before and after count the characters of its line ahead of it and behind it, lines
+// and held the field's lines and characters without it. A line takes no character past its
+// 40th, a line end that would begin a 16th line ends the text, and the field holds 714
+// characters.
+QString WithinLimits(const QString& text, int before, int after, int lines, int held) {
+  QString kept;
+  int column = before;
+  qsizetype lastLine = 0;  // where the line that the characters behind join begins in kept
+  for (const QChar c : text) {
+    if (c == QChar::ParagraphSeparator) {
+      if (lines >= kMaxMessageLines) break;
+      ++lines;
+      column = 0;
+      kept += c;
+      lastLine = kept.size();
+    } else if (column < kMaxLineLength) {
+      kept += c;
+      ++column;
+    }
+  }
+  const qsizetype over = column + after - kMaxLineLength;
+  if (over > 0) kept.chop(std::min(over, kept.size() - lastLine));
+  const qsizetype excess = held + kept.size() - kMessageTypingLimit;
+  if (excess > 0) kept.chop(excess);
+  return kept;
+}
+
 }  // namespace
 
 SendMessageWindow::SendMessageWindow(MailServices services, QWidget* parent)
@@ -65,6 +93,7 @@ SendMessageWindow::SendMessageWindow(MailServices services, QWidget* parent)
           &QScrollBar::setValue);
   connect(edit_->document(), &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { limitTyping(position, added); });
+  connect(edit_, &QPlainTextEdit::cursorPositionChanged, this, &SendMessageWindow::showCaret);
 
   for (int i = 0; i < kNumRaces; ++i) {
     const std::string& adjective = services_.game.szRaceNames[static_cast<std::size_t>(i)][2];
@@ -111,15 +140,34 @@ void SendMessageWindow::refresh() {
 }
 
 void SendMessageWindow::limitTyping(int position, int added) {
-  if (showing_) return;  // a stored text is shown whole, however long
-  const int excess = edit_->document()->characterCount() - 1 - kMessageTypingLimit;
-  if (excess <= 0 || added <= 0) return;
-  // What was just typed loses its end; the document's last position is its end marker.
-  const int end = std::min(position + added, edit_->document()->characterCount() - 1);
-  QTextCursor cursor(edit_->document());
-  cursor.setPosition(std::max(end - excess, position));
-  cursor.setPosition(end, QTextCursor::KeepAnchor);
-  cursor.removeSelectedText();
+  if (showing_ || limiting_ || added <= 0) return;  // a stored text is shown whole, however long
+  QTextDocument* document = edit_->document();
+  // The document's last position is its end marker.
+  const int end = std::min(position + added, document->characterCount() - 1);
+  QTextCursor inserted(document);
+  inserted.setPosition(position);
+  inserted.setPosition(end, QTextCursor::KeepAnchor);
+  const QString typed = inserted.selectedText();  // line ends as paragraph separators
+  const QTextBlock last = document->findBlock(end);
+  const QString kept = WithinLimits(typed, position - document->findBlock(position).position(),
+                                    last.position() + last.length() - 1 - end,
+                                    document->blockCount() - static_cast<int>(typed.count(QChar::ParagraphSeparator)),
+                                    document->characterCount() - 1 - static_cast<int>(typed.size()));
+  if (kept == typed) return;
+  // What does not fit is taken out again; the beep tells that the typing stopped.
+  limiting_ = true;
+  inserted.insertText(kept);
+  limiting_ = false;
+  services_.prompter.beep();
+}
+
+void SendMessageWindow::showCaret() {
+  const QTextCursor caret = edit_->textCursor();
+  ui_->caretPosition->setText(QStringLiteral("Line %1 of %2, column %3 of %4")
+                                  .arg(caret.blockNumber() + 1)
+                                  .arg(kMaxMessageLines)
+                                  .arg(caret.positionInBlock())
+                                  .arg(kMaxLineLength));
 }
 
 void SendMessageWindow::PutSendMessage(int iNr) {
@@ -256,6 +304,10 @@ void SendMessageWindow::mailFile() {
   }
   if (bytes->size() > kMaxPackedFile) {
     services_.prompter.warn("File to big!Files must be smaller than 10Kb");
+    return;
+  }
+  if (bytes->empty()) {  // it would pack into no message at all
+    services_.prompter.warn(chosen->string() + " is empty: nothing was sent.");
     return;
   }
   const int before = image_.count();

@@ -77,7 +77,11 @@ class SendMessageWindow final : public QDialog, public ModelessWindow {
   bool saveOrDrop();
   void takeRecipient(int iNr);
   std::vector<std::string> fieldLines() const;
+  // Takes out of what was just typed or pasted whatever passes the limits of a stored
+  // text, with a beep.
   void limitTyping(int position, int added);
+  // Shows the caret's line and column (the characters before it) with their limits.
+  void showCaret();
   void showPacked(int countBefore);
 
   std::unique_ptr<Ui::SendMessageDlgBox> ui_;
@@ -92,6 +96,7 @@ class SendMessageWindow final : public QDialog, public ModelessWindow {
   int iScrollPos_ = 1;
   int iScrollMax_ = 0;
   bool showing_ = false;  // the field is being filled from the image, not typed into
+  bool limiting_ = false;  // the typing is being cut back to the limits
 };
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 
 #include <memory>
 
@@ -63,10 +64,15 @@ std::optional<std::vector<std::uint8_t>> QtClipboard::dib() const {
     if (auto dib = DibOfBmp(BytesOf(data->data(kBmpType)))) return dib;
   if (!data->hasImage()) return std::nullopt;
   // Another program's picture: Qt's BMP writer keeps 1-bit, 16-colour and 256-colour
-  // images at their depth; one of more colours is first mapped to at most 256 of them, so
-  // that it comes as a bitmap of 8 bits or fewer.
+  // images at their depth and writes every other at 24 bits, all its colours kept. A DIB
+  // has no transparency, so what is transparent comes laid over black.
   QImage image = qvariant_cast<QImage>(data->imageData());
-  if (image.depth() > 8) image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+  if (image.hasAlphaChannel() && image.depth() > 8) {
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::black);
+    QPainter(&opaque).drawImage(0, 0, image);
+    image = opaque;
+  }
   QByteArray bmp;
   QBuffer buffer(&bmp);
   buffer.open(QIODevice::WriteOnly);

@@ -42,8 +42,10 @@ bool ScanWriter::PlaceList::add(int x, int y) {
 void ScanWriter::write(std::string& out, int definition, const ActionTemplate& action,
                        const ScanValues& v) {
   std::optional<int> x = v.x, y = v.y;
+  // -1 is the value of a count not read: a count of -1 read from a message is unknown too.
+  const std::optional<int> mines = v.mines == -1 ? std::nullopt : v.mines;
   int radius = 0;  // a count of no mines or fewer gives no circle to speak of
-  if (v.mines && *v.mines > 0) radius = static_cast<int>(std::sqrt(double(*v.mines)) + 0.5);
+  if (mines && *mines > 0) radius = static_cast<int>(std::sqrt(double(*mines)) + 0.5);
   if (v.p && *v.p >= 1 && *v.p <= kNumPlanets) {
     const PLANET& planet = game_.hPlanets[static_cast<std::size_t>(*v.p - 1)];
     x = planet.xCoord;
@@ -57,7 +59,7 @@ void ScanWriter::write(std::string& out, int definition, const ActionTemplate& a
   // The values the action takes: as many of x, y and the radius as were found, then the
   // captured word.
   const std::string_view word = v.szString;
-  if (x && y && v.mines) AppendLine(out, action, {*x, *y, radius, word});
+  if (x && y && mines) AppendLine(out, action, {*x, *y, radius, word});
   else if (x && y) AppendLine(out, action, {*x, *y, word});
   else if (x) AppendLine(out, action, {*x, word});
   else AppendLine(out, action, {word});

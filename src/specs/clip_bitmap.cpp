@@ -22,6 +22,26 @@ constexpr std::uint32_t kCoreHeader = 12;
 constexpr std::uint32_t kInfoHeader = 40;
 constexpr std::uint32_t kLargestHeader = 124;  // the version 5 header
 constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitFields = 3;
+// A run-length bitmap of a few bytes can announce any size; Qt would decode it into an
+// image of that size. This many pixels is more than any screen holds.
+constexpr std::uint64_t kLargestRunLengthPixels = 4096 * 4096;
+
+// The encodings Qt's BMP reader decodes: run lengths of 8 and 4 bits and colour masks of
+// 16 and 32 bits, besides plain rows.
+bool Decodable(std::uint32_t compression, unsigned bits) {
+  switch (compression) {
+    case kUncompressed: return true;
+    case kRle8: return bits == 8;
+    case kRle4: return bits == 4;
+    case kBitFields: return bits == 16 || bits == 32;
+  }
+  return false;
+}
+
+bool RunLength(std::uint32_t compression) { return compression == kRle8 || compression == kRle4; }
 
 }  // namespace
 
@@ -46,11 +66,15 @@ std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> dib) {
   }
   if (h.width <= 0 || h.height == 0 || h.height == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
   if (h.bits <= 8 && colours > (1u << h.bits)) return std::nullopt;
-  if (h.compression == kUncompressed) {
-    const std::optional<std::size_t> pixels = DibPixelOffset(dib);
-    if (!pixels) return std::nullopt;
-    const std::uint64_t stride = (std::uint64_t{static_cast<std::uint32_t>(h.width)} * h.bits + 31) / 32 * 4;
-    const std::uint64_t rows = static_cast<std::uint64_t>(h.height < 0 ? -std::int64_t{h.height} : h.height);
+  const std::optional<std::size_t> pixels = DibPixelOffset(dib);
+  if (!pixels) return std::nullopt;
+  const std::uint64_t width = static_cast<std::uint32_t>(h.width);
+  const std::uint64_t rows = static_cast<std::uint64_t>(h.height < 0 ? -std::int64_t{h.height} : h.height);
+  if (RunLength(h.compression)) {
+    // Run lengths are stored bottom up only.
+    if (h.height < 0 || width > kLargestRunLengthPixels / rows) return std::nullopt;
+  } else {
+    const std::uint64_t stride = (width * h.bits + 31) / 32 * 4;
     if (h.bits == 0 || stride > (dib.size() - *pixels) / rows) return std::nullopt;
   }
   return h;
@@ -58,8 +82,9 @@ std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> dib) {
 
 std::string DibRefusal(const DibHeader& header) {
   std::string message;
-  if (header.bits != 1 && header.bits != 4 && header.bits != 8) message += kBadBitCount;
-  if (header.compression != kUncompressed) message += kCompressed;
+  const unsigned b = header.bits;
+  if (b != 1 && b != 4 && b != 8 && b != 16 && b != 24 && b != 32) message += kBadBitCount;
+  if (!Decodable(header.compression, b)) message += kCompressed;
   return message;
 }
 
@@ -94,7 +119,8 @@ std::optional<ClipBitmap> ReadClipBitmap(std::span<const std::uint8_t> dib) {
   const int height = header->height < 0 ? -header->height : header->height;
   const bool indexed = image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB ||
                        image.format() == QImage::Format_Indexed8;
-  if (!indexed || image.width() != header->width || image.height() != height) return std::nullopt;
+  if (indexed != (header->bits <= 8) || image.width() != header->width || image.height() != height)
+    return std::nullopt;
 
   ClipBitmap bitmap;
   bitmap.bits = header->bits;
@@ -102,14 +128,27 @@ std::optional<ClipBitmap> ReadClipBitmap(std::span<const std::uint8_t> dib) {
     readOneBitRows(dib, *header, height, bitmap);
     return bitmap;
   }
+  // A true-colour bitmap's pixels take their nearest standard colour, from a table that
+  // maps to itself. Premultiplied components are a pixel laid over black, the standard
+  // colour 0 that also fills the picture outside the bitmap: what is transparent in the
+  // bitmap becomes the picture's background.
+  if (!indexed) {
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    bitmap.colors.assign(kStandardColors.begin(), kStandardColors.end());
+  }
   for (const QRgb c : image.colorTable()) bitmap.colors.push_back(RGB(qRed(c), qGreen(c), qBlue(c)));
   const int columns = std::min(image.width(), kPictureWidth);
   const int rows = std::min(height, kPictureHeight);
   for (int r = 0; r < rows; ++r) {
     const int source = height - rows + r;  // the lowest rows, from the top
-    for (int x = 0; x < columns; ++x)
-      bitmap.indices[static_cast<std::size_t>(r * kPictureWidth + x)] =
-          static_cast<std::uint8_t>(image.pixelIndex(x, source));
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(source));
+    for (int x = 0; x < columns; ++x) {
+      std::uint8_t& index = bitmap.indices[static_cast<std::size_t>(r * kPictureWidth + x)];
+      if (indexed)
+        index = static_cast<std::uint8_t>(image.pixelIndex(x, source));
+      else
+        index = NearestStandardColor(RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+    }
   }
   return bitmap;
 }

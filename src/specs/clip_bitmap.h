@@ -30,17 +30,21 @@ struct DibHeader {
 };
 
 // The header when the bytes hold a sound one: a known size inside the block, a positive
-// width, a height other than 0, no more colours than the bits can index, and, uncompressed,
-// every pixel row (each a multiple of 4 bytes) inside the block.
+// width, a height other than 0, no more colours than the bits can index, the colour table
+// inside the block, and every pixel row (each a multiple of 4 bytes) inside the block; run
+// lengths instead are stored bottom up and announce at most 4096 x 4096 pixels.
 std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> dib);
 
-// Why the bitmap cannot be taken: kBadBitCount, kCompressed, both in this order, or empty.
+// Why the bitmap cannot be taken, or empty: kBadBitCount for other than 1, 4, 8, 16, 24
+// or 32 bits, kCompressed for an encoding other than plain rows, run lengths of 8 or 4 bits
+// and colour masks of 16 or 32 bits; both in this order.
 std::string DibRefusal(const DibHeader& header);
 
-// The part of a 1-, 4- or 8-bit bitmap that becomes the picture: its 106 leftmost columns
-// and 94 lowest rows at the top left (the rest index 0), with the bitmap's colour table
-// (none for 1 bit, whose bits stand for themselves). Indices are as stored, also those past
-// the table.
+// The part of a bitmap that becomes the picture: its 106 leftmost columns and 94 lowest
+// rows at the top left (the rest index 0), with the bitmap's colour table (none for 1 bit,
+// whose bits stand for themselves). Indices are as stored, also those past the table; the
+// pixels of a bitmap of more than 8 bits index the standard colours, each the nearest to
+// the pixel laid over black (standard colour 0).
 struct ClipBitmap {
   unsigned bits = 0;
   std::vector<Color> colors;
@@ -53,8 +57,8 @@ std::optional<ClipBitmap> ReadClipBitmap(std::span<const std::uint8_t> dib);
 
 // The record bytes to write: from offset 0, the planes and the unused 26 bytes (zeros), and
 // for 4 and 8 bits the palette after them. A 1-bit bitmap sets colour 15 for a set bit and
-// keeps the record's palette; a 4-bit one brings its colours (each component / 4); an
-// 8-bit one is mapped to the nearest standard colours, which become the palette. A pixel
+// keeps the record's palette; a 4-bit one brings its colours (each component / 4); one of
+// 8 bits or more is mapped to the nearest standard colours, which become the palette. A pixel
 // whose index lies past the colour table becomes colour 0.
 Bytes PictureRecordOf(const ClipBitmap& bitmap);
 

@@ -2,9 +2,16 @@
 // and deleted messages, "Mail to all", packing, extraction and every way of saving.
 #include "mailwin/send_message_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+
+#include <functional>
 
 #include "mail_fixture.h"
 #include "messages/message_texts.h"
@@ -88,20 +95,105 @@ TEST_F(SendMessageWindowTest, TypingIsStoredWithinItsLimitsAndOkWritesIt) {
   EXPECT_EQ(image.text(3), EncodeMessageText("Third\r"));
 }
 
+// The user's own edits of the field: a key typed (Enter as "\r"), or a text pasted from
+// the system clipboard.
+void Press(QPlainTextEdit* field, Qt::Key key, const QString& text) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &event);
+  }
+}
+void Paste(QPlainTextEdit* field, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  field->paste();
+}
+// The caret's line and column as the composer shows them.
+QString CaretShown(const QWidget* w) {
+  const auto* label = w->findChild<QLabel*>(QStringLiteral("caretPosition"));
+  return label ? label->text() : QStringLiteral("(no caret position shown)");
+}
+QString Lines(int from, int to, const QString& word) {
+  QStringList lines;
+  for (int i = from; i <= to; ++i) lines << word + QString::number(i);
+  return lines.join(QLatin1Char('\n'));
+}
+
+TEST_F(SendMessageWindowTest, TypingPastingAndEnterStopAtFortyColumnsAndFifteenLinesWithABeep) {
+  const QString full(40, QLatin1Char('x')), half(20, QLatin1Char('x'));
+  const struct {
+    const char* name;
+    QString start;
+    int line, column;                  // the caret, from 0
+    std::function<void(QPlainTextEdit*)> edit;
+    QString expected;
+    QString caret;                     // the position shown afterwards
+  } cases[] = {
+      {"a character past the 40th", full, 0, 40, [](auto* f) { Press(f, Qt::Key_Y, QStringLiteral("y")); }, full,
+       QStringLiteral("Line 1 of 15, column 40 of 40")},
+      {"a character into a full line", full, 0, 20, [](auto* f) { Press(f, Qt::Key_Y, QStringLiteral("y")); }, full,
+       QStringLiteral("Line 1 of 15, column 20 of 40")},
+      {"Enter on the 15th line", Lines(1, 15, QStringLiteral("l")), 14, 3,
+       [](auto* f) { Press(f, Qt::Key_Return, QStringLiteral("\r")); }, Lines(1, 15, QStringLiteral("l")),
+       QStringLiteral("Line 15 of 15, column 3 of 40")},
+      {"pasted lines of 50 characters", QString(), 0, 0,
+       [](auto* f) { Paste(f, QString(50, QLatin1Char('a')) + QStringLiteral("\n") + QString(50, QLatin1Char('b'))); },
+       QString(40, QLatin1Char('a')) + QStringLiteral("\n") + QString(40, QLatin1Char('b')),
+       QStringLiteral("Line 2 of 15, column 40 of 40")},
+      {"pasted into a line ahead of its end", QStringLiteral("0123456789"), 0, 5,
+       [](auto* f) { Paste(f, QString(40, QLatin1Char('p'))); },
+       QStringLiteral("01234") + QString(30, QLatin1Char('p')) + QStringLiteral("56789"),
+       QStringLiteral("Line 1 of 15, column 35 of 40")},
+      {"pasted 20 lines", QStringLiteral("top"), 0, 3, [](auto* f) { Paste(f, QStringLiteral("\n") + Lines(2, 20, QStringLiteral("n"))); },
+       QStringLiteral("top\n") + Lines(2, 15, QStringLiteral("n")), QStringLiteral("Line 15 of 15, column 3 of 40")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* w = openComposer();
+    auto* field = GetDlgItemAs<QPlainTextEdit>(w, 101);
+    type(w, c.start);
+    QTextCursor caret(field->document()->findBlockByNumber(c.line));
+    caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, c.column);
+    field->setTextCursor(caret);
+    prompter.beeps = 0;
+    c.edit(field);
+    EXPECT_EQ(shown(w), c.expected);
+    EXPECT_EQ(prompter.beeps, 1);
+    EXPECT_EQ(CaretShown(w), c.caret);
+    w->reject();
+  }
+}
+
+TEST_F(SendMessageWindowTest, EditsWithinTheLimitsStayWhole) {
+  auto* w = openComposer();
+  auto* field = GetDlgItemAs<QPlainTextEdit>(w, 101);
+  type(w, QString(40, QLatin1Char('x')) + QStringLiteral("\n") + Lines(2, 14, QStringLiteral("l")));
+  field->moveCursor(QTextCursor::Start);
+  for (int i = 0; i < 20; ++i) field->moveCursor(QTextCursor::Right);
+  Press(field, Qt::Key_Return, QStringLiteral("\r"));  // splits the full line into a 15th
+  field->moveCursor(QTextCursor::End);
+  Paste(field, QString(37, QLatin1Char('p')));
+  EXPECT_EQ(shown(w), QString(20, QLatin1Char('x')) + QStringLiteral("\n") + QString(20, QLatin1Char('x')) +
+                          QStringLiteral("\n") + Lines(2, 14, QStringLiteral("l")) + QString(37, QLatin1Char('p')));
+  EXPECT_EQ(prompter.beeps, 0);
+  EXPECT_EQ(CaretShown(w), QStringLiteral("Line 15 of 15, column 40 of 40"));
+}
+
 TEST_F(SendMessageWindowTest, TypingStopsAt714CharactersButALongStoredTextShowsAndStaysWhole) {
-  const std::string longText = EncodeMessageText(std::string(900, 'w') + "\r");
+  // 25 lines of 30 characters: each line has room, the field none.
+  std::string lines;
+  for (int i = 0; i < 25; ++i) lines += std::string(30, 'w') + "\r";
+  const std::string longText = EncodeMessageText(lines);
   writeFile("player3/MESS3.DAT", OutgoingMessageFile({{3, 1, longText}, {3, 2, EncodeMessageText("b\r")}}));
   auto* w = openComposer();
-  EXPECT_EQ(shown(w).size(), 900);
+  EXPECT_EQ(shown(w).size(), 25 * 31 - 1);
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   w->scrollAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(w->image().text(1), longText);
-  QTextCursor end(GetDlgItemAs<QPlainTextEdit>(w, 101)->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(QStringLiteral("typed"));  // over the limit: the typing goes
-  EXPECT_EQ(shown(w).size(), 900);
-  type(w, QString(800, QLatin1Char('t')));
-  EXPECT_EQ(shown(w).size(), 714);
+  auto* field = GetDlgItemAs<QPlainTextEdit>(w, 101);
+  field->moveCursor(QTextCursor::EndOfLine);
+  Press(field, Qt::Key_T, QStringLiteral("t"));  // over the limit: the typing goes
+  EXPECT_EQ(shown(w).size(), 25 * 31 - 1);
+  EXPECT_EQ(prompter.beeps, 1);
 }
 
 TEST_F(SendMessageWindowTest, NewMessagesPerRaceButtonAndDeletingDownToNone) {
@@ -190,11 +282,17 @@ TEST_F(SendMessageWindowTest, MailFilePacksUpTo10KbUnderItsLastNameComponent) {
   EXPECT_EQ(w->current(), 28);
 }
 
-TEST_F(SendMessageWindowTest, MailFileStopsAtAnUnreadableFileOrACancelledRecipient) {
+TEST_F(SendMessageWindowTest, MailFileStopsAtAnUnreadableOrEmptyFileOrACancelledRecipient) {
   auto* w = openComposer();
   dialogs.answers.push_back(tmp / "nothing.txt");
   w->mailFile();
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot open " + (tmp / "nothing.txt").string() + " for reading."});
+  // An empty file would give no message: it is not sent, and the user is told.
+  writeFile("empty.txt", {});
+  dialogs.answers.push_back(tmp / "empty.txt");
+  w->mailFile();
+  EXPECT_EQ(prompter.texts().back(), (tmp / "empty.txt").string() + " is empty: nothing was sent.");
+  EXPECT_EQ(w->messageCount(), 3);
   writeFile("small.txt", std::vector<std::uint8_t>(5, 'a'));
   recipient = 0;
   dialogs.answers.push_back(tmp / "small.txt");

@@ -116,22 +116,31 @@ TEST_F(QtClipboardTest, ABitmapTooShortForItsHeaderIsNotPut) {
   EXPECT_EQ(clipboard.text(), "kept");
 }
 
-TEST_F(QtClipboardTest, AnotherProgramsImageBecomesADibOfItsDepth) {
+TEST_F(QtClipboardTest, AnotherProgramsImageBecomesADibOfItsDepthWithAllItsColours) {
   QImage indexed(5, 3, QImage::Format_Indexed8);
   QList<QRgb> colours;
   for (int i = 0; i < 16; ++i) colours << qRgb(i * 16, 0, 255 - i * 16);
   indexed.setColorTable(colours);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x) indexed.setPixel(x, y, static_cast<uint>((x + 5 * y) % 16));
-  // A picture of more bits per pixel comes mapped to its colours: here three.
-  QImage rgb(4, 4, QImage::Format_RGB32);
-  rgb.fill(qRgb(10, 20, 30));
-  rgb.setPixel(1, 1, qRgb(200, 0, 0));
-  rgb.setPixel(2, 3, qRgb(0, 0, 0));
+  // A picture of more bits per pixel keeps every colour; what is transparent comes laid
+  // over black.
+  QImage rgb(300, 2, QImage::Format_RGB32);
+  for (int x = 0; x < 300; ++x) rgb.setPixel(x, 0, qRgb(x % 256, x / 2, 255 - x % 256));
+  rgb.setPixel(2, 1, qRgb(1, 2, 3));
+  QImage alpha(3, 1, QImage::Format_ARGB32);
+  alpha.setPixel(0, 0, qRgba(255, 255, 255, 0));
+  alpha.setPixel(1, 0, qRgba(10, 200, 30, 255));
+  alpha.setPixel(2, 0, qRgba(200, 0, 0, 0));
+  QImage overBlack(3, 1, QImage::Format_RGB32);
+  overBlack.setPixel(0, 0, qRgb(0, 0, 0));
+  overBlack.setPixel(1, 0, qRgb(10, 200, 30));
+  overBlack.setPixel(2, 0, qRgb(0, 0, 0));
   const struct {
     QImage image;
     int bits;
-  } cases[] = {{indexed, 4}, {rgb, 4}};
+    QImage expected;
+  } cases[] = {{indexed, 4, indexed}, {rgb, 24, rgb}, {alpha, 24, overBlack}};
   for (const auto& c : cases) {
     auto* data = new QMimeData;
     data->setImageData(c.image);
@@ -141,10 +150,10 @@ TEST_F(QtClipboardTest, AnotherProgramsImageBecomesADibOfItsDepth) {
     ASSERT_TRUE(dib);
     EXPECT_EQ((*dib)[14], c.bits);
     const QImage back = ImageOfDib(*dib);
-    ASSERT_EQ(back.size(), c.image.size());
+    ASSERT_EQ(back.size(), c.expected.size());
     for (int y = 0; y < back.height(); ++y)
       for (int x = 0; x < back.width(); ++x)
-        EXPECT_EQ(back.pixel(x, y), c.image.pixel(x, y)) << c.bits << " bits at " << x << "," << y;
+        ASSERT_EQ(back.pixel(x, y), c.expected.pixel(x, y)) << c.bits << " bits at " << x << "," << y;
   }
 }
 

@@ -54,11 +54,15 @@ TEST(MessageScannerTest, AMineScanReportBecomesALightGreenCircle) {
   EXPECT_EQ(Scan({Mines(1234, 2345, 400)}), "Brush(200,255,200) Circle (1234,2345) 20\n");
 }
 
-TEST(MessageScannerTest, TheRadiusIsTheRoundedRootOfTheMineCountAndNoneWithoutMines) {
+TEST(MessageScannerTest, TheRadiusIsTheRoundedRootOfTheMineCountNoneWithoutMinesAndMinus1IsNoCount) {
   EXPECT_EQ(Scan({Mines(1, 1, 31)}), "Brush(200,255,200) Circle (1,1) 6\n");
   EXPECT_EQ(Scan({Mines(1, 1, 30)}), "Brush(200,255,200) Circle (1,1) 5\n");
   EXPECT_EQ(Scan({Mines(1, 1, 0)}), "Brush(200,255,200) Circle (1,1) 0\n");
   EXPECT_EQ(Scan({Mines(1, 1, -9)}), "Brush(200,255,200) Circle (1,1) 0\n");
+  // A count of -1 is no count: the action gets x, y and the captured word, as without one.
+  EXPECT_EQ(Scan({Mines(1, 1, -1)}), "Brush(200,255,200) Circle (1,1) \n");
+  EXPECT_EQ(Scan({"Enemy mine field detected at (5,6)! They are ROBOT style. -1 mines remain"}),
+            "Brush(255,200,200) Circle (5,6)  -  style mine field\n");
   EXPECT_EQ(Scan({Mines(1, 1, 2147483647)}), "Brush(200,255,200) Circle (1,1) 46341\n");
 }
 

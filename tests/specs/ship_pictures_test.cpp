@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "platform/file_steps.h"
 #include "spec_fixture.h"
@@ -149,6 +151,56 @@ TEST(ShipPictures, AnEightBitBitmapTakesTheNearestStandardColours) {
   EXPECT_EQ(p->colors[15], RGB(252, 252, 252));  // the standard colours, each component / 4
 }
 
+TEST(ShipPictures, TrueColourAndRunLengthBitmapsOfOtherProgramsArePasted) {
+  // Stripes of four colours; each stripe's nearest standard colour, and the stripe of a
+  // pixel by its column and its row from the bottom.
+  const std::uint32_t stripes[] = {0xA0A0A0, 0x10F020, 0x800000, 0x0000FF};
+  const std::uint8_t nearest[] = {7, 10, 4, 9};
+  const auto stripe = [](int x, int fromBottom) { return static_cast<unsigned>(x / 7 + fromBottom) % 4; };
+  std::vector<std::uint32_t> table(256, 0);
+  std::copy(std::begin(stripes), std::end(stripes), table.begin() + 10);
+  // Past column 100 of the bitmap with transparency: transparent white, then half white.
+  const auto seeThrough = [](int x) { return x < 100 ? 0xFF000000u : x < 103 ? 0x00FFFFFFu : 0x80FFFFFFu; };
+  const struct {
+    const char* name;
+    int width, height;
+    unsigned bits;
+    std::uint32_t compression;
+    bool alpha;
+    std::function<std::uint32_t(int x, int fromBottom)> value;  // the bitmap's pixel
+    std::function<int(int x, int fromBottom)> expected;         // the picture's colour
+  } cases[] = {
+      {"24 bits, larger", 120, 100, 24, 0, false, [&](int x, int b) { return stripes[stripe(x, b)]; },
+       [&](int x, int b) { return nearest[stripe(x, b)]; }},
+      {"32 bits", 106, 94, 32, 0, false, [&](int x, int b) { return 0xFF000000u | stripes[stripe(x, b)]; },
+       [&](int x, int b) { return nearest[stripe(x, b)]; }},
+      {"32 bits with transparency", 106, 94, 32, 0, true,
+       [&](int x, int b) { return x < 100 ? seeThrough(x) | stripes[stripe(x, b)] : seeThrough(x); },
+       [&](int x, int b) { return x < 100 ? nearest[stripe(x, b)] : x < 103 ? 0 : 8; }},
+      {"8-bit run lengths, wider", 300, 20, 8, 1, false, [&](int x, int b) { return 10 + stripe(x, b); },
+       [&](int x, int b) { return nearest[stripe(x, b)]; }},
+      {"4-bit run lengths, smaller", 50, 40, 4, 2, false, [&](int x, int b) { return 1 + stripe(x, b); },
+       [&](int x, int b) { return 1 + static_cast<int>(stripe(x, b)); }},
+  };
+  for (const auto& c : cases) {
+    PictureFile file;
+    test::FakePrompter prompter;
+    const std::vector<std::uint32_t> colors = c.bits == 8 ? table : c.bits == 4 ? Colors16() : std::vector<std::uint32_t>{};
+    const auto pixel = [&](int x, int y) { return c.value(x, c.height - 1 - y); };
+    ASSERT_TRUE(PutDIB(prompter, file.dir, 0,
+                       MakeDib({.width = c.width, .height = c.height, .bits = c.bits, .colors = colors,
+                                .pixel = pixel, .compression = c.compression, .alpha = c.alpha})))
+        << c.name << ": " << (prompter.texts().empty() ? "" : prompter.texts()[0]);
+    const std::optional<ShipPicture> p = ReadShipPicture(file.dir, 0);
+    ASSERT_TRUE(p) << c.name;
+    const int rows = std::min(c.height, kPictureHeight);
+    for (int y = 0; y < kPictureHeight; ++y)
+      for (int x = 0; x < kPictureWidth; ++x)
+        ASSERT_EQ(p->at(x, y), x < c.width && y < rows ? c.expected(x, rows - 1 - y) : 0) << c.name << ": " << x << "," << y;
+    EXPECT_EQ(p->colors[1], c.bits == 4 ? Quartered(AsColor(Colors16()[1])) : Quartered(kStandardColors[1])) << c.name;
+  }
+}
+
 TEST(ShipPictures, ABlackOrVeryDarkColourReadsBackAsTheStandardColourOfItsIndex) {
   PictureFile file;
   test::FakePrompter prompter;
@@ -177,10 +229,11 @@ TEST(ShipPictures, BitmapsOfTheWrongKindAreRefusedWithTheirReasonsInOrder) {
     DibSpec spec;
     std::string message;
   } cases[] = {
-      {"24 bits", {.bits = 24}, std::string(kBadBitCount)},
-      {"compressed 8 bits", {.bits = 8, .colors = std::vector<std::uint32_t>(256), .compression = 1},
+      {"2 bits", {.bits = 2, .colors = std::vector<std::uint32_t>(4)}, std::string(kBadBitCount)},
+      {"JPEG", {.bits = 24, .compression = 4}, std::string(kCompressed)},
+      {"4-bit run lengths of 8 bits", {.bits = 8, .colors = std::vector<std::uint32_t>(256), .compression = 2},
        std::string(kCompressed)},
-      {"both", {.bits = 16, .compression = 3}, std::string(kBadBitCount) + std::string(kCompressed)},
+      {"both", {.bits = 2, .colors = std::vector<std::uint32_t>(4), .compression = 1}, std::string(kBadBitCount) + std::string(kCompressed)},
   };
   for (const auto& c : cases) {
     PictureFile file;
@@ -200,6 +253,7 @@ TEST(ShipPictures, AMalformedBitmapIsNoBitmapAndNothingIsWritten) {
   const std::vector<std::uint8_t> good = MakeDib({.colors = Colors16()});
   std::vector<std::uint8_t> shortPixels = good;
   shortPixels.pop_back();
+  const std::vector<std::uint8_t> runs = MakeDib({.bits = 8, .colors = std::vector<std::uint32_t>(256), .compression = 1});
   const struct {
     const char* name;
     std::vector<std::uint8_t> dib;
@@ -213,6 +267,8 @@ TEST(ShipPictures, AMalformedBitmapIsNoBitmapAndNothingIsWritten) {
       {"width whose rows overflow 32 bits", patched(good, 4, 0x7FFFFFFF)},
       {"height 0", patched(good, 8, 0)},
       {"negative width", patched(good, 4, 0xFFFFFF00)},
+      {"run lengths of a million pixels a row", patched(runs, 4, 1 << 20)},
+      {"run lengths from the top down", patched(runs, 8, static_cast<std::uint32_t>(-94))},
   };
   for (const auto& c : cases) {
     PictureFile file;
