@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,7 +90,7 @@ int PitchAndFamilyOfFace(std::string_view face, bool fixedPitch) {
   if (has({"script", "chancery", "cursive", "brush", "handwriting", "z003"})) family = kFamilyScript;
   else if (has({"decorative", "dingbats", "symbol", "symbols", "ornaments", "wingdings", "d050000l"}))
     family = kFamilyDecorative;
-  else if (has({"sans", "gothic", "grotesk"})) family = kFamilySwiss;
+  else if (has({"sans", "gothic", "grotesk"})) family = kFamilySwiss;  // "Sans Serif" is no serif
   else if (has({"serif", "roman", "times", "rmn", "bookman", "schoolbook", "century", "palatino", "garamond",
                 "georgia", "baskerville", "bodoni", "caslon", "antiqua", "c059", "p052"}))
     family = kFamilyRoman;
