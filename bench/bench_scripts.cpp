@@ -1,10 +1,12 @@
 // The message scanner with 20 definitions over a 65,535-message incoming file, GetScript on
-// a 100,000-line script, and a repaint of the demo map at zoom 9 and 36 with that script's
-// drawing under it, each against a floor measured in the same run.
+// a 100,000-line script, a repaint of the demo map at zoom 9 and 36 with that script's
+// drawing under it, and the whole galaxy drawn as a picture with 20,000 labels in many
+// fonts, each against a floor measured in the same run.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "demo/demo_game.h"
 #include "messages/message_files.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_picture.h"
 #include "scripts/message_scanner.h"
 #include "scripts/script_renderer.h"
 #include "starmap/xymap.h"
@@ -239,6 +242,53 @@ void BM_RepaintZoom9WithScript(benchmark::State& s) { Repaint(s, 9, true); }
 void BM_RepaintZoom36(benchmark::State& s) { Repaint(s, 36, false); }
 void BM_RepaintZoom36WithScript(benchmark::State& s) { Repaint(s, 36, true); }
 
+// 20,000 labels over the galaxy. With manyFonts each label has a font of its own choosing
+// among 48 large ones (14 to 37 points, regular and bold) and a font command on every line,
+// as a script written by a program has; else every line names the same 24-point font.
+const std::string& LabelScript(bool manyFonts) {
+  static const std::array<std::string, 2> paths = [] {
+    std::array<std::string, 2> result;
+    for (const bool many : {false, true}) {
+      std::string text;
+      for (int i = 0; i < 20000; ++i) {
+        const int x = 1000 + (i * 37) % 2000, y = 1000 + (i * 53) % 2000;
+        const int points = many ? 14 + i % 24 : 24;
+        const int weight = many && (i / 24) % 2 ? 700 : 400;
+        text += "Font " + std::to_string(points) + " " + std::to_string(weight) + " 0 34 \"Helvetica\" Text (" +
+                std::to_string(x) + "," + std::to_string(y) + ") |_\"Label " + std::to_string(i) + "\"\r\n";
+      }
+      const std::string name = many ? "LABELS2.DAT" : "LABELS1.DAT";
+      WriteFile(BenchDir() / name, text);
+      result[many] = name;
+    }
+    return result;
+  }();
+  return paths[manyFonts];
+}
+
+// The whole galaxy drawn onto an image with a label script under it, as the map is
+// exported as a picture.
+void DrawGalaxyWithLabels(benchmark::State& state, bool manyFonts) {
+  vt::StarMap map;
+  map.game = vt::demo::BuildDemoGame().host;
+  map.game.iPlanetData = 0;
+  map.iStat = 0x7FFF;
+  SilentPrompter prompter;
+  vt::LogicalPalette hpal;
+  vt::GetScript(prompter, vt::GameDir(BenchDir()), LabelScript(manyFonts), "TEMP1.DAT", vt::FontSpec{}, map.script,
+                hpal);
+  const vt::GalaxyPicture whole = vt::WholeGalaxyPicture(map);
+  for (auto _ : state) {
+    const QImage image = vt::RenderImage(whole.cx, whole.cy, 0, [&](vt::Canvas& canvas, std::uint32_t w, std::uint32_t h) {
+      vt::XYMap(canvas, map, whole.view, w, h);
+    });
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void BM_DrawLabelsInOneFont(benchmark::State& s) { DrawGalaxyWithLabels(s, false); }
+void BM_DrawLabelsInManyFonts(benchmark::State& s) { DrawGalaxyWithLabels(s, true); }
+
 }  // namespace
 
 BENCHMARK(BM_ReadAndDecodeMessages)->Unit(benchmark::kMillisecond);
@@ -250,6 +300,8 @@ BENCHMARK(BM_RepaintZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintZoom9WithScript)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintZoom36)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintZoom36WithScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLabelsInOneFont)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLabelsInManyFonts)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -259,7 +311,8 @@ int main(int argc, char** argv) {
        {"BM_FindCandidateDefinitions", "BM_ReadAndDecodeMessages"},
        {"BM_GetScript100000Lines", "BM_ReadScriptLines"},
        {"BM_RepaintZoom9WithScript", "BM_RepaintZoom9"},
-       {"BM_RepaintZoom36WithScript", "BM_RepaintZoom36"}});
+       {"BM_RepaintZoom36WithScript", "BM_RepaintZoom36"},
+       {"BM_DrawLabelsInManyFonts", "BM_DrawLabelsInOneFont"}});
   std::error_code ec;
   fs::remove_all(BenchDir(), ec);
   return rc;

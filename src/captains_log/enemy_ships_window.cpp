@@ -2,7 +2,6 @@
 // filter, the merge from the clipboard and writing the log file.
 #include "captains_log/enemy_ships_window.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 
 #include "gamefiles/log_lines.h"
 #include "platform/dialog_items.h"
+#include "platform/qt_fonts.h"
 #include "platform/qt_wait_cursor.h"
 #include "ui_ENEMYSHIPSBOX.h"
 
@@ -40,7 +40,7 @@ EnemyShipsWindow::EnemyShipsWindow(const GameState& game, Prompter& prompter, Cl
   list_ = GetDlgItemAs<QPlainTextEdit>(this, kList);
 
   // The columns line up only in a fixed-pitch font.
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont fixed = FixedPitchFont();
   fixed.setPointSize(9);
   list_->setFont(fixed);
   const QFontMetrics metrics(fixed);

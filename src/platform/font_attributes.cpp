@@ -4,8 +4,11 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vt {
 
@@ -57,7 +60,42 @@ int toInt(long long v) {
   return static_cast<int>(v);
 }
 
+constexpr int kFixedPitch = 1, kVariablePitch = 2;
+constexpr int kFamilyRoman = 0x10, kFamilySwiss = 0x20, kFamilyModern = 0x30, kFamilyScript = 0x40,
+              kFamilyDecorative = 0x50;
+
+// The words of a face name in lower case: its runs of letters and digits.
+std::vector<std::string> WordsOf(std::string_view face) {
+  std::vector<std::string> words(1);
+  for (const char c : face) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (std::isalnum(u)) words.back() += static_cast<char>(std::tolower(u));
+    else if (!words.back().empty()) words.emplace_back();
+  }
+  return words;
+}
+
 }  // namespace
+
+int PitchAndFamilyOfFace(std::string_view face, bool fixedPitch) {
+  if (fixedPitch) return kFamilyModern | kFixedPitch;
+  const std::vector<std::string> words = WordsOf(face);
+  const auto has = [&words](std::initializer_list<std::string_view> any) {
+    for (const std::string& w : words)
+      for (const std::string_view a : any)
+        if (w == a) return true;
+    return false;
+  };
+  int family = kFamilySwiss;
+  if (has({"script", "chancery", "cursive", "brush", "handwriting", "z003"})) family = kFamilyScript;
+  else if (has({"decorative", "dingbats", "symbol", "symbols", "ornaments", "wingdings", "d050000l"}))
+    family = kFamilyDecorative;
+  else if (has({"sans", "gothic", "grotesk"})) family = kFamilySwiss;  // "Sans Serif" is no serif
+  else if (has({"serif", "roman", "times", "rmn", "bookman", "schoolbook", "century", "palatino", "garamond",
+                "georgia", "baskerville", "bodoni", "caslon", "antiqua", "c059", "p052"}))
+    family = kFamilyRoman;
+  return family | kVariablePitch;
+}
 
 FontSpec ParseFontAttributes(std::string_view value, const FontSpec& previous, Color& colour) {
   FontSpec font = previous;

@@ -24,6 +24,17 @@ inline FontSpec InitialFontDescription() { return {-13, 500, false, 0, "Courier"
 // face is previous's. Numbers beyond the range of their field saturate.
 FontSpec ParseFontAttributes(std::string_view value, const FontSpec& previous, Color& colour);
 
+// The pitch-and-family byte of a face: fixed pitch (1) with the modern family (0x30), or
+// variable pitch (2) with the family its name tells, as the classic faces were known by
+// their names. The words of the name decide, case aside: a script or hand face (0x40:
+// "Script", "Chancery", "Cursive", "Brush", "Handwriting", "Z003"), a decorative or symbol
+// face (0x50: "Decorative", "Dingbats", "Symbol(s)", "Ornaments", "Wingdings", "D050000L"), a
+// sans face (0x20: "Sans", "Gothic", "Grotesk"), a serif face (0x10: "Serif", "Roman",
+// "Times", "Rmn", "Bookman", "Schoolbook", "Century", "Palatino", "Garamond", "Georgia",
+// "Baskerville", "Bodoni", "Caslon", "Antiqua", "C059", "P052"), in this order; any other
+// face counts as sans, the family of most faces without a word for it.
+int PitchAndFamilyOfFace(std::string_view face, bool fixedPitch);
+
 // "%d %d %d %d %lX" of height, weight, italic (0 or 1), pitch and family and colour.
 std::string FormatFontAttributes(const FontSpec& font, Color colour);
 

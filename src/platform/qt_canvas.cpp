@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "lib/codepage.h"
 #include "platform/qt_fonts.h"
@@ -17,6 +19,8 @@ namespace vt {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+// Fonts kept at most by one canvas; a script of ever new fonts starts afresh when full.
+constexpr std::size_t kMaxKeptFonts = 256;
 
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -72,12 +76,25 @@ void QtCanvas::setTextColor(Color color) {
 }
 void QtCanvas::setTextAlign(unsigned flags) { textAlign_ = flags; }
 
+std::size_t QtCanvas::FontSpecHash::operator()(const FontSpec& f) const {
+  std::size_t h = std::hash<std::string>{}(f.face);
+  for (const int v : {f.height, f.weight, f.pitchAndFamily, int{f.italic} | int{f.underline} << 1})
+    h = (h ^ static_cast<std::size_t>(v)) * 0x100000001b3ull;
+  return h;
+}
+
 void QtCanvas::setFont(const FontSpec& font) {
-  // Scripts and labels choose the same few fonts again and again; resolving one is costly.
   if (fontSpec_ == font) return;
+  auto found = fonts_.find(font);
+  if (found == fonts_.end()) {
+    if (fonts_.size() >= kMaxKeptFonts) fonts_.clear();
+    QFont made = MapQFont(font, scale_);
+    QFontMetricsF metrics(made, painter_.device());
+    found = fonts_.emplace(font, MadeFont{std::move(made), std::move(metrics)}).first;
+  }
   fontSpec_ = font;
-  font_ = MapQFont(font, scale_);
-  metrics_.emplace(font_, painter_.device());
+  font_ = found->second.font;
+  metrics_ = &found->second.metrics;
   painterFontValid_ = false;
 }
 

@@ -7,7 +7,9 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <cstddef>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/canvas.h"
 
@@ -66,9 +68,22 @@ class QtCanvas final : public Canvas {
   std::optional<Color> brush_ = RGB(255, 255, 255);
   Color textColor_ = RGB(0, 0, 0);
   unsigned textAlign_ = TA_LEFT | TA_TOP;
+  // A font made from a description, with its metrics on the painter's device.
+  struct MadeFont {
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  struct FontSpecHash {
+    std::size_t operator()(const FontSpec& f) const;
+  };
+  // The fonts made so far, kept by their description: a script may switch between a few
+  // fonts on every line, and making one (resolving its face, measuring its cell) costs far
+  // more than drawing a label. Held fonts also keep Qt's font cache from dropping their
+  // engines.
+  std::unordered_map<FontSpec, MadeFont, FontSpecHash> fonts_;
   QFont font_;
   std::optional<FontSpec> fontSpec_;      // the description font_ was made from
-  std::optional<QFontMetricsF> metrics_;  // of font_ on the painter's device
+  const QFontMetricsF* metrics_ = nullptr;  // of font_, in fonts_
   // What the painter holds already: changing its state for every shape costs more than
   // drawing many of the map's small shapes.
   enum class PainterPen { Unknown, Shape, Text } painterPen_ = PainterPen::Unknown;

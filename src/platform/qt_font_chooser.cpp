@@ -8,18 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/font_attributes.h"
 #include "platform/qt_fonts.h"
 
 namespace vt {
-
-namespace {
-
-constexpr int kFixedPitch = 1;
-constexpr int kVariablePitch = 2;
-constexpr int kFamilyModern = 0x30;
-constexpr int kFamilySwiss = 0x20;
-
-}  // namespace
 
 QFont DialogFont(const FontSpec& spec) {
   // One pixel per point resolves the face; the dialog then works in points.
@@ -39,13 +31,7 @@ FontSpec SpecOfDialogFont(const QFont& font, const FontSpec& previous) {
   spec.italic = font.italic();
   spec.underline = font.underline();
   spec.face = FamilyWithoutFoundry(font.family()).toStdString();
-  if (QFontInfo(font).fixedPitch()) {
-    spec.pitchAndFamily = kFamilyModern | kFixedPitch;
-  } else {
-    // A variable-pitch face is not of the modern family; one of no family is swiss.
-    const int family = previous.pitchAndFamily & 0xF0;
-    spec.pitchAndFamily = (family == 0 || family == kFamilyModern ? kFamilySwiss : family) | kVariablePitch;
-  }
+  spec.pitchAndFamily = PitchAndFamilyOfFace(spec.face, HasEqualAdvances(font));
   return spec;
 }
 

@@ -16,9 +16,9 @@ namespace vt {
 QFont DialogFont(const FontSpec& spec);
 
 // The description of a font chosen in the dialog. The height is the negated point size,
-// the character height drawn at that size; the pitch and family byte says fixed or
-// variable pitch, keeping the family of previous for a variable-pitch face. The face is
-// named without a foundry.
+// the character height drawn at that size; the pitch and family byte is the face's
+// (PitchAndFamilyOfFace, fixed pitch when its columns line up). The face is named without
+// a foundry; the fields the dialog does not show are previous's.
 FontSpec SpecOfDialogFont(const QFont& font, const FontSpec& previous);
 
 // Shows Qt's font dialog, with its effects, on initial, owned by owner: the chosen font,

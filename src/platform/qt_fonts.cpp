@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
-#include <optional>
 
 #include "platform/game_dir.h"
 
@@ -24,23 +23,6 @@ constexpr std::string_view kNoMessageFont =
     "Cannot load font BORTE.FON. This fixed font is needed for message-processing!";
 
 int messageFontId = -1;  // the application font added from borte.fon, -1 for none
-
-bool IsFixedPitch(const QFont& font) { return QFontInfo(font).fixedPitch(); }
-
-// The system's fixed-pitch font, or one of the common monospaced faces when the system's
-// choice turns out not to be fixed pitch; nothing when none is.
-std::optional<QFont> SystemFixedFont() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  if (IsFixedPitch(font)) return font;
-  for (const char* face : {"monospace", "DejaVu Sans Mono", "Liberation Mono", "Nimbus Mono PS",
-                           "Courier New", "Courier"}) {
-    QFont candidate(QString::fromLatin1(face));
-    candidate.setStyleHint(QFont::TypeWriter);
-    candidate.setFixedPitch(true);
-    if (IsFixedPitch(candidate)) return candidate;
-  }
-  return std::nullopt;
-}
 
 // Classic printer and Windows faces and the free faces with the same metrics that stand in
 // for them; a real face of the name, where installed, is still preferred by Qt.
@@ -105,17 +87,37 @@ QFont LoadMessageFont(Prompter& prompter, const QString& workingDir) {
     }
     if (id >= 0) QFontDatabase::removeApplicationFont(id);
   }
-  if (const auto fixed = SystemFixedFont()) return *fixed;
-  PromptOptions options;
-  options.icon = Icon::Exclamation;
-  prompter.messageBox(kNoMessageFont, options);
-  return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = FixedPitchFont();
+  if (!HasEqualAdvances(fixed)) {
+    PromptOptions options;
+    options.icon = Icon::Exclamation;
+    prompter.messageBox(kNoMessageFont, options);
+  }
+  return fixed;
 }
 
 void UnloadMessageFont() {
   if (messageFontId < 0) return;
   QFontDatabase::removeApplicationFont(messageFontId);
   messageFontId = -1;
+}
+
+bool HasEqualAdvances(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  return metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
+QFont FixedPitchFont() {
+  const QFont platform = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (HasEqualAdvances(platform)) return platform;
+  for (const char* face : {"monospace", "DejaVu Sans Mono", "Liberation Mono", "Nimbus Mono PS",
+                           "Courier New", "Courier"}) {
+    QFont candidate(QString::fromLatin1(face));
+    candidate.setStyleHint(QFont::TypeWriter);
+    candidate.setFixedPitch(true);
+    if (HasEqualAdvances(candidate)) return candidate;
+  }
+  return platform;
 }
 
 QFont MapQFont(const FontSpec& spec, double pixelsPerTwip) {

@@ -21,6 +21,16 @@ QFont LoadMessageFont(Prompter& prompter, const QString& workingDir = QString())
 // Removes the font that LoadMessageFont added to the application, if any.
 void UnloadMessageFont();
 
+// Whether the columns of a text line up in font: "i" is as wide as "W". Qt's own flag
+// (QFontInfo::fixedPitch) follows the face's declared spacing, which some monospaced faces
+// (Noto Sans Mono, with its double-width signs) do not declare.
+bool HasEqualAdvances(const QFont& font);
+
+// The fixed-pitch font of lists and message texts: the platform's choice
+// (QFontDatabase::FixedFont), or one of the common monospaced faces when the platform's
+// does not line up; the platform's choice when none does.
+QFont FixedPitchFont();
+
 // The map label font for a device of pixelsPerTwip: the description's height in points
 // (negative: character height, positive: cell height) times 20 twips, its weight, italic
 // flag and face. Classic faces (Helvetica-Narrow, Helvetica, Arial, Courier, Times) are

@@ -3,6 +3,7 @@
 
 #include "gamefiles/settings.h"
 #include "platform/font_attributes.h"
+#include "scripts/map_scripts.h"
 
 namespace vt {
 
@@ -18,10 +19,11 @@ void TrimFace(std::string& face) {
 
 }  // namespace
 
-bool StoreMapFont(StarMap& map, Profile& ini, FontSpec font, Color colour) {
+bool StoreMapFont(Prompter& prompter, StarMap& map, Profile& ini, FontSpec font, Color colour) {
   TrimFace(font.face);
   map.mapFont = font;
   map.crColor = colour;
+  RenderMapScript(prompter, map);
   const bool attributes =
       ini.writeString(szOptionsSection, szFontAttributesKey, FormatFontAttributes(font, colour));
   const bool face = ini.writeString(szOptionsSection, szFaceNameKey, font.face);

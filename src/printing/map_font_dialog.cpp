@@ -27,6 +27,9 @@ MapFontDialog::MapFontDialog(const FontSpec& spec, Color colour, QWidget* parent
   fonts_ = new QFontDialog(DialogFont(spec), this);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setWindowFlags(Qt::Widget);
+  // Escape in the chooser closes the chooser alone, which would leave an empty window:
+  // it closes the whole dialog, as Cancel does.
+  connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
   // The chooser offers strike-out, which map labels do not have.
   for (QCheckBox* box : fonts_->findChildren<QCheckBox*>()) {
     if (box->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Strikeout"))) box->hide();

@@ -79,7 +79,7 @@ void PrintMapCommand(const AppServices& app, QPrinter& printer, PrintDialogChoic
 void FontCommand(const AppServices& app) {
   MapFontDialog dialog(app.map.mapFont, app.map.crColor, app.parent);
   if (dialog.exec() == QDialog::Accepted) {
-    StoreMapFont(app.map, app.ini, dialog.chosen(), dialog.colour());
+    StoreMapFont(app.prompter, app.map, app.ini, dialog.chosen(), dialog.colour());
   }
   app.window.repaintMap();
 }

@@ -8,6 +8,7 @@
 
 #include "log_fixture.h"
 #include "platform/dialog_items.h"
+#include "platform/qt_fonts.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
@@ -39,7 +40,7 @@ TEST_F(EnemyShipsWindowTest, ShowsTheLogWithTheRacesOnTheFilterButtons) {
   EXPECT_EQ(GetDlgItemAs<QPushButton>(w.get(), 606)->text(), QStringLiteral("Evil Empire"));
   EXPECT_EQ(w->listText(), line(41, 12, 5, 1, "Bird ship") + line(40, 12, 2, 3, "Far away") +
                                line(7, 15, 2, 2, "Close by"));
-  EXPECT_TRUE(list(*w)->font().fixedPitch() || QFontInfo(list(*w)->font()).fixedPitch());
+  EXPECT_TRUE(HasEqualAdvances(list(*w)->font())) << QFontInfo(list(*w)->font()).family().toStdString();
 
   w->command(602);
   EXPECT_EQ(w->listText(), line(40, 12, 2, 3, "Far away") + line(7, 15, 2, 2, "Close by"));

@@ -61,5 +61,25 @@ TEST(FontAttributesTest, TheDefaultsFormatAsTheDefaultValueAndAColourAsUpperCase
   EXPECT_EQ(colour, RGB(0x12, 0xAB, 0xCD));
 }
 
+TEST(FontAttributesTest, ThePitchAndFamilyByteComesFromTheFace) {
+  const struct {
+    const char* face;
+    bool fixedPitch;
+    int expected;
+  } cases[] = {
+      {"Courier", true, 0x31},          {"Nimbus Roman", false, 0x12},
+      {"Times New Roman", false, 0x12}, {"DejaVu Serif", false, 0x12},
+      {"C059", false, 0x12},            {"Microsoft Sans Serif", false, 0x22},
+      {"Helvetica-Narrow", false, 0x22}, {"URW Gothic", false, 0x22},
+      {"Z003", false, 0x42},            {"URW Chancery L", false, 0x42},
+      {"Standard Symbols PS", false, 0x52}, {"D050000L", false, 0x52},
+      {"", false, 0x22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    EXPECT_EQ(PitchAndFamilyOfFace(c.face, c.fixedPitch), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace vt

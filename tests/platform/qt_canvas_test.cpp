@@ -228,5 +228,20 @@ TEST(QtCanvasTest, TextExtentsAreTwipsWhateverTheResolution) {
   EXPECT_NEAR(extent(600, 8, "Planet").cy, 160, 8);
 }
 
+TEST(QtCanvasTest, AFontIsMadeOnceForItsDescriptionAndMeasuresAsBefore) {
+  Draw(96, [](QtCanvas& c) {
+    const FontSpec large{24, 700, false, 34, "Helvetica"};
+    const FontSpec small{-8, 400, true, 34, "Helvetica"};
+    c.setFont(large);
+    const QFont first = c.font();
+    const Size extent = c.textExtent("Label 12");
+    c.setFont(small);
+    EXPECT_FALSE(c.font().isCopyOf(first));
+    c.setFont(large);
+    EXPECT_TRUE(c.font().isCopyOf(first));  // the font made before, not a new one
+    EXPECT_EQ(c.textExtent("Label 12"), extent);
+  });
+}
+
 }  // namespace
 }  // namespace vt

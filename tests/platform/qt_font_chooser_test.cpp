@@ -31,14 +31,14 @@ TEST(FontChooser, AChosenFontReadsBackAsTheDescriptionItStartedFrom) {
 
 TEST(FontChooser, ThePitchAndFamilyByteFollowsTheFace) {
   test::TestApp();
-  const FontSpec roman{-10, 400, false, 0x12, "Times"};
+  const FontSpec swiss;  // the default, 34
   const struct {
     const char* face;
     FontSpec previous;
     int expected;
   } cases[] = {
-      {"DejaVu Sans Mono", roman, 0x31},  // fixed pitch, modern
-      {"DejaVu Serif", roman, 0x12},      // variable pitch keeps the family
+      {"DejaVu Sans Mono", swiss, 0x31},  // fixed pitch, modern
+      {"DejaVu Serif", swiss, 0x12},      // roman, whatever came before
       {"DejaVu Sans", FontSpec{-10, 400, false, 0x31, "Courier"}, 0x22},
   };
   for (const auto& c : cases) {

@@ -98,7 +98,7 @@ TEST(MessageFontTest, WithoutAUsableBorteFonTheSystemsFixedFontIsUsedWithoutAWar
     test::FakePrompter prompter;
     const QFont font = LoadMessageFont(prompter, DirOf(dir));
     EXPECT_TRUE(prompter.shown.empty());
-    EXPECT_TRUE(QFontInfo(font).fixedPitch()) << QFontInfo(font).family().toStdString();
+    EXPECT_TRUE(HasEqualAdvances(font)) << QFontInfo(font).family().toStdString();
     UnloadMessageFont();
   }
 }
