@@ -69,9 +69,8 @@ void PrintMapCommand(const AppServices& app, QPrinter& printer, PrintDialogChoic
   } else if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
     choice = {PageChoice::Range, dialog.fromPage(), dialog.toPage()};
   }
-  QtPrintJob job(printer);
   PrintProgressWindow progress(app.parent);
-  PrintMap(app.prompter, app.map, job, choice, progress);
+  PrintMapOnPrinter(app.prompter, app.map, printer, choice, progress);
   // A new printer may have brought a new sheet size for the outlines.
   app.window.repaintMap();
 }
@@ -85,6 +84,18 @@ void FontCommand(const AppServices& app) {
 }
 
 }  // namespace
+
+PrintOutcome PrintMapOnPrinter(Prompter& prompter, const StarMap& map, QPrinter& printer,
+                               const PrintChoice& choice, PrintProgress& progress) {
+  QtPrintJob job(printer);
+  const PrintOutcome outcome = PrintMap(prompter, map, job, choice, progress);
+  // A print into a file that could not be written says why; the file keeps what it held.
+  if ((outcome == PrintOutcome::Stopped || outcome == PrintOutcome::NotFinished) &&
+      !job.writeError().isEmpty()) {
+    prompter.warn(job.writeError().toStdString());
+  }
+  return outcome;
+}
 
 void SetSheetFrom(StarMap& map, const QPrinter& printer) {
   const PrintableArea area = PrinterArea(printer);

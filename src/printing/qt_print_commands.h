@@ -5,9 +5,15 @@
 
 #include <memory>
 
+#include "printing/map_printing.h"
 #include "starmap/app_services.h"
 
 namespace vt {
+
+// Prints the map on printer as choice says, through a job on it. A print into a file that
+// could not be written is reported with the system's reason.
+PrintOutcome PrintMapOnPrinter(Prompter& prompter, const StarMap& map, QPrinter& printer,
+                               const PrintChoice& choice, PrintProgress& progress);
 
 // Sets the map's printer sheet size (xSheet, ySheet) to the printable area of printer, the
 // area a print job on it draws on.

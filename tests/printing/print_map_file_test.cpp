@@ -4,7 +4,9 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,10 +14,12 @@
 #include <variant>
 
 #include "demo/demo_game.h"
+#include "platform/file_steps.h"
 #include "platform/qt_print_job.h"
 #include "printing/page_planner.h"
 #include "printing/qt_print_commands.h"
 #include "shell/export_map.h"
+#include "support/fake_prompter.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -88,6 +92,35 @@ TEST_F(PrintMapFileTest, ARangePrintsItsPagesAndAnInvalidOneWritesNoFile) {
   EXPECT_EQ(PrintMapFile("bad.pdf", PageSpan{12, 21}, "VORTANIS.INI"), 1);
   EXPECT_EQ(PrintMapFile("bad.pdf", PageSpan{11, 99}, "VORTANIS.INI"), 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.pdf"));
+}
+
+// Counts the pages shown and never cancels.
+struct PageCount final : PrintProgress {
+  void showText(std::string_view) override { ++pages; }
+  bool cancelled() override { return false; }
+  int pages = 0;
+};
+
+TEST_F(PrintMapFileTest, APrintIntoAFileThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
+  dir.write("map.pdf", "the older print");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir / "map.pdf").string()));
+  const auto map = std::make_unique<StarMap>();
+  map->game = demo::BuildDemoGame().host;
+  map->DisplayOptions.iZoom = 9;
+  test::FakePrompter prompter;
+  PageCount progress;
+  const ScopedFileStepHook full([](FileStep step, const std::filesystem::path&) {
+    return step == FileStep::Write ? ENOSPC : 0;
+  });
+  EXPECT_EQ(PrintMapOnPrinter(prompter, *map, printer, {}, progress), PrintOutcome::NotFinished);
+  EXPECT_GT(progress.pages, 1);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].text, "Cannot write " + (dir / "map.pdf").string() + ": " +
+                                        std::strerror(ENOSPC));
+  const std::string old = "the older print";
+  EXPECT_EQ(dir.read("map.pdf"), std::vector<unsigned char>(old.begin(), old.end()));
 }
 
 TEST(PrinterSheet, TheMapsSheetIsTheAreaAJobOnThePrinterDrawsOn) {
