@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gamefiles/file_write.h"
 #include "gamefiles/galaxy_files.h"
 #include "gamefiles/planet_files.h"
 #include "gamefiles/settings.h"
@@ -91,9 +92,12 @@ void ChangeRole(Prompter& prompter, Session& s, int newRole, const std::function
     const Answer a = prompter.messageBox("Save ships, starbases & planets?",
                                          {.icon = Icon::Question, .buttons = Buttons::YesNo});
     if (a == Answer::Yes) {
+      // The three files are replaced together, or each is left as it was.
+      SaveTogether together(prompter);
       WritePlanetData(prompter, g, 0);
       WriteShipData(prompter, g, 0);
       WriteStarbaseData(prompter, g, 0);
+      together.commit();
     }
   }
   g.planetDataSource = {};

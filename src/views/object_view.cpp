@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gamefiles/file_write.h"
 #include "gamefiles/planet_files.h"
 
 namespace vt {
@@ -19,8 +20,13 @@ int ScrolledPosition(ScrollCode code, int pos, int thumb, int count) {
 }
 
 void SaveBasesAndPlanets(Prompter& prompter, GameState& game) {
-  if (WriteStarbaseData(prompter, game, game.iPlanetData)) game.edited.starbases = false;
-  if (WritePlanetData(prompter, game, game.iPlanetData)) game.edited.planetData = false;
+  // A base and the planet it stands on are replaced together or not at all.
+  SaveTogether together(prompter);
+  const bool bases = WriteStarbaseData(prompter, game, game.iPlanetData);
+  const bool planets = WritePlanetData(prompter, game, game.iPlanetData);
+  if (!together.commit()) return;
+  if (bases) game.edited.starbases = false;
+  if (planets) game.edited.planetData = false;
 }
 
 void SelectLastShipAt(const GameState& game, INFO_BAR_DATA& bar, const PLANET& planet) {

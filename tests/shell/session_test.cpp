@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "demo/demo_game.h"
 #include "gamefiles/settings.h"
+#include "platform/file_steps.h"
 #include "platform/font_attributes.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
@@ -112,6 +114,26 @@ TEST_F(SessionOnDemo, LeavingTheHostSavesItsTablesWhereTheyWereReadFrom) {
   prompter.answers = {Answer::No};
   ChangeRole(prompter, s, 1, {});
   EXPECT_TRUE(asked());
+}
+
+TEST_F(SessionOnDemo, AHostSaveThatCannotWriteOneFileLeavesAllThreeAsTheyWere) {
+  const char* files[] = {"PDATA.HST", "BDATA.HST", "SHIP.HST"};
+  std::map<std::string, Bytes> original;
+  for (const std::string name : files) original[name] = dir.read("host/" + name);
+  Session& s = start();
+  GameState& g = s.map.game;
+  g.hPlanetData[0].wMines = 4321;
+  g.hStarbases[0].wDefence = 321;
+  g.hShips[0].wDamage = 21;
+  // The disk is full when the last of the three files is written.
+  const ScopedFileStepHook full([](FileStep step, const std::filesystem::path& file) {
+    return step == FileStep::Write && file.filename() == "BDATA.HST" ? ENOSPC : 0;
+  });
+  prompter.shown.clear();
+  prompter.answers = {Answer::Yes};
+  ChangeRole(prompter, s, 1, {});
+  EXPECT_TRUE(asked());
+  for (const std::string name : files) EXPECT_EQ(dir.read("host/" + name), original[name]) << name;
 }
 
 TEST_F(SessionOnDemo, AMissingGalaxyFileIsNamedOnTheSecondLine) {
