@@ -7,16 +7,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace vt {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The piece of a source that a copy holds at a time.
+constexpr off_t kCopyChunk = 65536;
 
 // When this process started, near enough: the time its libraries were initialised.
 const std::timespec kProcessStart = [] {
@@ -41,12 +46,13 @@ bool fail(FileError* error, FileStep step, int code, bool inPlace = false) {
   return false;
 }
 
-// Writes all bytes from offset 0 on.
-bool writeAll(int fd, const fs::path& file, std::span<const std::uint8_t> bytes, int& code) {
+// Writes all bytes from offset at on.
+bool writeAll(int fd, const fs::path& file, std::span<const std::uint8_t> bytes, int& code,
+              off_t at = 0) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = runStep(FileStep::Write, file, [&] {
-      return ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+      return ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
     });
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -54,6 +60,48 @@ bool writeAll(int fd, const fs::path& file, std::span<const std::uint8_t> bytes,
       return false;
     }
     done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Copies the source's bytes into fd at the same offsets, a chunk at a time. The holes of a
+// sparse source are skipped rather than read, so the copy has them too and costs no more
+// than the data it holds.
+bool copyAll(int source, int fd, const fs::path& file, int& code) {
+  struct stat st{};
+  if (::fstat(source, &st) != 0) {
+    code = errno;
+    return false;
+  }
+  const off_t size = st.st_size;
+  std::vector<std::uint8_t> buffer(kCopyChunk);
+  off_t pos = 0;
+  while (pos < size) {
+    // Where the system cannot tell holes, all of the file counts as data.
+    off_t data = ::lseek(source, pos, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;  // only a hole is left
+    if (data < 0) data = pos;
+    off_t end = ::lseek(source, data, SEEK_HOLE);
+    if (end < 0 || end > size) end = size;
+    for (off_t at = data; at < end;) {
+      const ssize_t n = ::pread(source, buffer.data(),
+                                static_cast<std::size_t>(std::min<off_t>(kCopyChunk, end - at)), at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        code = errno;
+        return false;
+      }
+      if (n == 0) break;  // the source got shorter while it was copied
+      if (!writeAll(fd, file, std::span(buffer.data(), static_cast<std::size_t>(n)), code, at))
+        return false;
+      at += n;
+    }
+    pos = end;
+  }
+  // The length, trailing hole included.
+  if (runStep(FileStep::Truncate, file, [&] { return ::ftruncate(fd, size); }) != 0) {
+    code = errno;
+    return false;
   }
   return true;
 }
@@ -151,7 +199,22 @@ std::string FileError::text() const {
   return reason;
 }
 
-bool ReplaceFile(const fs::path& given, std::span<const std::uint8_t> bytes, FileError* error) {
+namespace {
+
+// What a replacement gives the file: bytes in memory, or a source file copied as it is read.
+struct Content {
+  std::span<const std::uint8_t> bytes;
+  int source = -1;
+};
+
+// ReplaceFile for either kind of content. A source is only ever copied to a temporary
+// file: where a rename cannot serve, writing in place would have to hold it whole, and the
+// source may be the target itself, so that case is a failure to open for writing.
+bool replaceWith(const fs::path& given, const Content& content, FileError* error) {
+  const auto inPlace = [&](const fs::path& target, int code) {
+    if (content.source >= 0) return fail(error, FileStep::OpenForWriting, code);
+    return writeInPlace(target, content.bytes, error);
+  };
   fs::path target = given;
   struct stat st{};
   if (::lstat(given.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
@@ -173,7 +236,7 @@ bool ReplaceFile(const fs::path& given, std::span<const std::uint8_t> bytes, Fil
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   removeStaleTemporaries(dir, target.filename().string());
   // A rename would give the new content to this name only, not to the file's other links.
-  if (exists && st.st_nlink > 1) return writeInPlace(target, bytes, error);
+  if (exists && st.st_nlink > 1) return inPlace(target, EMLINK);
 
   std::string temporary = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = runStep(FileStep::CreateTemporary, target,
@@ -181,7 +244,7 @@ bool ReplaceFile(const fs::path& given, std::span<const std::uint8_t> bytes, Fil
   if (fd < 0) {
     const int code = errno;
     // A directory that allows no new file: the file itself may still be writable.
-    if (exists && (code == EACCES || code == EPERM)) return writeInPlace(target, bytes, error);
+    if (exists && (code == EACCES || code == EPERM)) return inPlace(target, code);
     return fail(error, FileStep::CreateTemporary, code);
   }
   // The lock marks the temporary as live until it is renamed (see removeStaleTemporaries);
@@ -206,12 +269,14 @@ bool ReplaceFile(const fs::path& given, std::span<const std::uint8_t> bytes, Fil
         // Only root may give a file away: written in place, the file keeps its owner.
         if (code != EPERM) return failHere(FileStep::ChangeOwner, code);
         discard();
-        return writeInPlace(target, bytes, error);
+        return inPlace(target, code);
       }
     }
   }
   int code = 0;
-  if (!writeAll(fd, target, bytes, code)) return failHere(FileStep::Write, code);
+  const bool written = content.source >= 0 ? copyAll(content.source, fd, target, code)
+                                           : writeAll(fd, target, content.bytes, code);
+  if (!written) return failHere(FileStep::Write, code);
   // After the owner: changing the owner clears the set-id bits.
   const mode_t mode = exists ? st.st_mode & 07777 : createdFileMode();
   if (runStep(FileStep::ChangeMode, target, [&] { return ::fchmod(fd, mode); }) != 0) {
@@ -227,6 +292,16 @@ bool ReplaceFile(const fs::path& given, std::span<const std::uint8_t> bytes, Fil
   ::close(fd);
   syncDirectory(dir);
   return true;
+}
+
+}  // namespace
+
+bool ReplaceFile(const fs::path& target, std::span<const std::uint8_t> bytes, FileError* error) {
+  return replaceWith(target, Content{bytes, -1}, error);
+}
+
+bool ReplaceFileFrom(const fs::path& target, int source, FileError* error) {
+  return replaceWith(target, Content{{}, source}, error);
 }
 
 }  // namespace vt

@@ -33,6 +33,11 @@ struct FileError {
 bool ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                  FileError* error = nullptr);
 
+// ReplaceFile with the content of an open source file, copied as it is read, so that no
+// size of it is held in memory. Only through a temporary file: where ReplaceFile would write
+// the target in place, this fails to open it for writing.
+bool ReplaceFileFrom(const std::filesystem::path& target, int source, FileError* error = nullptr);
+
 // The permissions a file created now gets: read and write for all, less the umask.
 std::filesystem::perms CreatedFilePermissions();
 

@@ -162,7 +162,8 @@ enum class ReadResult { Ok, Missing, Failed };
 ReadResult readFile(const fs::path& file, std::string& text) {
   std::error_code ec;
   if (!fs::exists(file, ec)) return ec ? ReadResult::Failed : ReadResult::Missing;
-  const auto bytes = ReadWholeFile(file);
+  // A file past the limit is no settings file: it reads as failed, so nothing overwrites it.
+  const auto bytes = ReadWholeFile(file, kReadLimit);
   if (!bytes) return ReadResult::Failed;
   text.assign(bytes->begin(), bytes->end());
   return ReadResult::Ok;
