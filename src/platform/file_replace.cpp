@@ -205,15 +205,17 @@ namespace {
 struct Content {
   std::span<const std::uint8_t> bytes;
   int source = -1;
+  const WholeSource* whole = nullptr;  // the source's bytes, for a write in place
 };
 
-// ReplaceFile for either kind of content. A source is only ever copied to a temporary
-// file: where a rename cannot serve, writing in place would have to hold it whole, and the
-// source may be the target itself, so that case is a failure to open for writing.
+// ReplaceFile for either kind of content. A write in place needs the whole content at
+// once, so a source is then read whole; one that cannot be is a failure to open for writing.
 bool replaceWith(const fs::path& given, const Content& content, FileError* error) {
   const auto inPlace = [&](const fs::path& target, int code) {
-    if (content.source >= 0) return fail(error, FileStep::OpenForWriting, code);
-    return writeInPlace(target, content.bytes, error);
+    if (content.source < 0) return writeInPlace(target, content.bytes, error);
+    const std::optional<std::vector<std::uint8_t>> bytes = (*content.whole)();
+    if (!bytes) return fail(error, FileStep::OpenForWriting, code);
+    return writeInPlace(target, *bytes, error);
   };
   fs::path target = given;
   struct stat st{};
@@ -297,11 +299,11 @@ bool replaceWith(const fs::path& given, const Content& content, FileError* error
 }  // namespace
 
 bool ReplaceFile(const fs::path& target, std::span<const std::uint8_t> bytes, FileError* error) {
-  return replaceWith(target, Content{bytes, -1}, error);
+  return replaceWith(target, Content{bytes, -1, nullptr}, error);
 }
 
-bool ReplaceFileFrom(const fs::path& target, int source, FileError* error) {
-  return replaceWith(target, Content{{}, source}, error);
+bool ReplaceFileFrom(const fs::path& target, int source, const WholeSource& whole, FileError* error) {
+  return replaceWith(target, Content{{}, source, &whole}, error);
 }
 
 }  // namespace vt

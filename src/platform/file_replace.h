@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/file_steps.h"
 
@@ -33,10 +36,15 @@ struct FileError {
 bool ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                  FileError* error = nullptr);
 
-// ReplaceFile with the content of an open source file, copied as it is read, so that no
-// size of it is held in memory. Only through a temporary file: where ReplaceFile would write
-// the target in place, this fails to open it for writing.
-bool ReplaceFileFrom(const std::filesystem::path& target, int source, FileError* error = nullptr);
+// The whole content of a source at once; nothing when it cannot be held (too large).
+using WholeSource = std::function<std::optional<std::vector<std::uint8_t>>()>;
+
+// ReplaceFile with the content of an open source file, copied a chunk at a time so that no
+// size of it is held in memory (the holes of a sparse source stay holes). Where ReplaceFile
+// would write the target in place, the content is taken from whole instead, and nothing is
+// written when that gives nothing.
+bool ReplaceFileFrom(const std::filesystem::path& target, int source, const WholeSource& whole,
+                     FileError* error = nullptr);
 
 // The permissions a file created now gets: read and write for all, less the umask.
 std::filesystem::perms CreatedFilePermissions();

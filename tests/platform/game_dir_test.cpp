@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -148,6 +149,20 @@ TEST(InPlaceFile, AMissingFileFailsToOpenAndNothingIsCreated) {
   tmp.write("file", "f");
   EXPECT_FALSE(InPlaceFile::open(GameDir(tmp / "file"), "PDATA.HST")) << "a path through a file";
   EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"file"});
+}
+
+// The whole file is read, so that its tail survives the write; one past the limit, a FIFO
+// or a device is not opened at all (a FIFO would wait for a writer).
+TEST(InPlaceFile, OpensOnlyARegularFileWithinTheLimit) {
+  TempDir tmp;
+  tmp.write("SHIP.HST", "0123456789");
+  const GameDir dir(tmp.path());
+  EXPECT_TRUE(InPlaceFile::open(dir, "SHIP.HST", 10));
+  EXPECT_FALSE(InPlaceFile::open(dir, "SHIP.HST", 9));
+  ASSERT_EQ(::mkfifo((tmp / "PDATA.HST").c_str(), 0644), 0);
+  EXPECT_FALSE(InPlaceFile::open(dir, "PDATA.HST"));
+  fs::create_symlink("/dev/zero", tmp / "BDATA.HST");
+  EXPECT_FALSE(InPlaceFile::open(dir, "BDATA.HST"));
 }
 
 TEST(InPlaceFile, KeepsBytesBeyondTheWrittenRangesAndGrows) {

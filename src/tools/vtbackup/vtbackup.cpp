@@ -83,7 +83,9 @@ int RunVtbackup(const std::vector<std::string>& args, std::ostream& out, std::os
   // disk) leaves an existing backup of the name whole, and an existing one keeps its owner
   // and mode.
   FileError failure;
-  const bool copied = ReplaceFileFrom(tools::OutputPath(destinationName), source, &failure);
+  const bool copied = ReplaceFileFrom(
+      tools::OutputPath(destinationName), source,
+      [&] { return ReadWholeFile(*sourcePath, kReadLimit); }, &failure);
   ::close(source);
   if (!copied) {
     if (failedToOpen(failure)) {
