@@ -223,7 +223,8 @@ class HostileInput : public ::testing::Test {
 TEST_F(HostileInput, TheProgramReadsEveryFileBoundedAndNeverWaits) {
   const std::string tooLarge = "\nThe file is larger than 64 MiB.";
   std::vector<Input> inputs = {
-      {szIniFile, runProgram, "", ""},
+      {szIniFile, runProgram, "Cannot open " + (dir / szIniFile).string() + "\nThe default",
+       "Cannot open " + (dir / szIniFile).string() + tooLarge + "\nThe default"},
       {"player1/PDATA1.DAT", runProgram, "Cannot open player1/PDATA1.DAT\nNo planet information", ""},
       {"player1/BDATA1.DAT", runProgram, "Cannot open player1/BDATA1.DAT\nNo starbase information", ""},
       {"player1/GEN1.DAT", runProgram, "Cannot open player1/GEN1.DAT\nPlayer's turn set to 0.", ""},
