@@ -2,6 +2,8 @@
 // and deleted messages, "Mail to all", packing, extraction and every way of saving.
 #include "mailwin/send_message_window.h"
 
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -195,6 +197,12 @@ TEST_F(SendMessageWindowTest, MailFileStopsAtAnUnreadableFileOrACancelledRecipie
   dialogs.answers.push_back(tmp / "nothing.txt");
   w->mailFile();
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot open " + (tmp / "nothing.txt").string() + " for reading."});
+  // A FIFO is no file to include: refused at once, not waited on for a writer.
+  ASSERT_EQ(::mkfifo((tmp / "pipe").c_str(), 0644), 0);
+  prompter.shown.clear();
+  dialogs.answers.push_back(tmp / "pipe");
+  w->mailFile();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot open " + (tmp / "pipe").string() + " for reading."});
   writeFile("small.txt", std::vector<std::uint8_t>(5, 'a'));
   recipient = 0;
   dialogs.answers.push_back(tmp / "small.txt");
