@@ -25,15 +25,15 @@ inline constexpr std::size_t kReadLimit = std::size_t{64} << 20;
 // The reason given where a file is refused for holding more.
 inline constexpr std::string_view kTooLargeText = "The file is larger than 64 MiB.";
 
+// Why a read gave nothing.
+enum class ReadFailure { CannotOpen, TooLarge };
+
 // The game's main directory. Names are taken relative to it (an empty base is the working
 // directory); a backslash counts as a separator, as game settings come from DOS. A name is
 // looked up component by component: each one below the base that does not exist exactly
 // is matched case-insensitively in its parent, since game files arrive as PDATA3.DAT or
 // pdata3.dat and directories stored as PLAYER1\ may be player1/ on disk. The base itself
 // is taken as given.
-// Why a read gave nothing.
-enum class ReadFailure { CannotOpen, TooLarge };
-
 class GameDir {
  public:
   explicit GameDir(std::filesystem::path base = {}) : base_(std::move(base)) {}

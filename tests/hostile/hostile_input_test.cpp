@@ -137,7 +137,7 @@ Outcome runBounded(const fs::path& dir, const std::function<std::string()>& read
   outcome.growthKb = std::max(0L, seenKb - baseKb);
   const std::size_t line = report.find('\n');
   if (outcome.ended && line != std::string::npos) {
-    outcome.growthKb = std::stol(report.substr(0, line));
+    outcome.growthKb = std::max(outcome.growthKb, std::stol(report.substr(0, line)));
     outcome.output = report.substr(line + 1);
   }
   return outcome;
