@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const vt::GameDir game(dir.path());
   vt::fuzz::SilentPrompter prompter;
   const bool written = vt::PutDIB(prompter, game, 0, std::span(data, size));
-  const std::optional<vt::Bytes> after = game.read(vt::szBitmapFile);
+  const std::optional<vt::Bytes> after = game.readWhole(vt::szBitmapFile, vt::kReadLimit);
   if (!after || after->size() != before.size()) __builtin_trap();
   if (!written && std::string(after->begin(), after->end()) != before) __builtin_trap();
   if (written && !vt::ReadShipPicture(game, 0)) __builtin_trap();

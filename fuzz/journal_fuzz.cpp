@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dir.put("SHIP.HST", file);
   dir.put(".SHIP.HST.journal", input.file(1));
 
-  const auto read = vt::ReadWholeFile(dir.path() / "SHIP.HST");
+  const auto read = vt::ReadWholeFile(dir.path() / "SHIP.HST", vt::kReadLimit);
   if (!read) fail("the file cannot be read");
   if (std::filesystem::exists(dir.path() / ".SHIP.HST.journal")) fail("the journal stayed");
   const std::string content(read->begin(), read->end());

@@ -29,9 +29,11 @@ void setEntry(ENEMY_LINE& entry, long id, long turn, std::string_view text) {
 
 void readLogFile(Prompter& prompter, const GameState& game, EnemyShips& log) {
   const std::string name = EnemyLogName(game);
-  const auto file = game.dir.read(name);
+  ReadFailure failure{};
+  const auto file = game.dir.readWhole(name, kReadLimit, &failure);
   if (!file) {
-    prompter.warn("Cannot open " + name + " for reading.");
+    prompter.warn("Cannot open " + name + " for reading." +
+                  (failure == ReadFailure::TooLarge ? "\n" + std::string(kTooLargeText) : std::string()));
     return;
   }
   const bool player = game.iPlanetData >= 1 && game.iPlanetData <= kNumRaces;

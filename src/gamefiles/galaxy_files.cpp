@@ -137,15 +137,16 @@ int ReadPlanets(GameState& game, GalaxyReadNotes* notes) {
     if (notes) notes->missingFile = name;
     return 1;
   };
-  const auto trueHull = game.dir.read(szTHullFile);
+  // Each file is read up to its largest valid size: what lies beyond is never looked at.
+  const auto trueHull = game.dir.read(szTHullFile, sizeof(game.wHullOwner));
   if (!trueHull) return missing(szTHullFile);
   fillTable(game.wHullOwner, *trueHull);
 
-  const auto names = game.dir.read(szNamesFile);
+  const auto names = game.dir.read(szNamesFile, kNumPlanets * kNameWidth);
   if (!names) return missing(szNamesFile);
-  const auto coords = game.dir.read(szCoordsFile);
+  const auto coords = game.dir.read(szCoordsFile, kNumPlanets * kCoordsRecord);
   if (!coords) return missing(szCoordsFile);
-  const auto hulls = game.dir.read(szHullFile);
+  const auto hulls = game.dir.read(szHullFile, sizeof(game.hHullSpec));
   if (!hulls) return missing(szHullFile);
 
   // Records a short file does not hold get an empty name and zero coordinates.
@@ -164,17 +165,17 @@ int ReadPlanets(GameState& game, GalaxyReadNotes* notes) {
     ++game.iNumHull;
   }
 
-  const auto beams = game.dir.read(szBeamFile);
+  const auto beams = game.dir.read(szBeamFile, sizeof(game.Beam));
   if (!beams) return missing(szBeamFile);
   fillTable(game.Beam, *beams);
-  const auto torps = game.dir.read(szTorpFile);
+  const auto torps = game.dir.read(szTorpFile, sizeof(game.Torp));
   if (!torps) return missing(szTorpFile);
   fillTable(game.Torp, *torps);
-  const auto engines = game.dir.read(szEngineFile);
+  const auto engines = game.dir.read(szEngineFile, sizeof(game.Engine));
   if (!engines) return missing(szEngineFile);
   fillTable(game.Engine, *engines);
 
-  const auto races = game.dir.read(szRaceFile);
+  const auto races = game.dir.read(szRaceFile, kRaceFileSize);
   if (!races) return missing(szRaceFile);
   ReadRaceNames(*races, game.szRaceNames);
   return 0;

@@ -38,7 +38,7 @@ int ReadPlanetData(Prompter& hDlg, GameState& game, int iPlayer) {
   game.iNumPlanetData = 0;
   game.hPlanetData = {};
   game.planetDataSource = {};
-  const auto bytes = game.dir.read(path);
+  const auto bytes = game.dir.read(path, kLeadingWord + kNumPlanets * sizeof(PLANETDATA));
   if (!bytes) {
     hDlg.warn(withPath("Cannot open ", path, "\nNo planet information available."));
     return 0;
@@ -59,7 +59,8 @@ int ReadStarbaseData(Prompter& hDlg, GameState& game, int iPlayer) {
   game.iNumStarbases = 0;
   game.hStarbases = {};
   game.starbaseSource = {};
-  const auto bytes = game.dir.read(path);
+  // One slot for each planet: a record past them belongs to no planet.
+  const auto bytes = game.dir.read(path, kLeadingWord + kNumPlanets * sizeof(BASE_DATA));
   if (!bytes) {
     hDlg.warn(withPath("Cannot open ", path, "\nNo starbase information available."));
     return 0;
@@ -81,7 +82,7 @@ int ReadTurn(Prompter& hDlg, GameState& game, int iPlayer) {
   game.iTurn = 0;
   if (iPlayer == 0) return 1;  // the host has no turn file
   const std::string path = GetFileName(game.dirs, iPlayer, "GEN");
-  const auto bytes = game.dir.read(path);
+  const auto bytes = game.dir.read(path, kTurnOffset + 2);
   if (!bytes) {
     hDlg.warn(withPath("Cannot open ", path, "\nPlayer's turn set to 0."));
     return 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "gamefiles/file_write.h"
@@ -177,17 +178,18 @@ int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer) {
   game.hShips = {};
   game.shipSource = {};
   const std::string shipPath = GetFileName(game.dirs, iPlayer, "SHIP");
-  const auto shipFile = game.dir.read(shipPath);
+  const auto shipFile = game.dir.read(shipPath, kShipFileSize);
   if (!shipFile) {
     hDlg.warn(withPath("Cannot open ", shipPath, "\nNo ship information available."));
     return 0;
   }
   std::optional<Bytes> targetFile, positionFile;
   if (iPlayer != 0) {
-    for (auto [base, file] :
-         {std::pair{"TARGET", &targetFile}, std::pair{"SHIPXY", &positionFile}}) {
+    for (auto [base, file, limit] :
+         {std::tuple{"TARGET", &targetFile, kTargetFileSize},
+          std::tuple{"SHIPXY", &positionFile, kMaxShips * sizeof(SHIPXY)}}) {
       const std::string path = GetFileName(game.dirs, iPlayer, base);
-      *file = game.dir.read(path);
+      *file = game.dir.read(path, limit);
       if (!*file) {
         hDlg.warn(withPath("Cannot open ", path, "\nNo information on enemy ships available."));
       }
@@ -218,8 +220,13 @@ int ReadShipData(Prompter& hDlg, GameState& game, int iPlayer) {
     }
   }
 
-  if (const auto log = game.dir.read(GetFileName(game.dirs, iPlayer, "SHIPS"))) {
+  // A log that cannot be opened is passed over in silence; one too large to read is named.
+  const std::string logPath = GetFileName(game.dirs, iPlayer, "SHIPS");
+  ReadFailure failure{};
+  if (const auto log = game.dir.readWhole(logPath, kReadLimit, &failure)) {
     completeFromLog(game, *log, firstPosition);
+  } else if (failure == ReadFailure::TooLarge) {
+    hDlg.warn(withPath("Cannot open ", logPath, "\n" + std::string(kTooLargeText)));
   }
   return 1;
 }

@@ -1,6 +1,7 @@
 // Ships of a role: SHIP, and for a player TARGET, SHIPXY and the captain's log SHIPS.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -9,6 +10,11 @@
 #include "platform/prompter.h"
 
 namespace vt {
+
+// The largest valid SHIP and TARGET files: the count word and a record for every ship
+// there can be. Reading stops there; what follows is never looked at.
+inline constexpr std::size_t kShipFileSize = 2 + kMaxShips * sizeof(SHIPDATA);
+inline constexpr std::size_t kTargetFileSize = 2 + kMaxShips * sizeof(TARGETDATA);
 
 // Builds the ship table from the role's files; 1 when built, 0 when the ship file cannot be
 // opened (reported through hDlg). Records the ship file in game.shipSource when it was

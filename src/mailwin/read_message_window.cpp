@@ -73,14 +73,18 @@ std::string ReadMessageWindow::shownName() const {
   return oldFile_ ? oldFile_->string() : GetFileName(services_.game.dirs, role_, "MDATA");
 }
 
-std::optional<Bytes> ReadMessageWindow::readFile() const {
-  return oldFile_ ? ReadWholeFile(*oldFile_) : services_.game.dir.read(shownName());
+std::optional<Bytes> ReadMessageWindow::readFile(ReadFailure* failure) const {
+  return oldFile_ ? ReadWholeFile(*oldFile_, kReadLimit, failure)
+                  : services_.game.dir.readWhole(shownName(), kReadLimit, failure);
 }
 
 int ReadMessageWindow::PutMessage(int iNr) {
-  const auto file = readFile();
+  ReadFailure failure{};
+  const auto file = readFile(&failure);
   if (!file) {
-    SetDlgItemText(this, kText, "Cannot open " + shownName() + ".");
+    SetDlgItemText(this, kText, "Cannot open " + shownName() + "." +
+                                    (failure == ReadFailure::TooLarge ? "\n" + std::string(kTooLargeText)
+                                                                      : std::string()));
     SetDlgItemText(this, kPosition, "Message 0 of 0");
     return 0;
   }

@@ -59,7 +59,8 @@ class ReadMessageWindow final : public QDialog, public ModelessWindow {
   // Shows a place found: its message, the found text selected.
   void showHit(const std::vector<SearchHit>& hits, std::size_t index);
 
-  std::optional<Bytes> readFile() const;
+  // The shown file whole, up to the limit of files without a fixed layout.
+  std::optional<Bytes> readFile(ReadFailure* failure = nullptr) const;
   std::string shownName() const;
 
   std::unique_ptr<Ui::ReadMessageDlgBox> ui_;

@@ -12,7 +12,6 @@
 #include <QTextCursor>
 
 #include <algorithm>
-#include <fstream>
 
 #include "lib/game_paths.h"
 #include "mailwin/select_race_dialog.h"
@@ -289,20 +288,15 @@ void SendMessageWindow::mailFile() {
   const auto chosen = services_.fileDialogs.open(request);
   if (!chosen) return;
   const std::string cannotRead = "Cannot open " + chosen->string() + " for reading.";
-  std::ifstream in(*chosen, std::ios::binary);
-  if (!in) {
+  ReadFailure failure{};
+  const auto bytes = ReadWholeFile(*chosen, kMaxPackedFile, &failure);
+  if (!bytes && failure == ReadFailure::CannotOpen) {
     services_.prompter.warn(cannotRead);
     return;
   }
   const int to = chooseRecipient();
   if (to == 0) return;
-  // One byte past the limit tells a file that is too large.
-  const auto bytes = ReadStream(in, kMaxPackedFile + 1);
   if (!bytes) {
-    services_.prompter.warn(cannotRead);
-    return;
-  }
-  if (bytes->size() > kMaxPackedFile) {
     services_.prompter.warn("File to big!Files must be smaller than 10Kb");
     return;
   }

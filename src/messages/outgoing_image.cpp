@@ -140,7 +140,8 @@ bool OutgoingImage::StoreMessage(int iNr, std::string_view stored) {
 
 int ReadMessages(Prompter& hDlg, const GameDir& dir, const std::string& path, OutgoingImage& image) {
   image = OutgoingImage();
-  const auto file = dir.read(path);
+  // The image's size of the file: the composer never reaches past it.
+  const auto file = dir.read(path, kImageSize);
   if (!file) {
     std::string text = szNoOutgoing;
     text.replace(text.find("%s"), 2, path);

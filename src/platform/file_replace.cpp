@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -23,6 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The piece of a source that a copy holds at a time.
+constexpr off_t kCopyChunk = 65536;
+
 // When this process started, near enough: the time its libraries were initialised.
 const std::timespec kProcessStart = [] {
   std::timespec now{};
@@ -33,6 +37,42 @@ const std::timespec kProcessStart = [] {
 bool fail(FileError* error, FileStep step, int code, bool inPlace = false) {
   if (error) *error = FileError{step, code, inPlace};
   return false;
+}
+
+// Copies the source's bytes into fd at the same offsets, a chunk at a time. The holes of a
+// sparse source are skipped rather than read, so the copy has them too and costs no more
+// than the data it holds. Returns 0 or the errno value.
+int copyAll(int source, int fd, const fs::path& file) {
+  struct stat st{};
+  if (::fstat(source, &st) != 0) return errno;
+  const off_t size = st.st_size;
+  std::vector<std::uint8_t> buffer(kCopyChunk);
+  off_t pos = 0;
+  while (pos < size) {
+    // Where the system cannot tell holes, all of the file counts as data.
+    off_t data = ::lseek(source, pos, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;  // only a hole is left
+    if (data < 0) data = pos;
+    off_t end = ::lseek(source, data, SEEK_HOLE);
+    if (end < 0 || end > size) end = size;
+    for (off_t at = data; at < end;) {
+      const ssize_t n = ::pread(source, buffer.data(),
+                                static_cast<std::size_t>(std::min<off_t>(kCopyChunk, end - at)), at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return errno;
+      if (n == 0) break;  // the source got shorter while it was copied
+      if (const int code = WriteAllAt(fd, FileStep::Write, file,
+                                      std::span(buffer.data(), static_cast<std::size_t>(n)),
+                                      static_cast<std::uint64_t>(at))) {
+        return code;
+      }
+      at += n;
+    }
+    pos = end;
+  }
+  // The length, trailing hole included.
+  if (RunFileStep(FileStep::Truncate, file, [&] { return ::ftruncate(fd, size); }) != 0) return errno;
+  return 0;
 }
 
 bool isTemporaryName(std::string_view name, std::string_view prefix) {
@@ -87,6 +127,7 @@ struct Pending {
   fs::path target;
   fs::path dir;
   std::span<const std::uint8_t> bytes;
+  std::optional<std::vector<std::uint8_t>> sourceBytes;  // a source read whole, for a write in place
   FileStamp before;
   std::string temporary;  // the temporary, while fd is open and it is not yet renamed
   int fd = -1;
@@ -167,12 +208,19 @@ bool prepare(const FileContent& file, Pending& p, FileError* error) {
 
   p.dir = p.target.has_parent_path() ? p.target.parent_path() : fs::path(".");
   removeStaleTemporaries(p.dir, p.target.filename().string());
-  const auto inPlace = [&] {
+  // A write in place needs the whole content at once: a source is then read whole, and one
+  // that cannot be is a failure to open the file for writing.
+  const auto inPlace = [&](int code) {
+    if (file.source >= 0) {
+      p.sourceBytes = (*file.whole)();
+      if (!p.sourceBytes) return fail(error, FileStep::OpenForWriting, code);
+      p.bytes = *p.sourceBytes;
+    }
     p.inPlace = JournalledWrite::begin(p.target, error);
     return p.inPlace != nullptr;
   };
   // A rename would give the new content to this name only, not to the file's other links.
-  if (exists && st.st_nlink > 1) return inPlace();
+  if (exists && st.st_nlink > 1) return inPlace(EMLINK);
 
   p.temporary = (p.dir / ("." + p.target.filename().string() + ".XXXXXX")).string();
   p.fd = RunFileStep(FileStep::CreateTemporary, p.target,
@@ -180,7 +228,7 @@ bool prepare(const FileContent& file, Pending& p, FileError* error) {
   if (p.fd < 0) {
     const int code = errno;
     // A directory that allows no new file: the file itself may still be writable.
-    if (exists && (code == EACCES || code == EPERM)) return inPlace();
+    if (exists && (code == EACCES || code == EPERM)) return inPlace(code);
     return fail(error, FileStep::CreateTemporary, code);
   }
   // The lock marks the temporary as live until it is renamed (see removeStaleTemporaries);
@@ -201,11 +249,12 @@ bool prepare(const FileContent& file, Pending& p, FileError* error) {
         // Only root may give a file away: written in place, the file keeps its owner.
         if (code != EPERM) return failHere(FileStep::ChangeOwner, code);
         p.undo();
-        return inPlace();
+        return inPlace(code);
       }
     }
   }
-  if (const int code = WriteAllAt(p.fd, FileStep::Write, p.target, p.bytes)) {
+  if (const int code = file.source >= 0 ? copyAll(file.source, p.fd, p.target)
+                                        : WriteAllAt(p.fd, FileStep::Write, p.target, p.bytes)) {
     return failHere(FileStep::Write, code);
   }
   // After the owner: changing the owner clears the set-id bits.
@@ -233,6 +282,12 @@ std::string FileError::text() const {
 
 bool ReplaceFile(const fs::path& target, std::span<const std::uint8_t> bytes, FileError* error) {
   const FileContent file{target, bytes};
+  return ReplaceFiles(std::span(&file, 1), error);
+}
+
+bool ReplaceFileFrom(const fs::path& target, int source, const WholeSource& whole,
+                     FileError* error) {
+  const FileContent file{target, {}, source, &whole};
   return ReplaceFiles(std::span(&file, 1), error);
 }
 

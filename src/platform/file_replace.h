@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/file_steps.h"
 
@@ -36,10 +39,16 @@ struct FileError {
 bool ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                  FileError* error = nullptr);
 
-// One of several files given their new content together.
+// The whole content of a source at once; nothing when it cannot be held (too large).
+using WholeSource = std::function<std::optional<std::vector<std::uint8_t>>()>;
+
+// One of several files given their new content together: bytes, or an open source file
+// copied as it is read (with the source read whole for a write in place).
 struct FileContent {
   std::filesystem::path target;
   std::span<const std::uint8_t> bytes;
+  int source = -1;
+  const WholeSource* whole = nullptr;
 };
 
 // Gives several files their new content as one save, each as ReplaceFile does: every new
@@ -49,6 +58,13 @@ struct FileContent {
 // false with the reason in error and the index of the file that failed in failed.
 bool ReplaceFiles(std::span<const FileContent> files, FileError* error = nullptr,
                   std::size_t* failed = nullptr);
+
+// ReplaceFile with the content of an open source file, copied a chunk at a time so that no
+// size of it is held in memory (the holes of a sparse source stay holes). Where ReplaceFile
+// would write the target in place, the content is taken from whole instead, and nothing is
+// written when that gives nothing.
+bool ReplaceFileFrom(const std::filesystem::path& target, int source, const WholeSource& whole,
+                     FileError* error = nullptr);
 
 // The permissions a file created now gets: read and write for all, less the umask.
 std::filesystem::perms CreatedFilePermissions();

@@ -3,10 +3,12 @@
 #include "platform/game_dir.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <limits>
 #include <system_error>
 
 #include "platform/file_journal.h"
@@ -46,39 +48,68 @@ fs::path normalName(std::string_view name) {
 
 }  // namespace
 
-std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit, std::size_t expected) {
-  constexpr std::size_t kChunk = 65536;
-  Bytes bytes;
-  // Room for the last read too, which asks for a whole chunk past the expected end.
-  bytes.reserve(std::min(limit, expected + kChunk));
-  // Read straight into the buffer: a copy from chars to bytes would go one at a time.
-  while (bytes.size() < limit) {
-    const std::size_t had = bytes.size();
-    // The first read asks for a byte more than expected, so that a file of the expected
-    // size comes in one call; later reads take a chunk at a time.
-    const std::size_t step = had == 0 ? std::max(kChunk, expected + 1) : kChunk;
-    const std::size_t want = std::min(step, limit - had);
-    bytes.resize(had + want);
-    in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(want));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    bytes.resize(had + got);
-    if (got < want) break;
+int OpenForReading(const fs::path& file) {
+  // A write in place that never finished is undone before anything reads the file.
+  RollBackInterruptedWrite(file);
+  // Without O_NONBLOCK the open of a FIFO would wait for a writer. The flag means nothing
+  // to a regular file, so it stays set for the reads.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
   }
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return fd;
 }
 
-// The stream's read turns a failed read (a directory, an I/O error) into badbit, where
-// reading through the stream buffer directly would throw.
-std::optional<Bytes> ReadWholeFile(const fs::path& file) {
-  RollBackInterruptedWrite(file);
-  if (FileStepFailure(FileStep::Read, file) != 0) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  // The file's size, where it has one, spares the growing buffer its copies.
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(file, ec);
-  return ReadStream(in, std::numeric_limits<std::size_t>::max(), ec ? 0 : static_cast<std::size_t>(size));
+bool CanOpenForReading(const fs::path& file) {
+  const int fd = OpenForReading(file);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::optional<Bytes> ReadFile(const fs::path& file, std::size_t limit, ReadExtent extent,
+                              ReadFailure* failure) {
+  const auto fail = [failure](ReadFailure why) -> std::optional<Bytes> {
+    if (failure) *failure = why;
+    return std::nullopt;
+  };
+  if (FileStepFailure(FileStep::Read, file) != 0) return fail(ReadFailure::CannotOpen);
+  const int fd = OpenForReading(file);
+  if (fd < 0) return fail(ReadFailure::CannotOpen);
+  struct stat st{};
+  const auto size = ::fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+  if (extent == ReadExtent::Whole && size > limit) {
+    ::close(fd);
+    return fail(ReadFailure::TooLarge);
+  }
+  constexpr std::size_t kChunk = 65536;
+  // One byte past the limit tells a file that goes on (one that grew, or reports no size).
+  const std::size_t want = limit + (limit < std::numeric_limits<std::size_t>::max() ? 1 : 0);
+  // The size spares the growing buffer its copies; the first read asks for a byte more than
+  // it, so that a file of the size it had comes in one call.
+  const auto first = static_cast<std::size_t>(
+      std::min<std::uint64_t>(want, std::max<std::uint64_t>(kChunk, size + 1)));
+  Bytes bytes;
+  bytes.reserve(first);
+  ssize_t got = 1;
+  while (got != 0 && bytes.size() < want) {
+    const std::size_t had = bytes.size();
+    const std::size_t step = std::min(had == 0 ? first : kChunk, want - had);
+    bytes.resize(had + step);
+    got = ::read(fd, bytes.data() + had, step);
+    bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got < 0 && errno != EINTR) break;
+  }
+  ::close(fd);
+  if (got < 0) return fail(ReadFailure::CannotOpen);
+  if (bytes.size() > limit) {
+    if (extent == ReadExtent::Whole) return fail(ReadFailure::TooLarge);
+    bytes.resize(limit);
+  }
+  return bytes;
 }
 
 fs::path GameDir::path(std::string_view name) const {
@@ -120,10 +151,20 @@ std::optional<fs::path> GameDir::find(std::string_view name) const {
   return p;
 }
 
-std::optional<Bytes> GameDir::read(std::string_view name) const {
+std::optional<Bytes> GameDir::read(std::string_view name, std::size_t limit) const {
   const auto p = find(name);
   if (!p) return std::nullopt;
-  return ReadWholeFile(*p);
+  return ReadFile(*p, limit, ReadExtent::Head);
+}
+
+std::optional<Bytes> GameDir::readWhole(std::string_view name, std::size_t limit,
+                                        ReadFailure* failure) const {
+  const auto p = find(name);
+  if (!p) {
+    if (failure) *failure = ReadFailure::CannotOpen;
+    return std::nullopt;
+  }
+  return ReadWholeFile(*p, limit, failure);
 }
 
 bool GameDir::create(std::string_view name, std::span<const std::uint8_t> bytes,
@@ -134,8 +175,8 @@ bool GameDir::create(std::string_view name, std::span<const std::uint8_t> bytes,
   return false;
 }
 
-std::optional<InPlaceFile> InPlaceFile::open(const GameDir& dir, std::string_view name) {
-  RollBackInterruptedWrite(dir.locate(name));
+std::optional<InPlaceFile> InPlaceFile::open(const GameDir& dir, std::string_view name,
+                                             std::size_t limit) {
   const auto found = dir.find(name);
   if (!found) return std::nullopt;
   std::error_code ec;
@@ -147,7 +188,7 @@ std::optional<InPlaceFile> InPlaceFile::open(const GameDir& dir, std::string_vie
                          ? -1
                          : ::faccessat(AT_FDCWD, real.c_str(), W_OK, AT_EACCESS);
   if (access != 0) return std::nullopt;
-  auto content = ReadWholeFile(real);
+  auto content = ReadWholeFile(real, limit);
   if (!content) return std::nullopt;
   return InPlaceFile(real, std::move(*content));
 }

@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <istream>
-#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +15,18 @@
 namespace vt {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The most that is read of a file without a fixed layout: the text files (settings, map
+// scripts, the captain's log, the scanner's temporary script), the message files, and files
+// written in place, which are read whole so that their trailing bytes survive. No real file
+// comes near it; a larger one is refused, so that no file decides how much memory the
+// program takes.
+inline constexpr std::size_t kReadLimit = std::size_t{64} << 20;
+// The reason given where a file is refused for holding more.
+inline constexpr std::string_view kTooLargeText = "The file is larger than 64 MiB.";
+
+// Why a read gave nothing.
+enum class ReadFailure { CannotOpen, TooLarge };
 
 // The game's main directory. Names are taken relative to it (an empty base is the working
 // directory); a backslash counts as a separator, as game settings come from DOS. A name is
@@ -37,8 +47,13 @@ class GameDir {
   std::filesystem::path locate(std::string_view name) const;
   // The existing file the name stands for, if any.
   std::optional<std::filesystem::path> find(std::string_view name) const;
-  // The whole file, or nothing when it cannot be opened for reading.
-  std::optional<Bytes> read(std::string_view name) const;
+  // The file's first bytes, at most limit (a fixed layout's largest valid size: what lies
+  // beyond is never looked at), or nothing when it cannot be opened for reading.
+  std::optional<Bytes> read(std::string_view name, std::size_t limit) const;
+  // The whole file; nothing when it cannot be opened or holds more than limit bytes, the
+  // reason in failure.
+  std::optional<Bytes> readWhole(std::string_view name, std::size_t limit,
+                                 ReadFailure* failure = nullptr) const;
 
   // Creates or truncates a file of the system's own (an existing file of the name in
   // another case is the one replaced). Returns false with the reason in error.
@@ -56,8 +71,10 @@ class GameDir {
 // the file had to be written in place (its error text then says so).
 class InPlaceFile {
  public:
-  // Nothing when the file is missing or cannot be written.
-  static std::optional<InPlaceFile> open(const GameDir& dir, std::string_view name);
+  // Nothing when the file is missing, cannot be written or holds more than limit bytes:
+  // it is read whole, so that the bytes past the written ranges survive.
+  static std::optional<InPlaceFile> open(const GameDir& dir, std::string_view name,
+                                         std::size_t limit = kReadLimit);
 
   // Overwrites bytes from offset on, growing the file where the range passes its end.
   void write(std::size_t offset, std::span<const std::uint8_t> bytes);
@@ -78,13 +95,32 @@ class InPlaceFile {
   Bytes content_;
 };
 
-// The rest of a stream, at most limit bytes; nothing after a read error (a directory, an
-// I/O error), which a stream reports instead of throwing. expected is room made at once.
-std::optional<Bytes> ReadStream(std::istream& in,
-                                std::size_t limit = std::numeric_limits<std::size_t>::max(),
-                                std::size_t expected = 0);
+// Opens a regular file for reading, never blocking: a FIFO, a device or a directory in its
+// place is refused, as is a link to one. The descriptor, closed on exec, is the caller's to
+// close; -1 when the file is missing, is no regular file or cannot be opened.
+// A write in place that never finished (its journal left behind) is rolled back first.
+int OpenForReading(const std::filesystem::path& file);
+// Whether OpenForReading would open the file.
+bool CanOpenForReading(const std::filesystem::path& file);
 
-// The whole file at a path found already (no lookup), or nothing when it cannot be read.
-std::optional<Bytes> ReadWholeFile(const std::filesystem::path& file);
+// How much of a file a read takes.
+enum class ReadExtent {
+  Head,   // its first bytes up to the limit: a fixed layout, whose bytes past its largest
+          // valid size are never looked at
+  Whole,  // all of it, or nothing when it holds more than the limit
+};
+
+// Every read of a file goes through here: opened with OpenForReading, then at most limit
+// bytes read (and one more, to tell a file that goes on). A file larger than the limit is
+// cut for Head and refused for Whole (told from its size before any byte is read). Nothing
+// when the file cannot be opened or a read fails, the reason in failure.
+std::optional<Bytes> ReadFile(const std::filesystem::path& file, std::size_t limit,
+                              ReadExtent extent, ReadFailure* failure = nullptr);
+
+// The whole file at a path found already (no lookup).
+inline std::optional<Bytes> ReadWholeFile(const std::filesystem::path& file, std::size_t limit,
+                                          ReadFailure* failure = nullptr) {
+  return ReadFile(file, limit, ReadExtent::Whole, failure);
+}
 
 }  // namespace vt

@@ -159,10 +159,11 @@ class Document {
 
 enum class ReadResult { Ok, Missing, Failed };
 
-ReadResult readFile(const fs::path& file, std::string& text) {
+ReadResult readFile(const fs::path& file, std::string& text, ReadFailure* failure = nullptr) {
   std::error_code ec;
   if (!fs::exists(file, ec)) return ec ? ReadResult::Failed : ReadResult::Missing;
-  const auto bytes = ReadWholeFile(file);
+  // A file past the limit is no settings file: it reads as failed, so nothing overwrites it.
+  const auto bytes = ReadWholeFile(file, kReadLimit, failure);
   if (!bytes) return ReadResult::Failed;
   text.assign(bytes->begin(), bytes->end());
   return ReadResult::Ok;
@@ -183,6 +184,13 @@ bool holdsLineBreak(std::string_view s) {
 }
 
 }  // namespace
+
+std::optional<ReadFailure> Profile::failure() const {
+  std::string text;
+  ReadFailure failure = ReadFailure::CannotOpen;
+  if (readFile(file_, text, &failure) != ReadResult::Failed) return std::nullopt;
+  return failure;
+}
 
 std::string Profile::getString(std::string_view section, std::string_view key,
                                std::string_view def) const {

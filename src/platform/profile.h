@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/game_dir.h"
 
 namespace vt {
 
@@ -23,6 +26,10 @@ class Profile {
   // The value's leading decimal number (optionally signed, after blanks); def when the key
   // is missing or its value does not start with a number.
   int getInt(std::string_view section, std::string_view key, int def) const;
+
+  // Why a file that is there cannot be read: it then reads as all defaults and is never
+  // written over. Nothing when it reads, or is missing.
+  std::optional<ReadFailure> failure() const;
 
   // Sets key = value; returns false (and leaves the file whole) when it cannot be written.
   bool writeString(std::string_view section, std::string_view key, std::string_view value);

@@ -118,10 +118,13 @@ int ScanMessages(Prompter& hDlg, const GameState& game, Profile& ini,
   };
   // The old marks go first: a scan that cannot read its messages leaves the file empty.
   if (!game.dir.create(temp, {})) return cannotCreate();
-  const std::optional<Bytes> file = game.dir.read(incoming);
+  ReadFailure failure{};
+  const std::optional<Bytes> file = game.dir.readWhole(incoming, kReadLimit, &failure);
   if (!file) {
-    if (role != 0)
-      hDlg.warn("Cannot read incoming messages from " + game.dir.path(incoming).string() + ".");
+    if (role != 0 || failure == ReadFailure::TooLarge) {
+      hDlg.warn("Cannot read incoming messages from " + game.dir.path(incoming).string() + "." +
+                (failure == ReadFailure::TooLarge ? "\n" + std::string(kTooLargeText) : std::string()));
+    }
     return 0;
   }
   std::uint16_t count = 0;

@@ -478,8 +478,17 @@ void RenderScript(Prompter& hDlg, std::string_view file1, std::string_view file2
 int GetScript(Prompter& hDlg, const GameDir& dir, std::string_view szFileName1,
               std::string_view szFileName2, const FontSpec& hfFont, ScriptDrawing& hMetaFile,
               LogicalPalette& hpal, std::string* hBox) {
-  const Bytes first = dir.read(szFileName1).value_or(Bytes{});
-  const Bytes second = dir.read(szFileName2).value_or(Bytes{});
+  // A file that cannot be opened reads as empty; so does one past the limit, which is named.
+  const auto script = [&](std::string_view name) {
+    ReadFailure failure{};
+    auto bytes = dir.readWhole(name, kReadLimit, &failure);
+    if (!bytes && failure == ReadFailure::TooLarge) {
+      hDlg.warn("Cannot open script file " + dir.path(name).string() + "\n" + std::string(kTooLargeText));
+    }
+    return std::move(bytes).value_or(Bytes{});
+  };
+  const Bytes first = script(szFileName1);
+  const Bytes second = script(szFileName2);
   auto text = [](const Bytes& bytes) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   };

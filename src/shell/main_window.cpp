@@ -143,6 +143,7 @@ bool MainWindow::load() {
   sound_.play(kStartSound);
   messageFont_ = LoadMessageFont(prompter_);
   ReadSessionSettings(session_);
+  WarnUnreadableSettings(prompter_, session_);
   if (session_.firstRun) {
     help_.showContext(kFirstRunHelpContext);
     prompter_.messageBox("Read the introduction, then press OK", {.icon = Icon::None});

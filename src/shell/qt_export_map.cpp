@@ -16,6 +16,7 @@ namespace vt {
 
 bool LoadForDrawing(Prompter& prompter, Session& session) {
   ReadSessionSettings(session);
+  WarnUnreadableSettings(prompter, session);
   if (!ReadGalaxy(prompter, session)) return false;
   ReadRoleFiles(prompter, session, ChooseStartingRole(session));
   ScanMessages(prompter, session.map.game, session.ini, szScriptSection);

@@ -2,8 +2,6 @@
 #include "shell/roles.h"
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
 
 #include "lib/game_paths.h"
 
@@ -12,13 +10,10 @@ namespace vt {
 namespace {
 
 // A file that a read could start on: found through the game directory (exact name, then
-// in any case), not a directory, and openable.
+// in any case), a regular file, and openable.
 bool readable(const GameDir& dir, const std::string& name) {
   const auto path = dir.find(name);
-  if (!path) return false;
-  std::error_code ec;
-  if (std::filesystem::is_directory(*path, ec)) return false;
-  return std::ifstream(*path, std::ios::binary).is_open();
+  return path && CanOpenForReading(*path);
 }
 
 }  // namespace

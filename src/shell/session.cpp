@@ -49,6 +49,14 @@ void ReadSessionSettings(Session& s) {
       s.ini.getString(szOptionsSection, szFaceNameKey, kDefaultFaceName).substr(0, kMaxFaceName);
 }
 
+void WarnUnreadableSettings(Prompter& prompter, const Session& s) {
+  const std::optional<ReadFailure> failure = s.ini.failure();
+  if (!failure) return;
+  prompter.warn("Cannot open " + s.ini.file().string() +
+                (*failure == ReadFailure::TooLarge ? "\n" + std::string(kTooLargeText) : std::string()) +
+                "\nThe default settings are used.");
+}
+
 bool ReadGalaxy(Prompter& prompter, Session& s) {
   GameState& g = s.map.game;
   GalaxyReadNotes notes;

@@ -35,6 +35,10 @@ struct Session {
 // A zoom of -1 marks the first run: firstRun is set and the zoom becomes 9.
 void ReadSessionSettings(Session& s);
 
+// Warns when the settings file is there but cannot be read ("Cannot open <path>", with the
+// reason where it is too large): the program then runs on the defaults.
+void WarnUnreadableSettings(Prompter& prompter, const Session& s);
+
 inline constexpr const char* szCannotReadGalaxy = "Cannot read Novarch main file(s).";
 inline constexpr const char* szInvertedRange =
     "The galaxy range stored in XYPLAN.DAT is inverted.\n"

@@ -1,8 +1,10 @@
 // The ship pictures of RESOURCE.PLN and their device-independent bitmap form.
 #include "specs/ship_pictures.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 
 #include "lib/byte_writer.h"
 
@@ -71,11 +73,20 @@ std::optional<ShipPicture> ReadShipPicture(const GameDir& dir, int k) {
   if (k < 0) return std::nullopt;
   const std::optional<std::filesystem::path> file = dir.find(szBitmapFile);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in.seekg(static_cast<std::streamoff>(PictureOffset(k)))) return std::nullopt;
+  // The one record alone, wherever it lies in the file.
+  const int fd = OpenForReading(*file);
+  if (fd < 0) return std::nullopt;
   Record record{};
-  if (!in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size())))
-    return std::nullopt;
+  std::size_t got = 0;
+  while (got < record.size()) {
+    const ssize_t n = ::pread(fd, record.data() + got, record.size() - got,
+                              static_cast<off_t>(PictureOffset(k) + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got < record.size()) return std::nullopt;
   return DecodePictureRecord(record);
 }
 
@@ -83,8 +94,7 @@ std::vector<std::optional<ShipPicture>> ReadShipPictures(const GameDir& dir, int
   std::vector<std::optional<ShipPicture>> pictures(static_cast<std::size_t>(std::max(count, 0)));
   const std::optional<std::filesystem::path> file = dir.find(szBitmapFile);
   if (!file || pictures.empty()) return pictures;
-  std::ifstream in(*file, std::ios::binary);
-  const std::optional<Bytes> bytes = ReadStream(in, PictureOffset(count));
+  const std::optional<Bytes> bytes = ReadFile(*file, PictureOffset(count), ReadExtent::Head);
   if (!bytes) return pictures;
   for (int k = 0; k < count; ++k) {
     const std::uint64_t at = PictureOffset(k);

@@ -7,28 +7,36 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_journal.h"
 #include "platform/game_dir.h"
 
 namespace vt::tools {
 
-// Opens a file for binary reading: the name as given first, then the game's lookup, so
-// PLAYER1\MDATA1.DAT finds player1/mdata1.dat. A directory is not a file to read. Gives the
-// path that was opened.
+// The file a name on the command line stands for: the name as given first, then the game's
+// lookup, so PLAYER1\MDATA1.DAT finds player1/mdata1.dat. Only a regular file that opens
+// counts: a directory, a FIFO or a device is no input (and is never waited on).
+inline std::optional<std::filesystem::path> FindInput(const std::string& name) {
+  const std::filesystem::path given(name);
+  if (CanOpenForReading(given)) return given;
+  const auto found = GameDir{}.find(name);
+  if (found && CanOpenForReading(*found)) return found;
+  return std::nullopt;
+}
+
+// Opens the file FindInput finds for binary reading. Gives the path that was opened.
 inline std::optional<std::filesystem::path> OpenInput(const std::string& name,
                                                       std::ifstream& in) {
-  const auto readable = [&in](const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    RollBackInterruptedWrite(path);
-    in.open(path, std::ios::binary);
-    return in.is_open();
-  };
-  const std::filesystem::path given(name);
-  if (readable(given)) return given;
-  const auto found = GameDir{}.find(name);
-  if (found && readable(*found)) return found;
-  return std::nullopt;
+  const auto found = FindInput(name);
+  if (!found) return std::nullopt;
+  in.open(*found, std::ios::binary);
+  if (!in.is_open()) return std::nullopt;
+  return found;
+}
+
+// The first bytes of the file FindInput finds, at most limit: all a fixed layout holds.
+inline std::optional<Bytes> ReadInput(const std::string& name, std::size_t limit) {
+  const auto found = FindInput(name);
+  if (!found) return std::nullopt;
+  return ReadFile(*found, limit, ReadExtent::Head);
 }
 
 // Where a file to be written goes: the name as given when that exists, otherwise the

@@ -91,7 +91,7 @@ TEST_F(MessageCommandsOnDemo, EachWindowOpensOnceAndLeavingSavesTheComposer) {
   w.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.windows().empty());
-  const auto file = GameDir(dir.path()).read(demo::PlayerDir(2) + "MESS2.DAT");
+  const auto file = GameDir(dir.path()).readWhole(demo::PlayerDir(2) + "MESS2.DAT", kReadLimit);
   ASSERT_TRUE(file);
   const auto messages = ReadMessageFile(*file);
   ASSERT_FALSE(messages.empty());

@@ -76,6 +76,15 @@ TEST_F(ReadMessageWindowTest, MissingAndEmptyFilesShowWhy) {
   EXPECT_EQ(w->current(), 1);
 }
 
+// A file past the limit of message files is refused without being read, and says why.
+TEST_F(ReadMessageWindowTest, AFileTooLargeToReadSaysSo) {
+  writeFile("player3/MDATA3.DAT", IncomingMessageFile({}));
+  std::filesystem::resize_file(tmp / "player3/MDATA3.DAT", kReadLimit + 1);
+  auto* w = open<ReadMessageWindow>();
+  EXPECT_EQ(shown(w), QStringLiteral("Cannot open player3/MDATA3.DAT.\nThe file is larger than 64 MiB."));
+  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 0 of 0"));
+}
+
 TEST_F(ReadMessageWindowTest, ExtractSavesAFileUnderASafeNameInThePlayersDirectory) {
   auto* w = open<ReadMessageWindow>();
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);

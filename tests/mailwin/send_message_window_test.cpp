@@ -2,6 +2,8 @@
 // and deleted messages, "Mail to all", packing, extraction and every way of saving.
 #include "mailwin/send_message_window.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -287,6 +289,12 @@ TEST_F(SendMessageWindowTest, MailFileStopsAtAnUnreadableOrEmptyFileOrACancelled
   dialogs.answers.push_back(tmp / "nothing.txt");
   w->mailFile();
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot open " + (tmp / "nothing.txt").string() + " for reading."});
+  // A FIFO is no file to include: refused at once, not waited on for a writer.
+  ASSERT_EQ(::mkfifo((tmp / "pipe").c_str(), 0644), 0);
+  prompter.shown.clear();
+  dialogs.answers.push_back(tmp / "pipe");
+  w->mailFile();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot open " + (tmp / "pipe").string() + " for reading."});
   // An empty file would give no message: it is not sent, and the user is told.
   writeFile("empty.txt", {});
   dialogs.answers.push_back(tmp / "empty.txt");

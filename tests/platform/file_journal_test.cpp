@@ -124,7 +124,7 @@ TEST(JournalledWrite, KilledAfterAnyStepTheNextReadSeesTheWholeOldOrTheWholeNewF
         SCOPED_TRACE("killed before step " + std::to_string(crashAt) + (torn ? ", half written" : ""));
         const InPlaceGame game(refuseBeside);
         replaceAndCrash(game, crashAt, torn);
-        const auto read = ReadWholeFile(game.target);
+        const auto read = ReadWholeFile(game.target, kReadLimit);
         ASSERT_TRUE(read);
         EXPECT_TRUE(*read == game.oldBytes || *read == game.newBytes) << read->size() << " bytes";
         (*read == game.oldBytes ? oldSeen : newSeen) += 1;
@@ -214,14 +214,14 @@ TEST(JournalledWrite, AJournalCutShortOrDamagedIsRemovedAndTheFileLeftAsItIs) {
     const Bytes current = pattern(300, 50);
     game.tmp.write("game/SHIP.HST", current);
     game.tmp.write("game/.SHIP.HST.journal", cut);
-    EXPECT_EQ(ReadWholeFile(game.target), current);
+    EXPECT_EQ(ReadWholeFile(game.target, kReadLimit), current);
     EXPECT_FALSE(fs::exists(game.tmp / "game" / ".SHIP.HST.journal"));
   }
   // The whole journal gives the file its old bytes back.
   const InPlaceGame game(false);
   game.tmp.write("game/SHIP.HST", pattern(300, 50));
   game.tmp.write("game/.SHIP.HST.journal", whole);
-  EXPECT_EQ(ReadWholeFile(game.target), game.oldBytes);
+  EXPECT_EQ(ReadWholeFile(game.target, kReadLimit), game.oldBytes);
   EXPECT_FALSE(fs::exists(game.tmp / "game" / ".SHIP.HST.journal"));
 }
 
@@ -238,11 +238,11 @@ TEST(JournalledWrite, AJournalInTheStateDirectoryIsOnlyAppliedToTheFileItNames) 
   ASSERT_EQ(other.parent_path(), journal.parent_path());
   ASSERT_NE(other, journal);
   game.tmp.write(fs::relative(other, game.tmp.path()).string(), bytes);
-  EXPECT_EQ(ReadWholeFile(game.tmp / "game" / "PDATA.HST"), Bytes{'x'});
+  EXPECT_EQ(ReadWholeFile(game.tmp / "game" / "PDATA.HST", kReadLimit), Bytes{'x'});
   EXPECT_TRUE(fs::exists(other));
 
   // Under its own name it gives its own file the old bytes back.
-  EXPECT_EQ(ReadWholeFile(game.target), game.oldBytes);
+  EXPECT_EQ(ReadWholeFile(game.target, kReadLimit), game.oldBytes);
   EXPECT_FALSE(fs::exists(journal));
 }
 

@@ -242,7 +242,7 @@ TEST(ReplaceFile, AFailureWhileWritingInPlaceGivesTheFileItsOldBytesBack) {
     EXPECT_EQ(error.step, step);
     EXPECT_TRUE(error.inPlace);
     EXPECT_NE(error.text().find("may be incomplete"), std::string::npos) << error.text();
-    EXPECT_EQ(ReadWholeFile(tmp / "SHIP.HST"), bytesOf("ships"));
+    EXPECT_EQ(ReadWholeFile(tmp / "SHIP.HST", kReadLimit), bytesOf("ships"));
     EXPECT_EQ(listing(tmp.path()), (std::vector<std::string>{"SHIP.HST", "other"}));
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "platform/file_steps.h"
@@ -48,8 +48,8 @@ TEST(GameDir, FindsANameExactlyFirstThenInAnyCase) {
   EXPECT_EQ(dir.find("SHIP1.DAT"), tmp / "SHIP1.DAT");
   EXPECT_EQ(dir.find("p3\\TARGET3.DAT"), tmp / "p3" / "Target3.Dat");
   EXPECT_EQ(dir.find("GEN3.DAT"), std::nullopt);
-  EXPECT_EQ(dir.read("Pdata3.dat"), bytesOf("upper"));
-  EXPECT_EQ(dir.read("missing.dat"), std::nullopt);
+  EXPECT_EQ(dir.read("Pdata3.dat", 100), bytesOf("upper"));
+  EXPECT_EQ(dir.read("missing.dat", 100), std::nullopt);
 }
 
 TEST(GameDir, FindsEachDirectoryBelowTheBaseInAnyCase) {
@@ -90,32 +90,44 @@ TEST(GameDir, ADirectoryOfTheNameReadsAsNoFile) {
   TempDir tmp;
   fs::create_directories(tmp / "mdata1.dat");
   const GameDir dir(tmp.path());
-  EXPECT_EQ(dir.read("MDATA1.DAT"), std::nullopt);
+  EXPECT_EQ(dir.read("MDATA1.DAT", 100), std::nullopt);
   EXPECT_FALSE(InPlaceFile::open(dir, "MDATA1.DAT"));
 }
 
-// A stream is read whole up to the limit, whatever size was expected of it: the first
-// read asks for the expected size and a byte more, the later ones a chunk at a time.
-TEST(ReadStream, ReadsUpToTheLimitWhateverSizeWasExpected) {
+// A file is read up to the limit, across the reads of a chunk each that the first read
+// of its size and a byte more leaves: cut there for a head, refused when wanted whole.
+TEST(ReadFile, ReadsUpToTheLimitAndTellsAFileThatGoesOn) {
   constexpr std::size_t kChunk = 65536;
   constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+  constexpr auto kHead = ReadExtent::Head;
+  constexpr auto kWhole = ReadExtent::Whole;
   struct Case {
-    std::size_t size, expected, limit;
+    std::size_t size, limit;
+    ReadExtent extent;
+    std::optional<std::size_t> got;  // the bytes read, nothing for a refused file
   } cases[] = {
-      {0, 0, kMax},          {1, 0, kMax},         {kChunk + 5, 0, kMax},
-      {3 * kChunk, 3 * kChunk, kMax},              {3 * kChunk + 1, 3 * kChunk, kMax},
-      {2 * kChunk, 5 * kChunk, kMax},              {5 * kChunk, 2 * kChunk, kMax},
-      {5 * kChunk, 5 * kChunk, kChunk + 1},        {100, 100, 100},
-      {101, 100, 100},
+      {0, 10, kWhole, 0},
+      {kChunk + 5, kMax, kWhole, kChunk + 5},
+      {3 * kChunk + 1, kMax, kWhole, 3 * kChunk + 1},
+      {5 * kChunk, kChunk + 1, kHead, kChunk + 1},
+      {100, 100, kWhole, 100},
+      {101, 100, kWhole, std::nullopt},
+      {101, 100, kHead, 100},
   };
+  TempDir tmp;
   for (const Case& c : cases) {
     std::string content(c.size, '\0');
     for (std::size_t k = 0; k < c.size; ++k) content[k] = static_cast<char>(k * 7 + k / 251);
-    std::istringstream in(content);
-    const std::optional<Bytes> got = ReadStream(in, c.limit, c.expected);
+    tmp.write("FILE.DAT", content);
+    ReadFailure failure = ReadFailure::CannotOpen;
+    const std::optional<Bytes> got = ReadFile(tmp / "FILE.DAT", c.limit, c.extent, &failure);
+    if (!c.got) {
+      EXPECT_EQ(got, std::nullopt) << c.size;
+      EXPECT_EQ(failure, ReadFailure::TooLarge) << c.size;
+      continue;
+    }
     ASSERT_TRUE(got) << c.size;
-    EXPECT_EQ(*got, bytesOf(content.substr(0, std::min(c.size, c.limit))))
-        << c.size << " expected " << c.expected << " limit " << c.limit;
+    EXPECT_EQ(*got, bytesOf(content.substr(0, *c.got))) << c.size << " limit " << c.limit;
   }
 }
 
@@ -137,6 +149,20 @@ TEST(InPlaceFile, AMissingFileFailsToOpenAndNothingIsCreated) {
   tmp.write("file", "f");
   EXPECT_FALSE(InPlaceFile::open(GameDir(tmp / "file"), "PDATA.HST")) << "a path through a file";
   EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"file"});
+}
+
+// The whole file is read, so that its tail survives the write; one past the limit, a FIFO
+// or a device is not opened at all (a FIFO would wait for a writer).
+TEST(InPlaceFile, OpensOnlyARegularFileWithinTheLimit) {
+  TempDir tmp;
+  tmp.write("SHIP.HST", "0123456789");
+  const GameDir dir(tmp.path());
+  EXPECT_TRUE(InPlaceFile::open(dir, "SHIP.HST", 10));
+  EXPECT_FALSE(InPlaceFile::open(dir, "SHIP.HST", 9));
+  ASSERT_EQ(::mkfifo((tmp / "PDATA.HST").c_str(), 0644), 0);
+  EXPECT_FALSE(InPlaceFile::open(dir, "PDATA.HST"));
+  fs::create_symlink("/dev/zero", tmp / "BDATA.HST");
+  EXPECT_FALSE(InPlaceFile::open(dir, "BDATA.HST"));
 }
 
 TEST(InPlaceFile, KeepsBytesBeyondTheWrittenRangesAndGrows) {

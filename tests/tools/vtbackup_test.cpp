@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/file_steps.h"
@@ -184,6 +186,49 @@ TEST(Vtbackup, AnOverwrittenBackupKeepsItsModeAndANewOneGetsTheUsualPermissions)
 }
 
 // Names as a DOS user types them: backslashes, and directories in another case.
+// The copy is made a chunk at a time: a sparse source comes out byte for byte, its holes
+// still holes, whatever its size.
+TEST(Vtbackup, CopiesASparseSourceWholeWithItsHoles) {
+  test::TempDir dir;
+  dir.write("GEN1.DAT", turnFile(5));
+  constexpr off_t kSize = off_t{48} << 20;
+  const struct {
+    off_t at;
+    std::string text;
+  } pieces[] = {{0, "head"}, {off_t{20} << 20, "middle"}, {kSize - 4, "tail"}};
+  {
+    std::ofstream out(dir / "SHIP1.DAT", std::ios::binary);
+    for (const auto& p : pieces) out.seekp(p.at).write(p.text.data(), static_cast<std::streamsize>(p.text.size()));
+  }
+  ASSERT_EQ(std::filesystem::file_size(dir / "SHIP1.DAT"), std::uintmax_t(kSize));
+  const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "SHIP1.DAT").string(),
+                                  (dir / "SHIP1_?.OLD").string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream copy(dir / "SHIP1_5.OLD", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), std::size_t(kSize));
+  std::string expected(std::size_t(kSize), '\0');
+  for (const auto& p : pieces) expected.replace(std::size_t(p.at), p.text.size(), p.text);
+  EXPECT_TRUE(bytes == expected);
+  struct stat st{};
+  ASSERT_EQ(::stat((dir / "SHIP1_5.OLD").c_str(), &st), 0);
+  EXPECT_LT(st.st_blocks * 512, kSize / 8) << "the holes were written out";
+}
+
+// A backup with a second link is written in place, so that both names see the copy.
+TEST(Vtbackup, ABackupWithASecondLinkGetsTheCopyUnderBothNames) {
+  test::TempDir dir;
+  dir.write("GEN1.DAT", turnFile(6));
+  dir.write("MESS1.DAT", "the new messages");
+  dir.write("OUT1_6.OLD", "an older copy, longer than the new one");
+  std::filesystem::create_hard_link(dir / "OUT1_6.OLD", dir / "LINKED.OLD");
+  const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
+                                  (dir / "OUT1_?.OLD").string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(dir.read("OUT1_6.OLD"), dir.read("MESS1.DAT"));
+  EXPECT_EQ(dir.read("LINKED.OLD"), dir.read("MESS1.DAT"));
+}
+
 TEST(Vtbackup, FindsDirectoriesAndFilesOfEveryArgumentInAnyCase) {
   test::TempDir dir;
   dir.write("player1/gen1.dat", turnFile(21));

@@ -1,8 +1,10 @@
 // VTBACKUP: copies a file, writing the turn number of a turn file into the destination name.
 #include "tools/vtbackup/vtbackup.h"
 
+#include <unistd.h>
+
+#include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string_view>
 
 #include "platform/file_replace.h"
@@ -23,15 +25,12 @@ constexpr std::string_view kUsage =
     "Examples    The following example makes a copy of the outgoing messages:\n"
     "            VTBACKUP GEN1.DAT MESS1.DAT OUT1_?.OLD \n\n";
 
-constexpr std::streamoff kTurnOffset = 153;
+constexpr std::size_t kTurnOffset = 153;
 
-// The signed turn word of the turn file; 0 when the file does not hold it whole.
-std::int16_t readTurn(std::ifstream& in) {
-  unsigned char word[2] = {0, 0};
-  in.seekg(kTurnOffset);
-  in.read(reinterpret_cast<char*>(word), 2);
-  if (in.gcount() != 2) return 0;
-  return static_cast<std::int16_t>(word[0] | (word[1] << 8));
+// The signed turn word of the turn file's bytes; 0 when they do not hold it whole.
+std::int16_t turnOf(const Bytes& file) {
+  if (file.size() < kTurnOffset + 2) return 0;
+  return static_cast<std::int16_t>(file[kTurnOffset] | (file[kTurnOffset + 1] << 8));
 }
 
 // The pattern with every question mark replaced by the turn number; no length limit.
@@ -66,29 +65,29 @@ int RunVtbackup(const std::vector<std::string>& args, std::ostream& out, std::os
   const std::string& turnName = args[0];
   const std::string& sourceName = args[1];
 
-  std::ifstream turnFile;
-  if (!tools::OpenInput(turnName, turnFile)) {
+  const auto turnFile = tools::ReadInput(turnName, kTurnOffset + 2);
+  if (!turnFile) {
     err << "Cannot open " << turnName << " for reading.\n";
     return 1;
   }
-  const std::int16_t turn = readTurn(turnFile);
-  turnFile.close();
+  const std::int16_t turn = turnOf(*turnFile);
 
-  std::ifstream source;
-  if (!tools::OpenInput(sourceName, source)) {
+  const auto sourcePath = tools::FindInput(sourceName);
+  const int source = sourcePath ? OpenForReading(*sourcePath) : -1;
+  if (source < 0) {
     err << "Cannot open " << sourceName << " for reading.\n";
     return 1;
   }
   const std::string destinationName = stampedName(args[2], turn);
-  const auto bytes = ReadStream(source);
-  if (!bytes) {
-    err << "Error copying " << sourceName << " to " << destinationName << ".\n";
-    return 1;
-  }
-  // Through the safe replacement: a copy that fails part way (a full disk) leaves an
-  // existing backup of the name whole, and an existing one keeps its owner and mode.
+  // Copied as it is read, through the safe replacement: a copy that fails part way (a full
+  // disk) leaves an existing backup of the name whole, and an existing one keeps its owner
+  // and mode.
   FileError failure;
-  if (!ReplaceFile(tools::OutputPath(destinationName), *bytes, &failure)) {
+  const bool copied = ReplaceFileFrom(
+      tools::OutputPath(destinationName), source,
+      [&] { return ReadWholeFile(*sourcePath, kReadLimit); }, &failure);
+  ::close(source);
+  if (!copied) {
     if (failedToOpen(failure)) {
       err << "Cannot open " << destinationName << " for writing.\n";
     } else {

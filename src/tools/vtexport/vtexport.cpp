@@ -189,7 +189,8 @@ int RunVtexport(const std::vector<std::string>& args, std::ostream& out, std::os
       break;
     case What::Ships:
     case What::Targets: {
-      const auto bytes = game.dir.read(file);
+      const auto bytes =
+          game.dir.read(file, options->what == What::Ships ? kShipFileSize : kTargetFileSize);
       if (!bytes) return cannotOpen(file);
       if (options->what == What::Ships) {
         const std::vector<SHIPDATA> ships = OwnShipRecords(*bytes, role);

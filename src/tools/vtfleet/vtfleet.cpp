@@ -2,12 +2,12 @@
 #include "tools/vtfleet/vtfleet.h"
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "gamefiles/game_state.h"
 #include "gamefiles/records.h"
+#include "gamefiles/ship_files.h"
 #include "lib/byte_reader.h"
 #include "tools/tool_input.h"
 
@@ -23,9 +23,6 @@ constexpr std::string_view kUsage =
     "          ship on a single line.\n\n"
     "Example:  VTFLEET SIMSHIP.HST >>MSIM.LOG\n";
 
-// The count word and at most 500 records are all the tool looks at.
-constexpr std::size_t kShipFileLimit = 2 + kMaxShips * sizeof(SHIPDATA);
-
 std::string signedText(std::uint16_t word) {
   return std::to_string(static_cast<std::int16_t>(word));
 }
@@ -38,9 +35,7 @@ int RunVtfleet(const std::vector<std::string>& args, std::ostream& out, std::ost
     out << kUsage;
     return 1;
   }
-  std::ifstream in;
-  std::optional<Bytes> file;
-  if (tools::OpenInput(args[0], in)) file = ReadStream(in, kShipFileLimit);
+  const std::optional<Bytes> file = tools::ReadInput(args[0], kShipFileSize);
   if (!file) {
     err << "Cannot open " << tools::AsciiUpper(args[0]) << " for reading.\n";
     return 1;

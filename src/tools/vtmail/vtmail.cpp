@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -34,32 +33,20 @@ constexpr std::string_view kUsage =
 constexpr int kRuleLength = 40;
 constexpr char kRuleChar = static_cast<char>(196);  // the DOS horizontal line
 
-std::optional<Bytes> readWhole(const std::string& name) {
-  std::ifstream in;
-  if (!tools::OpenInput(name, in)) return std::nullopt;
-  return ReadStream(in);
-}
-
-// The message file opened for listing, with its size. A stream without a size (a pipe) is
-// read as it comes and listed from memory.
+// The message file opened for listing (a regular file, so it has a size).
 struct MessageInput {
   std::filesystem::path path;  // of the file opened
   std::ifstream file;
-  std::istringstream copy;
-  bool inMemory = false;
   std::uint64_t size = 0;
-
-  std::istream& stream() { return inMemory ? static_cast<std::istream&>(copy) : file; }
 
   // The bytes [0, n) of the file, fewer when it is shorter, read at once.
   Bytes head(std::size_t n) {
     Bytes bytes;
     bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(n, size)));
-    std::istream& in = stream();
-    in.clear();
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    file.clear();
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
     return bytes;
   }
 };
@@ -69,16 +56,8 @@ bool openMessages(const std::string& name, MessageInput& input) {
   if (!opened) return false;
   input.path = *opened;
   const std::streamoff size = input.file.seekg(0, std::ios::end).tellg();
-  if (size >= 0) {
-    input.size = static_cast<std::uint64_t>(size);
-    return true;
-  }
-  input.file.clear();
-  const auto bytes = ReadStream(input.file);
-  if (!bytes) return false;
-  input.copy.str(std::string(bytes->begin(), bytes->end()));
-  input.inMemory = true;
-  input.size = bytes->size();
+  if (size < 0) return false;
+  input.size = static_cast<std::uint64_t>(size);
   return true;
 }
 
@@ -143,7 +122,7 @@ int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const auto places = raceFilePlaces(opened ? input.path : GameDir{}.path(args[0]));
   std::optional<Bytes> raceFile;
   for (std::size_t p = 0; p < places.size() && !raceFile; ++p) {
-    raceFile = readWhole((places[p] / szRaceFile).string());
+    raceFile = tools::ReadInput((places[p] / szRaceFile).string(), kRaceFileSize);
   }
   if (!raceFile) {
     listing.put("Cannot open RACE.NM for reading!\n");
@@ -175,7 +154,7 @@ int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const std::uint16_t count = MessageFileView(countWord, outgoing).count();
   const Bytes directoryBytes = input.head(2 + count * entrySize);
   const MessageFileView directory(directoryBytes, outgoing);
-  FileWindow texts(input.stream(), input.size);
+  FileWindow texts(input.file, input.size);
 
   listing.put(count == 0 ? "No messages!\n" : std::to_string(count) + " messages:\n");
   listing.put(ToConsole(std::string(kRuleLength, kRuleChar), utf8));
