@@ -366,6 +366,7 @@ TEST_F(MainWindowOnDemo, MenuItemsAreLiveExactlyWhenTheirCommandHasAHandler) {
     for (const auto& [id, action] : w.menus(host).items) {
       SCOPED_TRACE(id);
       if (id >= 500 && id <= 511) continue;  // role items follow the roles there are
+      if (id == 156 || id == 157) continue;  // undo and redo follow the galaxy history
       // The bar-spiral generator stays grayed even once it has a handler.
       EXPECT_EQ(action->isEnabled(), id != 1004 && w.commands().contains(id));
     }
