@@ -161,6 +161,10 @@ TEST(EditAndSave, UndoWalksEveryKindOfEditBackAcrossASaveAndRedoForwardAgain) {
   EXPECT_TRUE(m.game.edited.galaxy);  // the files hold the state before this step now
   ASSERT_TRUE(history.undo(m));
   EXPECT_FALSE(m.game.edited.galaxy);
+
+  // Steps of a galaxy read since are gone.
+  ASSERT_TRUE(ReadGalaxy(h.prompter, *h.session));
+  EXPECT_FALSE(history.canUndo() || history.canRedo());
 }
 
 }  // namespace
