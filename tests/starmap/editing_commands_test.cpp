@@ -17,6 +17,7 @@
 #include "starmap/galaxy_editing.h"
 #include "starmap/galaxy_history.h"
 #include "starmap/galaxy_range_dialog.h"
+#include "starmap/qt_starmap_commands.h"
 
 namespace vt {
 namespace {
@@ -156,6 +157,29 @@ TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameW
   f.commands.dispatch(kUndoCommand);
   EXPECT_EQ(f.planet(7).bUnplaced, 0);
   EXPECT_EQ(GetDlgItemText(f.bar, 123), "Typed meanwhile");
+}
+
+TEST(EditingCommands, EachGalaxyEditIsOneStepUnderItsName) {
+  const std::pair<int, const char*> cases[] = {
+      {150, "removing a planet"},   {152, "removing all planets"}, {154, "restoring all planets"},
+      {155, "checksum correction"}, {160, "aligning names"},       {172, "galaxy size"},
+  };
+  for (const auto& [id, label] : cases) {
+    EditingFixture f;
+    RegisterStarmapCommands(f.commands, f.app);
+    f.select(7, 1500, 1600);
+    f.map.BarInfo.dx = 5;
+    QTimer::singleShot(0, [] {
+      if (auto* dialog = qobject_cast<GalaxyRangeDialog*>(QApplication::activeModalWidget())) {
+        SetDlgItemText(dialog, 102, "2500");
+        dialog->ok();
+      }
+    });
+    f.commands.dispatch(id);
+    EXPECT_EQ(f.map.galaxyHistory.undoLabel(), label);
+    f.commands.dispatch(kUndoCommand);
+    EXPECT_FALSE(f.map.galaxyHistory.canUndo()) << label;
+  }
 }
 
 TEST(EditingCommands, CommandsThatChangeNothingLeaveNoStepAndPlayersUndoNothing) {
