@@ -68,7 +68,9 @@ void GalaxyHistory::clear() {
 }
 
 std::function<void()> GalaxyEdit(StarMap& map, std::string label, std::function<void()> edit) {
-  return [&map, label = std::move(label), edit = std::move(edit)] { map.galaxyHistory.record(map, label, edit); };
+  return [&map, label = std::move(label), edit = std::move(edit)] {
+    map.galaxyHistory.record(map, label, edit);
+  };
 }
 
 }  // namespace vt

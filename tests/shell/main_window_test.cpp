@@ -392,7 +392,9 @@ TEST_F(MainWindowOnDemo, ASpiralRunIsUndoneAndRedoneFromTheMenuAndTheKeysOnlyFor
   EXPECT_FALSE(item(156)->isEnabled());
   EXPECT_FALSE(item(157)->isEnabled());
   const auto loaded = map().game.hPlanets;
-  const auto same = [](const auto& a, const auto& b) { return std::memcmp(a.data(), b.data(), sizeof a) == 0; };
+  const auto same = [](const auto& a, const auto& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+  };
 
   QTimer::singleShot(0, [] {
     if (auto* d = qobject_cast<GeneratorDialog*>(QApplication::activeModalWidget())) d->generateGalaxy();
