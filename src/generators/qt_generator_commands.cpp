@@ -3,6 +3,7 @@
 
 #include "generators/generator_dialog.h"
 #include "starmap/galaxy_editing.h"
+#include "starmap/galaxy_history.h"
 
 namespace vt {
 
@@ -30,13 +31,14 @@ void runGenerator(const AppServices& app) {
 }  // namespace
 
 void RegisterGeneratorCommands(CommandTable& commands, const AppServices& app) {
-  commands.add(1001, [app] { runGenerator<SpiralDialog>(app); });
-  commands.add(1002, [app] { runGenerator<EllipseDialog>(app); });
-  commands.add(1003, [app] { runGenerator<RectDialog>(app); });
-  commands.add(1004, [app] {
+  // A run is one step to undo; a cancelled one changed nothing and is none.
+  commands.add(1001, GalaxyEdit(app.map, "spiral galaxy", [app] { runGenerator<SpiralDialog>(app); }));
+  commands.add(1002, GalaxyEdit(app.map, "ellipse galaxy", [app] { runGenerator<EllipseDialog>(app); }));
+  commands.add(1003, GalaxyEdit(app.map, "rectangle galaxy", [app] { runGenerator<RectDialog>(app); }));
+  commands.add(1004, GalaxyEdit(app.map, "bar-spiral galaxy", [app] {
     app.prompter.messageBox(szNotImplemented, {.icon = Icon::None});
     run<BarDialog>(app);
-  });
+  }));
 }
 
 }  // namespace vt

@@ -70,6 +70,7 @@ MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& 
       if (!commands_.contains(id)) action->setEnabled(false);
     }
   }
+  showHistoryItems();
   for (const Accelerator& a : AcceleratorTable()) {
     auto* shortcut = new QShortcut(a.key, this);
     const int id = a.id;
@@ -245,7 +246,16 @@ void MainWindow::offerReload(const QString& name) {
   }
 }
 
-void MainWindow::dispatchCommand(int id, int lParam) { commands_.dispatch(id, lParam); }
+void MainWindow::dispatchCommand(int id, int lParam) {
+  commands_.dispatch(id, lParam);
+  // Every galaxy edit and every undo is a command: the items follow the history here.
+  showHistoryItems();
+}
+
+void MainWindow::showHistoryItems() {
+  const GalaxyHistory& history = map_state_.galaxyHistory;
+  ShowHistoryItems(hostMenus_, history.undoLabel(), history.redoLabel());
+}
 
 void MainWindow::runSave() {
   std::uint16_t flags = map_state_.game.fSave;

@@ -73,6 +73,8 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void readDefaultPrinterSheet();
   void setSheetFrom(const QPrinter& printer);
   void runSave();
+  // The Undo and Redo items as the galaxy history stands.
+  void showHistoryItems();
   // The galaxy name typed in the host's info bar; nothing in a player's role.
   std::optional<std::string> typedGalaxyName() const;
   // A typed galaxy name other than the records' makes the galaxy edited.

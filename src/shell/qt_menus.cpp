@@ -2,6 +2,7 @@
 #include "shell/qt_menus.h"
 
 #include "platform/dialog_items.h"
+#include "starmap/qt_editing_commands.h"
 
 namespace vt {
 
@@ -40,7 +41,10 @@ const std::vector<Popup>& Popups() {
         {111, "&Race names", kBoth},  {234, "&Directories", kBoth}}},
       {"&Star map", kBoth, {{112, "&Show ", kBoth}, {107, "&Zoom", kBoth}}},
       {"&Edit map", kHost,
-       {{150, "&Remove planet", kHost},
+       {{kUndoCommand, "", kHost},  // texts set by ShowHistoryItems
+        {kRedoCommand, "", kHost},
+        {0, "", kHost},
+        {150, "&Remove planet", kHost},
         {159, "&Place planet", kHost},
         {151, "Get &next planet", kHost},
         {155, "&Correct checksum", kHost},
@@ -105,7 +109,21 @@ MenuBarSet BuildMenuBar(QWidget* owner, bool host, const std::function<void(int)
   }
   // The bar-spiral generator is offered grayed.
   if (const auto it = set.items.find(1004); it != set.items.end()) it->second->setEnabled(false);
+  ShowHistoryItems(set, {}, {});
   return set;
+}
+
+void ShowHistoryItems(const MenuBarSet& set, const std::string& undoLabel, const std::string& redoLabel) {
+  const auto show = [&set](int id, const char* verb, const std::string& label, const char* key) {
+    const auto it = set.items.find(id);
+    if (it == set.items.end()) return;
+    QString text = QString::fromUtf8(verb);
+    if (!label.empty()) text += QLatin1Char(' ') + QString::fromStdString(label);
+    it->second->setText(text + QLatin1Char('\t') + QString::fromUtf8(key));
+    it->second->setEnabled(!label.empty());
+  };
+  show(kUndoCommand, "&Undo", undoLabel, "Ctrl+Z");
+  show(kRedoCommand, "Re&do", redoLabel, "Ctrl+Y");
 }
 
 const std::vector<Accelerator>& AcceleratorTable() {
@@ -130,6 +148,9 @@ const std::vector<Accelerator>& AcceleratorTable() {
       {QKeySequence(Qt::SHIFT | Qt::Key_Z), 107},
       {QKeySequence(Qt::Key_F6), 301},
       {QKeySequence(Qt::Key_F7), 302},
+      {QKeySequence(Qt::CTRL | Qt::Key_Z), kUndoCommand},
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), kRedoCommand},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), kRedoCommand},
   };
   return table;
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace vt {
@@ -23,11 +24,16 @@ struct MenuBarSet {
 // dispatch with its command id.
 MenuBarSet BuildMenuBar(QWidget* owner, bool host, const std::function<void(int)>& dispatch);
 
+// The Undo and Redo items (host only) name the step each would take ("&Undo spiral galaxy")
+// and are grayed when there is none (an empty label).
+void ShowHistoryItems(const MenuBarSet& set, const std::string& undoLabel, const std::string& redoLabel);
+
 struct Accelerator {
   QKeySequence key;
   int id;
 };
-// The accelerator table: character keys in both cases as listed, function keys, Insert.
+// The accelerator table: character keys in both cases as listed, function keys, Insert, and
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z for undo and redo.
 const std::vector<Accelerator>& AcceleratorTable();
 
 }  // namespace vt

@@ -60,6 +60,7 @@ void WarnUnreadableSettings(Prompter& prompter, const Session& s) {
 bool ReadGalaxy(Prompter& prompter, Session& s) {
   GameState& g = s.map.game;
   GalaxyReadNotes notes;
+  s.map.galaxyHistory.clear();  // its steps undo edits of the galaxy as it was before
   if (ReadPlanets(g, &notes) != 0) {
     prompter.messageBox(std::string(szCannotReadGalaxy) + "\nCannot open " +
                             g.dir.path(notes.missingFile).string(),

@@ -46,7 +46,7 @@ InfoBarDialog::InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* p
   }
 
   setUpShipRow();
-  SetDlgItemText(this, kInfoGalaxyName, GetGalaxyName(map_.game));
+  showGalaxyName();
   // A parent with a layout places the bar itself; over a bare parent it lies on top.
   if (parent && !parent->layout()) {
     parent->installEventFilter(this);
@@ -61,6 +61,8 @@ InfoBarDialog::~InfoBarDialog() {
 }
 
 std::string InfoBarDialog::galaxyName() const { return GetDlgItemText(this, kInfoGalaxyName); }
+
+void InfoBarDialog::showGalaxyName() { SetDlgItemText(this, kInfoGalaxyName, GetGalaxyName(map_.game)); }
 
 void InfoBarDialog::command(int id) {
   switch (id) {

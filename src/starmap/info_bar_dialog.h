@@ -41,6 +41,8 @@ class InfoBarDialog : public QWidget {
 
   // The galaxy name as typed in field 123 (game text).
   std::string galaxyName() const;
+  // Field 123 shows the galaxy name the planet table holds, as if nothing had been typed.
+  void showGalaxyName();
 
   // The map point under the pointer during a right-button drag (fields 102 and 103).
   void setCoordinates(unsigned X, unsigned Y);

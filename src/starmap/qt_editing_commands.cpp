@@ -1,11 +1,13 @@
 // The host's galaxy editing commands: place, remove, next planet, remove and restore all,
-// checksum correction and the Galaxy size dialog.
+// checksum correction, the Galaxy size dialog, and undo and redo of these edits.
 #include "starmap/qt_editing_commands.h"
 
 #include <QWidget>
 
+#include "gamefiles/galaxy_files.h"
 #include "platform/dialog_items.h"
 #include "starmap/galaxy_editing.h"
+#include "starmap/galaxy_history.h"
 #include "starmap/galaxy_range_dialog.h"
 #include "starmap/info_bar.h"
 #include "starmap/info_bar_dialog.h"
@@ -45,6 +47,20 @@ void place(const AppServices& app) {
   app.window.refreshInfoBar();
 }
 
+// Undo or redo for the host: the galaxy shown as it now is, a galaxy name that changed
+// with it in the info bar.
+void undoOrRedo(const AppServices& app, bool (GalaxyHistory::*step)(StarMap&)) {
+  StarMap& map = app.map;
+  if (map.game.iPlanetData != 0) return;
+  const std::string name = GetGalaxyName(map.game);
+  if (!(map.galaxyHistory.*step)(map)) return;
+  InfoBarDialog* bar = hostBar(app);
+  if (bar && GetGalaxyName(map.game) != name) bar->showGalaxyName();
+  app.window.refreshInfoBar();
+  app.window.updateScrollBars();
+  app.window.repaintMap();
+}
+
 }  // namespace
 
 void RunChecksumCorrection(Prompter& prompter, StarMap& map, MapWindow& window) {
@@ -54,38 +70,42 @@ void RunChecksumCorrection(Prompter& prompter, StarMap& map, MapWindow& window) 
 }
 
 void RegisterEditingCommands(CommandTable& commands, const AppServices& app) {
-  commands.add(105, [app] { place(app); });
-  commands.add(159, [app] { place(app); });
-  commands.add(150, [app] {
+  StarMap& map = app.map;
+  const auto placing = GalaxyEdit(map, "placing a planet", [app] { place(app); });
+  commands.add(105, placing);
+  commands.add(159, placing);
+  commands.add(150, GalaxyEdit(map, "removing a planet", [app] {
     if (!RemovePlanet(app.map)) {
       app.prompter.beep();
       return;
     }
     app.window.refreshInfoBar();
     app.window.repaintMap();
-  });
+  }));
   commands.add(151, [app] { getNextPlanet(app); });
-  commands.add(152, [app] {
+  commands.add(152, GalaxyEdit(map, "removing all planets", [app] {
     RemoveAllPlanets(app.map);
     app.window.refreshInfoBar();
     app.window.repaintMap();
-  });
-  commands.add(154, [app] {
+  }));
+  commands.add(154, GalaxyEdit(map, "restoring all planets", [app] {
     RestoreAllPlanets(app.map);
     app.window.refreshInfoBar();
     app.window.repaintMap();
-  });
-  commands.add(155, [app] {
+  }));
+  commands.add(155, GalaxyEdit(map, "checksum correction", [app] {
     const Answer a = app.prompter.messageBox(
         szCorrectChecksumQuestion,
         {.icon = Icon::Exclamation, .buttons = Buttons::OkCancel, .caption = szCorrectChecksumCaption});
     if (a == Answer::Ok) RunChecksumCorrection(app.prompter, app.map, app.window);
-  });
-  commands.add(172, [app] {
+  }));
+  commands.add(172, GalaxyEdit(map, "galaxy size", [app] {
     GalaxyRangeDialog dialog(app.map.game, app.prompter, app.parent);
     dialog.exec();
     app.window.updateScrollBars();
-  });
+  }));
+  commands.add(kUndoCommand, [app] { undoOrRedo(app, &GalaxyHistory::undo); });
+  commands.add(kRedoCommand, [app] { undoOrRedo(app, &GalaxyHistory::redo); });
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include "gamefiles/galaxy_files.h"
 #include "starmap/display_options_dialog.h"
 #include "starmap/find_dialog.h"
+#include "starmap/galaxy_history.h"
 #include "starmap/zoom_dialog.h"
 
 namespace vt {
@@ -26,7 +27,7 @@ void RegisterStarmapCommands(CommandTable& commands, const AppServices& app) {
     dialog.exec();
     app.window.repaintMap();
   });
-  commands.add(160, [app] {
+  commands.add(160, GalaxyEdit(app.map, "aligning names", [app] {
     GameState& game = app.map.game;
     const auto before = game.hPlanets;
     app.map.BarInfo.dx += OrderPlanetNames(game);
@@ -34,7 +35,7 @@ void RegisterStarmapCommands(CommandTable& commands, const AppServices& app) {
     if (std::memcmp(before.data(), game.hPlanets.data(), sizeof before) != 0) game.edited.galaxy = true;
     app.window.refreshInfoBar();
     app.window.repaintMap();
-  });
+  }));
 }
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "gamefiles/game_state.h"
 #include "platform/canvas.h"
 #include "starmap/display_options.h"
+#include "starmap/galaxy_history.h"
 #include "starmap/info_bar_data.h"
 #include "starmap/map_coordinates.h"
 #include "starmap/script_drawing.h"
@@ -30,6 +31,7 @@ struct StarMap {
   // loaded in their place.
   std::string szScriptFileName;
   std::string szTempScriptFileName;
+  GalaxyHistory galaxyHistory;     // the host's galaxy edits to undo and redo
 };
 
 // Map point to logical point (twips from the view's bottom left) and back.

@@ -10,6 +10,7 @@
 #include "shell/save_sequence.h"
 #include "shell/session.h"
 #include "starmap/galaxy_editing.h"
+#include "starmap/galaxy_history.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
 
@@ -92,6 +93,78 @@ TEST(EditAndSave, TheSaveStoresTheTypedNameAndAnEmptyOneShowsTheDefaultAfterTheN
   const GameState g = h.reread();
   EXPECT_EQ(g.hPlanets[8].Char1, 0);
   EXPECT_EQ(GetGalaxyName(g), szDefaultGalaxyName);
+}
+
+TEST(EditAndSave, UndoWalksEveryKindOfEditBackAcrossASaveAndRedoForwardAgain) {
+  LoadedHost h;
+  StarMap& m = h.map();
+  GalaxyHistory& history = m.galaxyHistory;
+  RandomDraws draws(7);
+  const auto names = h.dir.read(szNamesFile), coords = h.dir.read(szCoordsFile);
+  const auto correct = [&] { CorrectChecksum(m); };
+  struct State {
+    GalaxyTables tables;
+    bool edited;
+  };
+  std::vector<State> states{{GalaxyTables::Of(m), false}};
+  const auto edit = [&](const char* label, const std::function<void()>& run) {
+    history.record(m, label, run);
+    states.push_back({GalaxyTables::Of(m), m.game.edited.galaxy});
+  };
+  const auto expectState = [&](std::size_t i) {
+    EXPECT_TRUE(GalaxyTables::Of(m) == states[i].tables) << i;
+    EXPECT_EQ(m.game.edited.galaxy, states[i].edited) << i;
+  };
+
+  edit("removing a planet", [&] {
+    h.select(17);
+    RemovePlanet(m);
+  });
+  edit("spiral galaxy", [&] { GenerateSpiral(m.game, m.BarInfo.dx, SpiralParams{}, draws); });
+  edit("placing a planet", [&] { PlacePlanet(m, {"Typed galaxy", "Seventeen", 1500, 2500}); });
+  // The save corrects the checksum: the state saved is not the one the last step left.
+  ASSERT_TRUE(RunSaveSequence(h.prompter, m, kSavePlanets, correct, std::string("Typed galaxy")));
+  states.back() = {GalaxyTables::Of(m), false};
+  states[0].edited = true;  // the files hold the saved state now
+  edit("galaxy size", [&] { SetGalaxyRange(m.game, {1100, 2900, 1200, 2800}); });
+  edit("removing all planets", [&] { RemoveAllPlanets(m); });
+  edit("placing a planet", [&] {
+    h.select(300);
+    PlacePlanet(m, {"Other", "Three hundred", 2000, 2000});
+  });
+  edit("checksum correction", [&] { CorrectChecksum(m); });
+  edit("aligning names", [&] { m.BarInfo.dx += OrderPlanetNames(m.game, 3); });
+  const std::size_t last = states.size() - 1;
+  for (std::size_t i = 1; i <= last; ++i) ASSERT_FALSE(states[i].tables == states[i - 1].tables) << i;
+
+  EXPECT_EQ(history.undoLabel(), "aligning names");
+  for (std::size_t i = last; i-- > 0;) {
+    ASSERT_TRUE(history.undo(m));
+    expectState(i);
+  }
+  EXPECT_FALSE(history.undo(m));
+  EXPECT_EQ(history.redoLabel(), "removing a planet");
+  for (std::size_t i = 1; i <= last; ++i) {
+    ASSERT_TRUE(history.redo(m));
+    expectState(i);
+  }
+  EXPECT_FALSE(history.redo(m));
+
+  // Back to the galaxy as it was read: saved again, its files are the bytes they were.
+  while (history.undo(m)) {
+  }
+  expectState(0);
+  ASSERT_TRUE(RunSaveSequence(h.prompter, m, kSavePlanets, correct, GetGalaxyName(m.game)));
+  EXPECT_EQ(h.dir.read(szNamesFile), names);
+  EXPECT_EQ(h.dir.read(szCoordsFile), coords);
+  ASSERT_TRUE(history.redo(m));
+  EXPECT_TRUE(m.game.edited.galaxy);  // the files hold the state before this step now
+  ASSERT_TRUE(history.undo(m));
+  EXPECT_FALSE(m.game.edited.galaxy);
+
+  // Steps of a galaxy read since are gone.
+  ASSERT_TRUE(ReadGalaxy(h.prompter, *h.session));
+  EXPECT_FALSE(history.canUndo() || history.canRedo());
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ TEST(GeneratorCommands, CancelMovesNothingButShowsTheGalaxyAgain) {
     ASSERT_TRUE(c.table.dispatch(id));
   }
   EXPECT_EQ(std::memcmp(before.data(), c.f.map.game.hPlanets.data(), sizeof(before)), 0);
+  EXPECT_FALSE(c.f.map.galaxyHistory.canUndo());
   EXPECT_EQ(c.f.window.repaints, 3);
 }
 
@@ -230,6 +231,7 @@ TEST(GeneratorCommands, AfterARunTheSelectionShowsItsPlanetsNewPosition) {
   c.f.map.BarInfo.bOK = 1;
   PressInNextDialog(1);
   c.table.dispatch(1002);
+  EXPECT_EQ(c.f.map.galaxyHistory.undoLabel(), "ellipse galaxy");
   EXPECT_NE(c.f.planet(5).xCoord, 1200);
   EXPECT_EQ(std::memcmp(&c.f.map.BarInfo.planet, &c.f.planet(5), sizeof(PLANET)), 0);
   EXPECT_EQ(c.f.planet(5).bUnplaced, 0);

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QScrollBar>
+#include <QShortcut>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
 #include "gamefiles/settings.h"
+#include "generators/generator_dialog.h"
 #include "platform/dialog_items.h"
 #include "platform/help.h"
 #include "platform/sound.h"
@@ -366,6 +369,7 @@ TEST_F(MainWindowOnDemo, MenuItemsAreLiveExactlyWhenTheirCommandHasAHandler) {
     for (const auto& [id, action] : w.menus(host).items) {
       SCOPED_TRACE(id);
       if (id >= 500 && id <= 511) continue;  // role items follow the roles there are
+      if (id == 156 || id == 157) continue;  // undo and redo follow the galaxy history
       // The bar-spiral generator stays grayed even once it has a handler.
       EXPECT_EQ(action->isEnabled(), id != 1004 && w.commands().contains(id));
     }
@@ -373,6 +377,51 @@ TEST_F(MainWindowOnDemo, MenuItemsAreLiveExactlyWhenTheirCommandHasAHandler) {
   EXPECT_TRUE(w.commands().contains(107));
   EXPECT_TRUE(w.commands().contains(103));
   EXPECT_TRUE(w.commands().contains(102));
+}
+
+TEST_F(MainWindowOnDemo, ASpiralRunIsUndoneAndRedoneFromTheMenuAndTheKeysOnlyForTheHost) {
+  addSettings("[Program settings]\nZoom factor=9\n");
+  MainWindow& w = load();
+  const auto item = [&](int id) { return w.menus(true).items.at(id); };
+  const auto key = [&](QKeySequence sequence) {
+    for (QShortcut* s : w.findChildren<QShortcut*>()) {
+      if (s->key() == sequence && s->context() == Qt::WindowShortcut) Q_EMIT s->activated();
+    }
+  };
+  EXPECT_EQ(item(156)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+  EXPECT_FALSE(item(156)->isEnabled());
+  EXPECT_FALSE(item(157)->isEnabled());
+  const auto loaded = map().game.hPlanets;
+  const auto same = [](const auto& a, const auto& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+  };
+
+  QTimer::singleShot(0, [] {
+    if (auto* d = qobject_cast<GeneratorDialog*>(QApplication::activeModalWidget())) d->generateGalaxy();
+  });
+  w.dispatchCommand(1001);
+  ASSERT_FALSE(same(map().game.hPlanets, loaded));
+  const auto spiral = map().game.hPlanets;
+  EXPECT_EQ(item(156)->text(), QStringLiteral("&Undo spiral galaxy\tCtrl+Z"));
+  EXPECT_TRUE(item(156)->isEnabled());
+
+  key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_TRUE(same(map().game.hPlanets, loaded));
+  EXPECT_FALSE(map().game.edited.galaxy);  // as read: nothing to offer for saving
+  EXPECT_FALSE(item(156)->isEnabled());
+  EXPECT_EQ(item(157)->text(), QStringLiteral("Re&do spiral galaxy\tCtrl+Y"));
+  key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  EXPECT_TRUE(same(map().game.hPlanets, spiral));
+  EXPECT_TRUE(map().game.edited.galaxy);
+  item(156)->trigger();
+  key(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  EXPECT_TRUE(same(map().game.hPlanets, spiral));
+
+  prompter.answers = {Answer::No};
+  w.dispatchCommand(501);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_TRUE(same(map().game.hPlanets, spiral));
+  EXPECT_EQ(w.menus(false).items.count(156), 0u);
 }
 
 TEST_F(MainWindowOnDemo, TheMapsPlanetViewWantsAPlanetOfTheRoleAndTheViewsLeadToEachOther) {

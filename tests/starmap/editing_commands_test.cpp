@@ -8,11 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <deque>
+
 #include "editing_fixture.h"
 #include "gamefiles/galaxy_files.h"
 #include "platform/dialog_items.h"
 #include "starmap/galaxy_editing.h"
+#include "starmap/galaxy_history.h"
 #include "starmap/galaxy_range_dialog.h"
+#include "starmap/qt_starmap_commands.h"
 
 namespace vt {
 namespace {
@@ -119,6 +124,91 @@ TEST(EditingCommands, CorrectChecksumAsksFirstAndSaysWhenItCannotFinish) {
   EXPECT_EQ(f.map.BarInfo.dx, -2);
 }
 
+TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameWithIt) {
+  EditingFixture f;
+  f.select(7, 1500, 1600, "Vega");
+  const PLANET before = f.planet(7);
+  SetDlgItemText(f.bar, 123, "Our galaxy");
+  SetDlgItemText(f.bar, 102, "2500");
+  f.commands.dispatch(159);
+  const PLANET placed = f.planet(7);
+  ASSERT_EQ(f.map.galaxyHistory.undoLabel(), "placing a planet");
+  const int repaints = f.window.repaints, scrolls = f.window.scrollUpdates;
+
+  ASSERT_TRUE(f.commands.dispatch(kUndoCommand));
+  EXPECT_EQ(std::memcmp(&f.planet(7), &before, sizeof(PLANET)), 0);
+  EXPECT_EQ(f.map.BarInfo.dx, 0);
+  EXPECT_EQ(GetDlgItemText(f.bar, 123), szDefaultGalaxyName);
+  EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 0");
+  EXPECT_EQ(f.window.repaints, repaints + 1);
+  EXPECT_EQ(f.window.scrollUpdates, scrolls + 1);
+  EXPECT_EQ(f.map.galaxyHistory.redoLabel(), "placing a planet");
+
+  ASSERT_TRUE(f.commands.dispatch(kRedoCommand));
+  EXPECT_EQ(std::memcmp(&f.planet(7), &placed, sizeof(PLANET)), 0);
+  EXPECT_EQ(GetDlgItemText(f.bar, 123), "Our galaxy");
+  EXPECT_EQ(f.map.BarInfo.dx, 1000);
+
+  // A name typed since, that the step does not change, stays as typed.
+  SetDlgItemText(f.bar, 123, "Typed meanwhile");
+  f.map.BarInfo.planet = f.planet(7);
+  f.commands.dispatch(150);
+  ASSERT_EQ(f.map.galaxyHistory.undoLabel(), "removing a planet");
+  f.commands.dispatch(kUndoCommand);
+  EXPECT_EQ(f.planet(7).bUnplaced, 0);
+  EXPECT_EQ(GetDlgItemText(f.bar, 123), "Typed meanwhile");
+}
+
+TEST(EditingCommands, EachGalaxyEditIsOneStepUnderItsName) {
+  const std::pair<int, const char*> cases[] = {
+      {150, "removing a planet"},   {152, "removing all planets"}, {154, "restoring all planets"},
+      {155, "checksum correction"}, {160, "aligning names"},       {172, "galaxy size"},
+  };
+  for (const auto& [id, label] : cases) {
+    EditingFixture f;
+    RegisterStarmapCommands(f.commands, f.app);
+    f.select(7, 1500, 1600);
+    f.map.BarInfo.dx = 5;
+    QTimer::singleShot(0, [] {
+      if (auto* dialog = qobject_cast<GalaxyRangeDialog*>(QApplication::activeModalWidget())) {
+        SetDlgItemText(dialog, 102, "2500");
+        dialog->ok();
+      }
+    });
+    f.commands.dispatch(id);
+    EXPECT_EQ(f.map.galaxyHistory.undoLabel(), label);
+    f.commands.dispatch(kUndoCommand);
+    EXPECT_FALSE(f.map.galaxyHistory.canUndo()) << label;
+  }
+}
+
+TEST(EditingCommands, CommandsThatChangeNothingLeaveNoStepAndPlayersUndoNothing) {
+  struct Case {
+    const char* name;
+    int id;
+    std::deque<Answer> answers;
+  };
+  const Case cases[] = {
+      {"remove without a selection", 150, {}},
+      {"remove all when all are removed", 152, {}},
+      {"checksum correction cancelled", 155, {Answer::Cancel}},
+  };
+  for (const Case& c : cases) {
+    EditingFixture f;
+    f.map.BarInfo.dx = 5;
+    f.prompter.answers = c.answers;
+    f.commands.dispatch(c.id);
+    EXPECT_FALSE(f.map.galaxyHistory.canUndo()) << c.name;
+  }
+  EditingFixture f;
+  f.commands.dispatch(154);
+  ASSERT_TRUE(f.map.galaxyHistory.canUndo());
+  f.map.game.iPlanetData = 1;
+  f.commands.dispatch(kUndoCommand);
+  EXPECT_EQ(f.planet(1).bUnplaced, 0);
+  EXPECT_TRUE(f.map.galaxyHistory.canUndo());
+}
+
 TEST(GalaxyRangeDialog, RefusesANarrowRangeWithABeepAndStaysOpen) {
   test::TestApp();
   GameState g;
@@ -157,6 +247,7 @@ TEST(GalaxyRangeDialog, CancelChangesNothingAndTheCommandSetsUpTheScrollBars) {
   });
   f.commands.dispatch(172);
   EXPECT_EQ(f.map.game.wGalaxyXTo, 3000);
+  EXPECT_FALSE(f.map.galaxyHistory.canUndo());
   EXPECT_EQ(f.window.scrollUpdates, 1);
   EXPECT_EQ(f.window.repaints, 0);
 }
