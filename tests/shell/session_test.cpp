@@ -43,6 +43,20 @@ class SessionOnDemo : public ::testing::Test {
     return *session;
   }
 
+  // The host's three table files in the directory, by name.
+  std::map<std::string, Bytes> hostFiles(const std::string& directory) const {
+    std::map<std::string, Bytes> files;
+    for (const std::string name : {"PDATA.HST", "BDATA.HST", "SHIP.HST"}) files[name] = dir.read(directory + name);
+    return files;
+  }
+
+  // An edit of each of the host's three tables.
+  static void editHostTables(GameState& g) {
+    g.hPlanetData[0].wMines = 4321;
+    g.hStarbases[0].wDefence = 321;
+    g.hShips[0].wDamage = 21;
+  }
+
   bool asked() const {
     for (const auto& s : prompter.shown)
       if (s.text == kSaveQuestion) return true;
@@ -79,17 +93,13 @@ TEST_F(SessionOnDemo, SettingTheHostDirectoryLaterNeverSavesTablesThatWereNotRea
 }
 
 TEST_F(SessionOnDemo, LeavingTheHostSavesItsTablesWhereTheyWereReadFrom) {
-  const char* files[] = {"PDATA.HST", "BDATA.HST", "SHIP.HST"};
-  std::map<std::string, Bytes> original;
-  for (const std::string name : files) original[name] = dir.read("host/" + name);
+  const auto original = hostFiles("host/");
   Session& s = start();
   GameState& g = s.map.game;
   ASSERT_EQ(g.iPlanetData, 0);
   std::filesystem::copy(dir / "host", dir / "other");
   ASSERT_TRUE(WritePlayerDirectory(s.ini, g, 0, "other"));
-  g.hPlanetData[0].wMines = 4321;
-  g.hStarbases[0].wDefence = 321;
-  g.hShips[0].wDamage = 21;
+  editHostTables(g);
   g.edited = {.galaxy = true, .planetData = true, .starbases = true, .ships = true};
 
   prompter.shown.clear();
@@ -99,9 +109,9 @@ TEST_F(SessionOnDemo, LeavingTheHostSavesItsTablesWhereTheyWereReadFrom) {
   EXPECT_EQ(g.edited, (EditedTables{.galaxy = true}));
 
   EXPECT_TRUE(asked());
-  for (const std::string name : files) {
-    EXPECT_NE(dir.read("host/" + name), original[name]) << name;
-    EXPECT_EQ(dir.read("other/" + name), original[name]) << name;
+  for (const auto& [name, bytes] : original) {
+    EXPECT_NE(dir.read("host/" + name), bytes) << name;
+    EXPECT_EQ(dir.read("other/" + name), bytes) << name;
   }
   ASSERT_EQ(g.iPlanetData, 1);
   EXPECT_FALSE(g.planetDataSource.readFor(0));
@@ -117,14 +127,9 @@ TEST_F(SessionOnDemo, LeavingTheHostSavesItsTablesWhereTheyWereReadFrom) {
 }
 
 TEST_F(SessionOnDemo, AHostSaveThatCannotWriteOneFileLeavesAllThreeAsTheyWere) {
-  const char* files[] = {"PDATA.HST", "BDATA.HST", "SHIP.HST"};
-  std::map<std::string, Bytes> original;
-  for (const std::string name : files) original[name] = dir.read("host/" + name);
+  const auto original = hostFiles("host/");
   Session& s = start();
-  GameState& g = s.map.game;
-  g.hPlanetData[0].wMines = 4321;
-  g.hStarbases[0].wDefence = 321;
-  g.hShips[0].wDamage = 21;
+  editHostTables(s.map.game);
   // The disk is full when the last of the three files is written.
   const ScopedFileStepHook full([](FileStep step, const std::filesystem::path& file) {
     return step == FileStep::Write && file.filename() == "BDATA.HST" ? ENOSPC : 0;
@@ -133,7 +138,7 @@ TEST_F(SessionOnDemo, AHostSaveThatCannotWriteOneFileLeavesAllThreeAsTheyWere) {
   prompter.answers = {Answer::Yes};
   ChangeRole(prompter, s, 1, {});
   EXPECT_TRUE(asked());
-  for (const std::string name : files) EXPECT_EQ(dir.read("host/" + name), original[name]) << name;
+  EXPECT_EQ(hostFiles("host/"), original);
 }
 
 TEST_F(SessionOnDemo, AMissingGalaxyFileIsNamedOnTheSecondLine) {
