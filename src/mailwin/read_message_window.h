@@ -68,6 +68,7 @@ class ReadMessageWindow final : public QDialog, public ModelessWindow {
   QScrollBar* scroll_ = nullptr;
   int iScrollPos_ = 1;
   int iScrollMax_ = 0;
+  int promised_ = 0;  // the count word of the file last shown; above iScrollMax_ when damaged
   int iLocalTurn_ = 0;
   int role_ = 0;                                    // whose incoming file is shown by default
   std::optional<std::filesystem::path> oldFile_;  // a file chosen with "File", else the role's

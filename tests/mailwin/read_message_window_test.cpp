@@ -154,5 +154,24 @@ TEST_F(ReadMessageWindowTest, FindMovesThroughThePlacesOfAllMessagesAndWrapsArou
   EXPECT_EQ(w->current(), 3);
 }
 
+// A count word promising more messages than the directory holds: one warning when the file
+// is read, worded as the composer's, and only the messages held are shown and paged.
+TEST_F(ReadMessageWindowTest, ADamagedDirectoryWarnsOnceAndShowsOnlyTheMessagesHeld) {
+  auto file = IncomingMessageFile({EncodeMessageText(std::string(100, 'a') + "\r"),
+                                   EncodeMessageText(std::string(100, 'b') + "\r")});
+  file[0] = 0xF4;  // 500
+  file[1] = 0x01;
+  writeFile("player3/MDATA3.DAT", file);
+  auto* w = open<ReadMessageWindow>();
+  const std::vector<std::string> warning{"player3/MDATA3.DAT is damaged: only its first 2 messages could be read."};
+  EXPECT_EQ(prompter.texts(), warning);
+  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 1 of 2.\nTurn 12."));
+  EXPECT_EQ(w->scrollBar()->maximum(), 2);
+  for (int i = 0; i < 3; ++i) w->scrollAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(w->current(), 2);
+  EXPECT_EQ(shown(w).left(3), QStringLiteral("bbb"));
+  EXPECT_EQ(prompter.texts(), warning);  // paging does not warn again
+}
+
 }  // namespace
 }  // namespace vt
