@@ -24,7 +24,8 @@ namespace vt {
 
 namespace {
 
-constexpr int kText = 101, kPosition = 102, kReply = 103, kFile = 105, kHelp = 178, kExtract = 280;
+constexpr int kText = 101, kPosition = 102, kReply = 103, kFile = 105, kHelp = 178, kExtract = 280,
+              kFind = 281;
 
 }  // namespace
 
@@ -52,6 +53,10 @@ ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
   showFindRow(false);
   auto* findKey = new QShortcut(QKeySequence::Find, this);
   connect(findKey, &QShortcut::activated, this, [this] { showFindRow(true); });
+  // The button names its key, so that the search is found without knowing it.
+  auto* findButton = GetDlgItemAs<QPushButton>(this, kFind);
+  findButton->setText(findButton->text() + QLatin1Char(' ') + findKey->key().toString(QKeySequence::NativeText));
+  connect(findButton, &QPushButton::clicked, this, [this] { showFindRow(true); });
   auto* nextKey = new QShortcut(QKeySequence::FindNext, this);
   connect(nextKey, &QShortcut::activated, this, &ReadMessageWindow::findNext);
   auto* previousKey = new QShortcut(QKeySequence::FindPrevious, this);

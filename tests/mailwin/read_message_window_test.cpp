@@ -2,7 +2,9 @@
 // reload and extraction.
 #include "mailwin/read_message_window.h"
 
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include "mail_fixture.h"
@@ -171,6 +173,19 @@ TEST_F(ReadMessageWindowTest, ADamagedDirectoryWarnsOnceAndShowsOnlyTheMessagesH
   EXPECT_EQ(w->current(), 2);
   EXPECT_EQ(shown(w).left(3), QStringLiteral("bbb"));
   EXPECT_EQ(prompter.texts(), warning);  // paging does not warn again
+}
+
+// The find row has a button that names its key, besides the key itself.
+TEST_F(ReadMessageWindowTest, TheFindButtonShowsItsKeyAndOpensTheFindRow) {
+  auto* w = open<ReadMessageWindow>();
+  auto* button = GetDlgItemAs<QPushButton>(w, 281);
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->text().endsWith(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)))
+      << button->text().toStdString();
+  auto* findText = w->findChild<QLineEdit*>(QStringLiteral("findText"));
+  EXPECT_TRUE(findText->isHidden());
+  button->click();
+  EXPECT_FALSE(findText->isHidden());
 }
 
 }  // namespace
