@@ -92,18 +92,30 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// A host's ship view in its window, on the rig's ships, opened on the first.
+struct ShipWindow {
+  explicit ShipWindow(test::ViewRig& rig)
+      : dialogs(rig.prompter),
+        window(ViewTemplate(174, true), nullptr),
+        view(rig.context(true, &window.controls()), ShipViewServices{dialogs, [] { return std::string(); }, newName}) {
+    EXPECT_TRUE(view.open(0));
+    window.attach(view, [](int) {});
+  }
+  test::FakeFileDialogs dialogs;
+  int newName = 1;
+  ViewWindow window;
+  ShipView view;
+};
+
 TEST(ViewWindowTest, ANameTypedIntoTheShipsListIsTheOneTakenBack) {
   test::TestApp();
   test::ViewRig rig;
   rig.game.hShips[0] = test::ShipRecord(1, 1);
   rig.game.hShips[1] = test::ShipRecord(2, 1);
   rig.game.iShipCount = 2;
-  test::FakeFileDialogs dialogs(rig.prompter);
-  int newName = 1;
-  ViewWindow window(ViewTemplate(174, true), nullptr);
-  ShipView view(rig.context(true, &window.controls()), ShipViewServices{dialogs, [] { return std::string(); }, newName});
-  ASSERT_TRUE(view.open(0));
-  window.attach(view, [](int) {});
+  ShipWindow ship(rig);
+  ViewWindow& window = ship.window;
+  ShipView& view = ship.view;
 
   auto* names = GetDlgItemAs<QComboBox>(&window, 101);
   names->lineEdit()->selectAll();
@@ -125,12 +137,9 @@ TEST(ViewWindowTest, PageKeysInEveryFieldAndTheBarsKeysStepOneRecord) {
   constexpr int kShips = 40;
   for (int k = 0; k < kShips; ++k) rig.game.hShips[static_cast<std::size_t>(k)] = test::ShipRecord(k + 1, 1 + k % 3);
   rig.game.iShipCount = kShips;
-  test::FakeFileDialogs dialogs(rig.prompter);
-  int newName = 1;
-  ViewWindow window(ViewTemplate(174, true), nullptr);
-  ShipView view(rig.context(true, &window.controls()), ShipViewServices{dialogs, [] { return std::string(); }, newName});
-  ASSERT_TRUE(view.open(0));
-  window.attach(view, [](int) {});
+  ShipWindow ship(rig);
+  ViewWindow& window = ship.window;
+  ShipView& view = ship.view;
   window.show();
   auto* bar = GetDlgItemAs<QScrollBar>(&window, 120);
   for (int k = 1; k < 10; ++k) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
