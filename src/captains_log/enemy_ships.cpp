@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "gamefiles/log_lines.h"
@@ -57,6 +59,29 @@ void readLogFile(Prompter& prompter, const GameState& game, EnemyShips& log) {
 // Whether an entry's text has a hull in its hull column.
 bool knowsHull(std::string_view text) {
   return text.size() > kLogHullOffset && text.substr(kLogHullOffset, kLogHullWidth) != kCannotScanHull;
+}
+
+// What a merge did with the clipboard's lines, blank lines aside.
+struct MergeCounts {
+  int taken = 0;
+  int outOfRange = 0;  // an ID not 1 to 600 or a turn an entry cannot hold
+  int hullKept = 0;    // no hull for an entry whose hull is known
+  int afterEnd = 0;    // the first line not of the log's form and every line after it
+};
+
+std::string MergeSummary(const MergeCounts& counts) {
+  const int skipped = counts.outOfRange + counts.hullKept + counts.afterEnd;
+  std::string text = std::to_string(counts.taken) + (counts.taken == 1 ? " line" : " lines") + " taken";
+  if (skipped == 0) return text + ".";
+  text += ", " + std::to_string(skipped) + " skipped:";
+  const std::pair<int, std::string_view> reasons[] = {
+      {counts.outOfRange, " with an ID not 1 to 600 or a turn not 0 to 65535"},
+      {counts.hullKept, " without a hull, which would hide the hull the log knows"},
+      {counts.afterEnd, " from the first line not of the form \"ID turn text\" on, where the list ends"},
+  };
+  for (const auto& [count, why] : reasons)
+    if (count > 0) text += "\n" + std::to_string(count) + std::string(why);
+  return text + ".";
 }
 
 }  // namespace
@@ -123,12 +148,20 @@ std::string EnemyListText(const EnemyShips& log, const RaceNames& races) {
 
 int MergeEnemyList(Prompter& prompter, EnemyShips& log, const std::optional<std::string>& clipText) {
   std::vector<LogLine> merged;
+  MergeCounts counts;
   if (clipText) {
+    bool ended = false;
     for (const std::string_view line : SplitLogLines(*clipText)) {
       if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-      const auto parsed = ParseLogLine(line);
-      if (!parsed || parsed->text.find_first_not_of(" \t") == std::string_view::npos) break;
-      if (validId(parsed->id) && validTurn(parsed->turn)) merged.push_back(*parsed);
+      const auto parsed = ended ? std::nullopt : ParseLogLine(line);
+      ended = ended || !parsed || parsed->text.find_first_not_of(" \t") == std::string_view::npos;
+      if (ended) {
+        ++counts.afterEnd;
+      } else if (!validId(parsed->id) || !validTurn(parsed->turn)) {
+        ++counts.outOfRange;
+      } else {
+        merged.push_back(*parsed);
+      }
     }
   }
   if (merged.empty()) {
@@ -138,11 +171,16 @@ int MergeEnemyList(Prompter& prompter, EnemyShips& log, const std::optional<std:
   SortEnemyShips(log, EnemySort::ID);
   for (const LogLine& line : merged) {
     ENEMY_LINE& entry = log.hShipList[static_cast<std::size_t>(line.id - 1)];
-    if (entry.wTurn != 0 && knowsHull(cString(entry.szLine)) && !knowsHull(line.text)) continue;
+    if (entry.wTurn != 0 && knowsHull(cString(entry.szLine)) && !knowsHull(line.text)) {
+      ++counts.hullKept;
+      continue;
+    }
     setEntry(entry, line.id, line.turn, line.text);
+    ++counts.taken;
   }
   SortEnemyShips(log, EnemySort::Race);
   log.bChanged = true;
+  prompter.messageBox(MergeSummary(counts), {.icon = Icon::Information});
   return static_cast<int>(merged.size());
 }
 

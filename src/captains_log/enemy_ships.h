@@ -60,8 +60,9 @@ std::string EnemyListText(const EnemyShips& log, const RaceNames& races);
 // Merges a list of lines in the log's form (game text, lines split at CR, LF or CR LF):
 // each line of an ID 1 to 600 replaces that entry with its turn and text; blank lines are
 // passed over and the first line that is not "ID turn text" ends the list. A line whose hull
-// is not known leaves an entry whose hull is. Returns the number of lines merged; when it is
-// 0 nothing changes and the user is told, as when the clipboard holds no text.
+// is not known leaves an entry whose hull is. Returns the number of list lines read; when it
+// is 0 nothing changes and the user is told, as when the clipboard holds no text. Otherwise
+// the user is told how many lines were taken and how many skipped, for each reason.
 int MergeEnemyList(Prompter& prompter, EnemyShips& log, const std::optional<std::string>& clipText);
 
 // Writes the list's text (game bytes) as the whole log file once the user agrees; refused

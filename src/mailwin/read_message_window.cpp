@@ -24,7 +24,8 @@ namespace vt {
 
 namespace {
 
-constexpr int kText = 101, kPosition = 102, kReply = 103, kFile = 105, kHelp = 178, kExtract = 280;
+constexpr int kText = 101, kPosition = 102, kReply = 103, kFile = 105, kHelp = 178, kExtract = 280,
+              kFind = 281;
 
 }  // namespace
 
@@ -52,6 +53,10 @@ ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
   showFindRow(false);
   auto* findKey = new QShortcut(QKeySequence::Find, this);
   connect(findKey, &QShortcut::activated, this, [this] { showFindRow(true); });
+  // The button names its key, so that the search is found without knowing it.
+  auto* findButton = GetDlgItemAs<QPushButton>(this, kFind);
+  findButton->setText(findButton->text() + QLatin1Char(' ') + findKey->key().toString(QKeySequence::NativeText));
+  connect(findButton, &QPushButton::clicked, this, [this] { showFindRow(true); });
   auto* nextKey = new QShortcut(QKeySequence::FindNext, this);
   connect(nextKey, &QShortcut::activated, this, &ReadMessageWindow::findNext);
   auto* previousKey = new QShortcut(QKeySequence::FindPrevious, this);
@@ -86,12 +91,13 @@ int ReadMessageWindow::PutMessage(int iNr) {
                                     (failure == ReadFailure::TooLarge ? "\n" + std::string(kTooLargeText)
                                                                       : std::string()));
     SetDlgItemText(this, kPosition, "Message 0 of 0");
+    promised_ = 0;
     return 0;
   }
   const bool outgoing = IsOutgoingLayout(*file);
   const MessageFileView view(*file, outgoing);
-  // Only the directory entries the file holds whole are messages.
-  const int count = static_cast<int>(view.entries());
+  promised_ = view.count();
+  const int count = static_cast<int>(view.held());
   if (count == 0) {
     SetDlgItemText(this, kText, szNoMessages);
     SetDlgItemText(this, kPosition, "Message 0 of 0");
@@ -113,6 +119,9 @@ void ReadMessageWindow::command(int id) {
   ui_->findStatus->clear();  // the places counted were those of the file read before
   iScrollMax_ = PutMessage(1);
   iScrollPos_ = 1;
+  // Once per reading of the file, not on every page: the pages past those held are not shown.
+  if (promised_ > iScrollMax_)
+    services_.prompter.warn(DamagedMessageFileText(shownName(), static_cast<std::size_t>(iScrollMax_)));
   // Moving the thumb here is no user action: it would run scrollAction again.
   const QSignalBlocker quiet(scroll_);
   scroll_->setRange(1, std::max(iScrollMax_, 1));

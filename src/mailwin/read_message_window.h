@@ -38,9 +38,9 @@ class ReadMessageWindow final : public QDialog, public ModelessWindow {
   void scrollAction(int action);  // a QAbstractSlider::SliderAction
   void loadOldMessages();
   void extract();
-  // Finding text across all messages of the file (Ctrl+F shows the find row): find shows
-  // the first place at or after the shown message, next and previous move on from the place
-  // shown, wrapping around. The status tells which place of how many, or "Not found".
+  // Finding text across all messages of the file (Ctrl+F or the Find button, 281, shows the
+  // find row): find shows the first place at or after the shown message, next and previous
+  // move on from the place shown, wrapping around. The status tells which place of how many, or "Not found".
   void find(const QString& text);
   void findNext() { findStep(+1); }
   void findPrevious() { findStep(-1); }
@@ -68,6 +68,7 @@ class ReadMessageWindow final : public QDialog, public ModelessWindow {
   QScrollBar* scroll_ = nullptr;
   int iScrollPos_ = 1;
   int iScrollMax_ = 0;
+  int promised_ = 0;  // the count word of the file last shown; above iScrollMax_ when damaged
   int iLocalTurn_ = 0;
   int role_ = 0;                                    // whose incoming file is shown by default
   std::optional<std::filesystem::path> oldFile_;  // a file chosen with "File", else the role's

@@ -54,6 +54,22 @@ std::string_view MessageFileView::text(const MESSAGE_ENTRY& entry) const {
   return {reinterpret_cast<const char*>(file_.data() + range.start), range.length};
 }
 
+std::size_t MessageFileView::held() const {
+  const std::size_t n = entries();
+  std::uint64_t textsStart = file_.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::int64_t offset = std::int64_t(std::int32_t(entry(j).lOffset)) - 1;
+    if (offset < 0 || static_cast<std::uint64_t>(offset) > file_.size()) return j;
+    textsStart = std::min(textsStart, static_cast<std::uint64_t>(offset));
+    if (2 + (j + 1) * entrySize_ > textsStart) return j;
+  }
+  return n;
+}
+
+std::string DamagedMessageFileText(const std::string& path, std::size_t held) {
+  return path + " is damaged: only its first " + std::to_string(held) + " messages could be read.";
+}
+
 std::vector<Message> ReadMessageFile(std::span<const std::uint8_t> file) {
   const MessageFileView view(file, IsOutgoingLayout(file));
   std::vector<Message> messages;

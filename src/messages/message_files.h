@@ -71,6 +71,10 @@ class MessageFileView {
   std::size_t entries() const {
     return std::min<std::size_t>(count_, file_.size() < 2 ? 0 : (file_.size() - 2) / entrySize_);
   }
+  // How many messages the file really holds: the entries up to the first that lies where a
+  // text already begins or whose text starts outside the file. A count word larger than the
+  // directory would otherwise read text bytes as entries, each a blank message.
+  std::size_t held() const;
   // Directory entry j (from 0), j below entries(); iFrom and iTo are 0 in the incoming
   // layout. Inline, with copies of fixed sizes that the compiler makes plain moves, as
   // listings call it per message.
@@ -93,6 +97,9 @@ class MessageFileView {
   std::size_t entrySize_;
   std::uint16_t count_;
 };
+
+// The warning for a message file whose count word promises more messages than it holds.
+std::string DamagedMessageFileText(const std::string& path, std::size_t held);
 
 // One message as found in a file.
 struct Message {

@@ -42,7 +42,9 @@ std::vector<SearchHit> FindInMessages(std::span<const std::uint8_t> file, std::s
   const std::string wanted = folded(needle);
   const bool outgoing = IsOutgoingLayout(file);
   const MessageFileView view(file, outgoing);
-  for (std::size_t j = 0; j < view.entries(); ++j) {
+  // The messages the reader shows: those the file really holds.
+  const std::size_t held = view.held();
+  for (std::size_t j = 0; j < held; ++j) {
     const MESSAGE_ENTRY entry = view.entry(j);
     const std::string shown = folded(ReaderText(entry, view.text(entry), outgoing, names));
     for (std::size_t at = shown.find(wanted); at != std::string::npos; at = shown.find(wanted, at + 1))

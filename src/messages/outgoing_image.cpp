@@ -149,8 +149,7 @@ int ReadMessages(Prompter& hDlg, const GameDir& dir, const std::string& path, Ou
     return 0;
   }
   if (!image.load(*file)) {
-    hDlg.warn(path + " is damaged: only its first " + std::to_string(image.count()) +
-              " messages could be read.");
+    hDlg.warn(DamagedMessageFileText(path, static_cast<std::size_t>(image.count())));
   }
   return image.count();
 }

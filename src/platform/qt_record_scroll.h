@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+class QWidget;
+
 namespace vt {
 
 // The record a scroll bar action moves to from current: a line or a page step moves by one
@@ -20,5 +22,11 @@ inline int ScrolledRecord(int action, int current, const QAbstractSlider& bar, i
   }
   return std::clamp(current, 1, std::max(last, 1));
 }
+
+// Gives the keyboard the record bar of window: the bar joins the tab order, so that its
+// arrows and Page keys step records, and Page Up and Page Down pressed in any field of the
+// window (line edit, list box, spin box) take the bar's page step, one record, instead of
+// what the field does with them (a list box chooses another entry, a spin box adds ten).
+void PageKeysStepRecords(QWidget& window, QAbstractSlider& bar);
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "platform/dialog_items.h"
+#include "platform/qt_record_scroll.h"
 
 namespace vt {
 
@@ -37,8 +38,10 @@ void ViewWindow::attach(ObjectView& view, std::function<void(int)> post) {
               [this, id = id.toInt()](const QString& text) { view_->textTyped(id, QStringToGame(text)); });
     }
   }
-  if (auto* bar = GetDlgItemAs<QScrollBar>(this, kScrollBar))
+  if (auto* bar = GetDlgItemAs<QScrollBar>(this, kScrollBar)) {
     connect(bar, &QScrollBar::actionTriggered, this, &ViewWindow::scrolled);
+    PageKeysStepRecords(*this, *bar);
+  }
 }
 
 void ViewWindow::reject() {

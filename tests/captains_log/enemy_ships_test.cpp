@@ -111,7 +111,13 @@ TEST_F(EnemyShipsTest, MergingTakesEveryLineEndAndNumbersOfAnyWidth) {
                            "1000 5 Bird  out of range\r\n" + "9 5 Fed new\r\n" + "12 13\r\n" +
                            "10 5 after the end";
   EXPECT_EQ(MergeEnemyList(prompter, log, text), 3);
-  EXPECT_TRUE(prompter.shown.empty());
+  // The user learns what was taken and why each other line was not.
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{
+                                  "2 lines taken, 4 skipped:\n"
+                                  "1 with an ID not 1 to 600 or a turn not 0 to 65535\n"
+                                  "1 without a hull, which would hide the hull the log knows\n"
+                                  "2 from the first line not of the form \"ID turn text\" on, where the list ends."});
+  EXPECT_EQ(prompter.shown[0].options.icon, Icon::Information);
   EXPECT_TRUE(log.bChanged);
   EXPECT_EQ(listOf(log), LogFileLine(8, 2, "Bird         SMALL SCOUT") + LogFileLine(9, 5, "Fed new") +
                              line(7, 3, 2, 2, "Known hull"));

@@ -102,6 +102,7 @@ TEST_F(EnemyShipsWindowTest, MergesTheClipboardsList) {
   clipboard.setText("  7  13 Bird         SMALL SCOUT                    Visitor\n");
   w->command(102);
   EXPECT_EQ(w->listText(), "  7  13 Bird         SMALL SCOUT                    Visitor\r\n");
+  EXPECT_EQ(prompter.shown.back().text, "1 line taken.");
   clipboard.clear();
   w->command(102);
   EXPECT_EQ(prompter.shown.back().text, "There must be a list of ships on the clipboard!.");

@@ -2,7 +2,9 @@
 // reload and extraction.
 #include "mailwin/read_message_window.h"
 
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include "mail_fixture.h"
@@ -152,6 +154,38 @@ TEST_F(ReadMessageWindowTest, FindMovesThroughThePlacesOfAllMessagesAndWrapsArou
   w->find(QStringLiteral("absent"));
   EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("findStatus"))->text(), QStringLiteral("Not found"));
   EXPECT_EQ(w->current(), 3);
+}
+
+// A count word promising more messages than the directory holds: one warning when the file
+// is read, worded as the composer's, and only the messages held are shown and paged.
+TEST_F(ReadMessageWindowTest, ADamagedDirectoryWarnsOnceAndShowsOnlyTheMessagesHeld) {
+  auto file = IncomingMessageFile({EncodeMessageText(std::string(100, 'a') + "\r"),
+                                   EncodeMessageText(std::string(100, 'b') + "\r")});
+  file[0] = 0xF4;  // 500
+  file[1] = 0x01;
+  writeFile("player3/MDATA3.DAT", file);
+  auto* w = open<ReadMessageWindow>();
+  const std::vector<std::string> warning{"player3/MDATA3.DAT is damaged: only its first 2 messages could be read."};
+  EXPECT_EQ(prompter.texts(), warning);
+  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 1 of 2.\nTurn 12."));
+  EXPECT_EQ(w->scrollBar()->maximum(), 2);
+  for (int i = 0; i < 3; ++i) w->scrollAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(w->current(), 2);
+  EXPECT_EQ(shown(w).left(3), QStringLiteral("bbb"));
+  EXPECT_EQ(prompter.texts(), warning);  // paging does not warn again
+}
+
+// The find row has a button that names its key, besides the key itself.
+TEST_F(ReadMessageWindowTest, TheFindButtonShowsItsKeyAndOpensTheFindRow) {
+  auto* w = open<ReadMessageWindow>();
+  auto* button = GetDlgItemAs<QPushButton>(w, 281);
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->text().endsWith(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)))
+      << button->text().toStdString();
+  auto* findText = w->findChild<QLineEdit*>(QStringLiteral("findText"));
+  EXPECT_TRUE(findText->isHidden());
+  button->click();
+  EXPECT_FALSE(findText->isHidden());
 }
 
 }  // namespace

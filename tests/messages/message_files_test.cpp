@@ -145,5 +145,41 @@ TEST(ReadMessageFile, PositionsOutsideTheFileGiveEmptyTexts) {
   EXPECT_EQ(ReadMessageFile(file)[0].stored, "");
 }
 
+// A count word larger than the directory would read text bytes as entries: only the entries
+// before the texts begin, with texts that start inside the file, are messages.
+TEST(MessageFileView, HoldsOnlyTheEntriesBeforeTheTextsThatPointIntoTheFile) {
+  const std::string text(120, 'x');
+  const auto withCount = [](std::vector<std::uint8_t> file, std::uint16_t count) {
+    file[0] = static_cast<std::uint8_t>(count & 0xFF);
+    file[1] = static_cast<std::uint8_t>(count >> 8);
+    return file;
+  };
+  const auto incoming = IncomingMessageFile({text, text, text});
+  auto pastEnd = incoming;
+  LeI32 offset;
+  offset = static_cast<std::int32_t>(incoming.size() + 2);
+  std::memcpy(pastEnd.data() + 2 + 6, &offset, 4);
+  std::vector<OutgoingText> many(3, OutgoingText{1, 2, std::string(300, 'y')});
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> file;
+    bool outgoing;
+    std::size_t entries, held;
+  } cases[] = {
+      {"sound incoming", incoming, false, 3, 3},
+      {"count past the directory", withCount(incoming, 500), false, 63, 3},
+      {"second text past the end", pastEnd, false, 3, 1},
+      {"sound outgoing", OutgoingMessageFile(many), true, 3, 3},
+      {"outgoing count past its messages", withCount(OutgoingMessageFile(many), 90), true, 90, 3},
+      {"empty texts at the end", IncomingMessageFile({"", ""}), false, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MessageFileView view(c.file, c.outgoing);
+    EXPECT_EQ(view.entries(), c.entries);
+    EXPECT_EQ(view.held(), c.held);
+  }
+}
+
 }  // namespace
 }  // namespace vt

@@ -175,7 +175,7 @@ const std::vector<Template>& templates() {
       {"AbortDlg", "Printing Novarch 3.0 galaxy map", {{101, "QLabel"}, {2, "QPushButton"}}},
       {"ENEMYSHIPSBOX", "Scanned enemy ship", enemyShipsControls()},
       {"ReadMessageDlgBox", "Incoming messages",
-       join(buttons({1, 103, 280, 105, 178}), {{101, "QPlainTextEdit"}, {102, "QLabel"}})},
+       join(buttons({1, 103, 280, 105, 281, 178}), {{101, "QPlainTextEdit"}, {102, "QLabel"}})},
       {"SendMessageDlgBox", "Send messages", composerControls()},
       {"SelectRaceDlgBox", "Mail to the ...",
        buttons({1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 2})},

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <set>
 
@@ -91,18 +92,30 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// A host's ship view in its window, on the rig's ships, opened on the first.
+struct ShipWindow {
+  explicit ShipWindow(test::ViewRig& rig)
+      : dialogs(rig.prompter),
+        window(ViewTemplate(174, true), nullptr),
+        view(rig.context(true, &window.controls()), ShipViewServices{dialogs, [] { return std::string(); }, newName}) {
+    EXPECT_TRUE(view.open(0));
+    window.attach(view, [](int) {});
+  }
+  test::FakeFileDialogs dialogs;
+  int newName = 1;
+  ViewWindow window;
+  ShipView view;
+};
+
 TEST(ViewWindowTest, ANameTypedIntoTheShipsListIsTheOneTakenBack) {
   test::TestApp();
   test::ViewRig rig;
   rig.game.hShips[0] = test::ShipRecord(1, 1);
   rig.game.hShips[1] = test::ShipRecord(2, 1);
   rig.game.iShipCount = 2;
-  test::FakeFileDialogs dialogs(rig.prompter);
-  int newName = 1;
-  ViewWindow window(ViewTemplate(174, true), nullptr);
-  ShipView view(rig.context(true, &window.controls()), ShipViewServices{dialogs, [] { return std::string(); }, newName});
-  ASSERT_TRUE(view.open(0));
-  window.attach(view, [](int) {});
+  ShipWindow ship(rig);
+  ViewWindow& window = ship.window;
+  ShipView& view = ship.view;
 
   auto* names = GetDlgItemAs<QComboBox>(&window, 101);
   names->lineEdit()->selectAll();
@@ -113,6 +126,48 @@ TEST(ViewWindowTest, ANameTypedIntoTheShipsListIsTheOneTakenBack) {
   EXPECT_EQ(names->itemText(0).toStdString(), "Renamed");
   EXPECT_EQ(names->currentText().toStdString(), "Ship 2");
   EXPECT_EQ(view.current(), 2);
+}
+
+// Page Up and Page Down step one record from any field, as the bar's page step does, and
+// the bar itself takes the keyboard: a list box, a spin box or an edit field must not do
+// its own thing with them (a list box would choose another name, or another owner).
+TEST(ViewWindowTest, PageKeysInEveryFieldAndTheBarsKeysStepOneRecord) {
+  test::TestApp();
+  test::ViewRig rig;
+  constexpr int kShips = 40;
+  for (int k = 0; k < kShips; ++k) rig.game.hShips[static_cast<std::size_t>(k)] = test::ShipRecord(k + 1, 1 + k % 3);
+  rig.game.iShipCount = kShips;
+  ShipWindow ship(rig);
+  ViewWindow& window = ship.window;
+  ShipView& view = ship.view;
+  window.show();
+  auto* bar = GetDlgItemAs<QScrollBar>(&window, 120);
+  for (int k = 1; k < 10; ++k) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  ASSERT_EQ(view.current(), 10);
+
+  std::vector<QWidget*> fields{GetDlgItem(&window, 101), GetDlgItem(&window, 103), GetDlgItem(&window, 108)};
+  for (QWidget* field : fields) {
+    SCOPED_TRACE(field->metaObject()->className() + std::string(" ") + std::to_string(idOf(field)));
+    const std::string owner = GetDlgItemText(&window, 103);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_PageDown);
+    EXPECT_EQ(view.current(), 11);
+    EXPECT_EQ(bar->sliderPosition(), 11);
+    QTest::keyClick(field, Qt::Key_PageUp);
+    EXPECT_EQ(view.current(), 10);
+    EXPECT_EQ(GetDlgItemText(&window, 103), owner);  // the record's own owner, not the next item
+  }
+
+  EXPECT_NE(bar->focusPolicy() & Qt::TabFocus, 0);
+  bar->setFocus();
+  const struct {
+    Qt::Key key;
+    int record;
+  } barKeys[] = {{Qt::Key_Down, 11}, {Qt::Key_PageDown, 12}, {Qt::Key_PageUp, 11}, {Qt::Key_Up, 10}};
+  for (const auto& k : barKeys) {
+    QTest::keyClick(bar, k.key);
+    EXPECT_EQ(view.current(), k.record) << k.key;
+  }
 }
 
 }  // namespace
