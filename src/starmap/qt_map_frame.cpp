@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/qt_canvas.h"
 #include "starmap/xymap.h"
@@ -82,21 +83,28 @@ class CellGrid {
   std::vector<bool> marked_;
 };
 
-// A straight line along the scroll that the shifted picture shows right but at its ends:
-// solid, or dotted with the scroll a whole number of dot periods long, so that its dots
-// fall where a new drawing puts them.
-bool AlongScroll(const MapDisplayList& list, const DrawOp& op, QPoint pixelShift, double dpi) {
-  if (op.kind != DrawKind::Polyline || op.count != 2) return false;
-  if ((pixelShift.x() == 0) == (pixelShift.y() == 0)) return false;
+// A straight line along one axis of the scroll that the shifted picture shows right but at
+// its ends: it moves across itself with the map (its across shift) while its ends stay where
+// they are, and its pixels along it are all alike, solid, or dotted with the scroll along it
+// a whole number of dot periods long, so that its dots fall where a new drawing puts them.
+// Returns the across shift of such a line.
+std::optional<Point> AcrossShift(const MapDisplayList& list, const DrawOp& op, QPoint pixelShift,
+                                 Point logicalShift, double dpi) {
+  if (op.kind != DrawKind::Polyline || op.count != 2) return std::nullopt;
   const auto p = list.points(op);
-  if (pixelShift.y() == 0 ? p[0].y != p[1].y : p[0].x != p[1].x) return false;
-  if (op.state.penStyle == PenStyle::Solid) return true;
-  if (op.state.penStyle != PenStyle::Dot) return false;
+  const bool across = p[0].y == p[1].y;  // a line across the view
+  if (!across && p[0].x != p[1].x) return std::nullopt;
+  const int along = across ? pixelShift.x() : pixelShift.y();
+  if (along == 0) return std::nullopt;  // it moves with the map: an ordinary match
+  const Point shift = across ? Point{0, logicalShift.y} : Point{logicalShift.x, 0};
+  if (op.state.penStyle == PenStyle::Solid) return shift;
+  if (op.state.penStyle != PenStyle::Dot) return std::nullopt;
   // Qt's dots are one pen width long with two widths of gap between them; the pen is as
   // wide as QtCanvas makes it.
   const double period = 3 * std::max(1.0, dpi / 96.0);
-  const double periods = std::abs(pixelShift.x() + pixelShift.y()) / period;
-  return std::abs(periods - std::round(periods)) < 1e-9;
+  const double periods = std::abs(along) / period;
+  if (std::abs(periods - std::round(periods)) >= 1e-9) return std::nullopt;
+  return shift;
 }
 
 }  // namespace
@@ -193,14 +201,16 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   for (std::uint32_t i = 0; i < keys.size(); ++i) next[i] = i;
 
   std::vector<bool> kept(oldOps.size(), false);
-  // Lines that stand still in the view along the scroll (the grid lines across it) keep
-  // their moved pixels but at their two ends (see AlongScroll).
+  // Lines whose ends stand still in the view (the grid lines) keep their moved pixels but
+  // at their two ends (see AcrossShift); they are found by their drawing moved across only.
   std::vector<std::pair<std::uint64_t, std::uint32_t>> still;
-  if ((logicalShift.x == 0) != (logicalShift.y == 0)) {
-    for (std::uint32_t i = 0; i < oldOps.size(); ++i)
-      if (AlongScroll(old, oldOps[i], pixelShift, dpi_)) still.emplace_back(old.hash(oldOps[i], {0, 0}), i);
-    std::sort(still.begin(), still.end());
-  }
+  std::vector<Point> stillShift(oldOps.size());
+  for (std::uint32_t i = 0; i < oldOps.size(); ++i)
+    if (const auto shift = AcrossShift(old, oldOps[i], pixelShift, logicalShift, dpi_)) {
+      stillShift[i] = *shift;
+      still.emplace_back(old.hash(oldOps[i], *shift), i);
+    }
+  std::sort(still.begin(), still.end());
   std::int64_t last = -1;
   for (const DrawOp& op : now.ops()) {
     const std::uint64_t key = now.hash(op, {0, 0});
@@ -222,21 +232,21 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
       }
       next[start] = static_cast<std::uint32_t>(k);
     }
-    if (!matched && AlongScroll(now, op, pixelShift, dpi_)) {
-      const std::uint64_t fixed = now.hash(op, {0, 0});
-      for (auto it = std::lower_bound(still.begin(), still.end(), std::make_pair(fixed, std::uint32_t{0}));
-           it != still.end() && it->first == fixed; ++it) {
+    if (!matched && !still.empty() && AcrossShift(now, op, pixelShift, logicalShift, dpi_)) {
+      for (auto it = std::lower_bound(still.begin(), still.end(), std::make_pair(key, std::uint32_t{0}));
+           it != still.end() && it->first == key; ++it) {
         const std::uint32_t candidate = it->second;
-        if (candidate <= last || kept[candidate] || !old.sameDrawing(oldOps[candidate], {0, 0}, now, op))
+        const Point across = stillShift[candidate];
+        if (candidate <= last || kept[candidate] || !old.sameDrawing(oldOps[candidate], across, now, op))
           continue;
         kept[candidate] = true;
         last = candidate;
         matched = true;
-        // Its ends are wrong where the picture moved them: the stretch between each end
-        // and where the scroll took it is drawn again.
+        // Its ends are wrong where the picture moved them along the line: the stretch
+        // between each end and where the scroll took it is drawn again.
         for (const Point& end : now.points(op)) {
-          const std::int64_t x = std::int64_t{end.x} + logicalShift.x;
-          const std::int64_t y = std::int64_t{end.y} + logicalShift.y;
+          const std::int64_t x = std::int64_t{end.x} + logicalShift.x - across.x;
+          const std::int64_t y = std::int64_t{end.y} + logicalShift.y - across.y;
           cells.mark(deviceRect({std::min<std::int64_t>(end.x, x), std::min<std::int64_t>(end.y, y),
                                  std::max<std::int64_t>(end.x, x), std::max<std::int64_t>(end.y, y)}));
         }

@@ -71,6 +71,9 @@ TEST(MapFrameTest, ScrollsZoomsEditsAndFlagChangesShowWhatAFullRepaintShows) {
       {"nothing changed", [](StarMap&) {}},
       {"a line to the right (6 pixels)", scroll(10, 0)},
       {"a line up", scroll(0, 10)},
+      {"a line up and to the right", scroll(10, 10)},
+      {"a line down and to the left", scroll(-10, -10)},
+      {"a line down and to the right, dots a whole period apart", scroll(5, -10)},
       {"a page down and to the left", scroll(-200, -200)},
       {"a part of a pixel", scroll(7, 3)},
       {"back onto whole pixels", scroll(-7, -3)},
@@ -120,6 +123,13 @@ TEST(MapFrameTest, DrawsNothingWhenNothingChangedAndLittleForAnEdit) {
 
   map->game.hPlanets[2].yCoord = map->game.hPlanets[2].yCoord + 5;
   EXPECT_LT(render(), all / 10);
+
+  // A line up and to the right is drawn in pieces, not whole: the strips it exposes, the
+  // ends of the grid lines, what moves against the picture (the grid numbers) and the
+  // planets it takes out of sight at the edges, whose charts reach into the view.
+  map->DisplayOptions.xOffset += 10;
+  map->DisplayOptions.yOffset += 10;
+  EXPECT_LT(render(), all / 3);
 
   frame.invalidate();
   EXPECT_EQ(render(), all);
