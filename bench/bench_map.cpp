@@ -113,6 +113,26 @@ void BM_KeptRepaintZoom9(benchmark::State& s) { KeptRepaint(s, 9, 0, 0); }
 void BM_OneStepScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 0); }
 void BM_OneStepDiagonalScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 10); }
 
+// A zoom step in and back out, as the + and - keys make it: each is a new scale, drawn whole.
+void BM_ZoomStepZoom9(benchmark::State& state) {
+  vt::StarMap& map = DemoMap();
+  vt::DISPLAY_OPTIONS& d = map.DisplayOptions;
+  d.xOffset = map.game.wGalaxyXFrom + 400;
+  d.yOffset = map.game.wGalaxyYFrom + 400;
+  d.iZoom = 9;
+  const double scale = kDpi / 1440.0;
+  const QSize size(kWidth, kHeight);
+  const auto maxX = static_cast<std::uint32_t>(kWidth / scale);
+  const auto maxY = static_cast<std::uint32_t>(kHeight / scale);
+  vt::MapFrame frame;
+  frame.render(map, d, size, kDpi, maxX, maxY);
+  for (auto _ : state) {
+    d.iZoom = d.iZoom == 9 ? 10 : 9;
+    benchmark::DoNotOptimize(frame.render(map, d, size, kDpi, maxX, maxY).constBits());
+  }
+  d.iZoom = 9;
+}
+
 void BM_StartupToFirstPaint(benchmark::State& state) {
   const fs::path cwd = fs::current_path();
   fs::current_path(DemoDir());
@@ -151,6 +171,7 @@ BENCHMARK(BM_RepaintZoom36)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeptRepaintZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneStepScrollZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneStepDiagonalScrollZoom9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStepZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
 
@@ -165,6 +186,7 @@ int main(int argc, char** argv) {
                                            {"BM_KeptRepaintZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_OneStepScrollZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_OneStepDiagonalScrollZoom9", "BM_ImageFillWith1000Disks"},
+                                           {"BM_ZoomStepZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_StartupToFirstPaint", "BM_EmptyWindowShown"}});
   fs::remove_all(DemoDir());
   return rc;

@@ -3,10 +3,14 @@
 #include "starmap/qt_map_frame.h"
 
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <latch>
 #include <optional>
 
 #include "platform/qt_canvas.h"
@@ -21,6 +25,9 @@ constexpr double kTwipsPerInch = 1440.0;
 // buckets of this many pixels.
 constexpr int kCell = 4;
 constexpr int kBucket = 64;
+// A frame drawn whole is shared out in bands among at most this many threads.
+constexpr int kMaxThreads = 8;
+constexpr int kBandsPerThread = 3;
 
 QRect CellsToPixels(int x0, int x1, int y0, int y1) {
   return QRect(x0 * kCell, y0 * kCell, (x1 - x0) * kCell, (y1 - y0) * kCell);
@@ -269,17 +276,14 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
 
 void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects) {
   if (rects.empty()) return;
+  if (rects.size() == 1 && rects.front() == image_.rect()) {
+    drawWhole(list);
+    return;
+  }
   const auto& ops = list.ops();
   QPainter painter(&image_);
   QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, image_.height()));
   int lastFont = -1;
-  const bool whole = rects.size() == 1 && rects.front() == image_.rect();
-  if (whole) {
-    painter.fillRect(image_.rect(), Qt::white);
-    for (const DrawOp& op : ops) list.draw(op, canvas, lastFont);
-    drawnPixels_ += std::int64_t{image_.width()} * image_.height();
-    return;
-  }
 
   // Each operation filed under the buckets its box touches.
   const int columns = (image_.width() + kBucket - 1) / kBucket;
@@ -308,6 +312,49 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
     for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
     drawnPixels_ += std::int64_t{r.width()} * r.height();
   }
+}
+
+void MapFrame::drawWhole(const MapDisplayList& list) {
+  const auto& ops = list.ops();
+  const int w = image_.width();
+  const int h = image_.height();
+  std::vector<QRect> boxes(ops.size());
+  for (std::size_t i = 0; i < ops.size(); ++i) boxes[i] = deviceRect(ops[i].bounds);
+
+  // Bands of a few rows each, more than there are threads, taken in turn by whoever is
+  // free: the galaxy is not drawn evenly over the frame.
+  const int threads = std::clamp(QThread::idealThreadCount(), 1, kMaxThreads);
+  const int bands = std::min(h, threads * kBandsPerThread);
+  const int bandHeight = (h + bands - 1) / bands;
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* const bits = image_.bits();
+  std::atomic<int> nextBand{0};
+  auto drawBands = [&] {
+    for (int b = nextBand++; b * bandHeight < h; b = nextBand++) {
+      const int top = b * bandHeight;
+      const QRect area(0, top, w, std::min(bandHeight, h - top));
+      // A device takes one painter at a time: each band paints through an image of its
+      // own over the frame's pixels, clipped to the band, drawing what a painter on the
+      // frame with that clip draws.
+      QImage frame(bits, w, h, stride, image_.format());
+      QPainter painter(&frame);
+      painter.setClipRect(area);
+      painter.fillRect(area, Qt::white);
+      QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
+      int lastFont = -1;
+      for (std::size_t i = 0; i < ops.size(); ++i)
+        if (boxes[i].intersects(area)) list.draw(ops[i], canvas, lastFont);
+    }
+  };
+  std::latch helped(threads - 1);
+  for (int t = 1; t < threads; ++t)
+    QThreadPool::globalInstance()->start([&] {
+      drawBands();
+      helped.count_down();
+    });
+  drawBands();
+  helped.wait();
+  drawnPixels_ += std::int64_t{w} * h;
 }
 
 const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size,

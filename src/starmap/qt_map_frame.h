@@ -50,6 +50,8 @@ class MapFrame {
   std::vector<QRect> changedRects(const MapDisplayList& now, QPoint pixelShift,
                                   Point logicalShift) const;
   void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects);
+  // The whole frame, its bands drawn side by side on the thread pool.
+  void drawWhole(const MapDisplayList& list);
   // The pixels an operation with these bounds can touch, within the frame.
   QRect deviceRect(const LogicalBox& bounds, bool clipped = true) const;
 
