@@ -19,6 +19,7 @@
 #include "platform/qt_file_dialogs.h"
 #include "platform/sound.h"
 #include "platform/prompter.h"
+#include "scripts/script_renderer.h"
 #include "shell/main_window.h"
 #include "starmap/qt_map_frame.h"
 #include "starmap/xymap.h"
@@ -42,9 +43,10 @@ const fs::path& DemoDir() {
   return dir;
 }
 
-// The demo galaxy as the host sees it: names, IDs, all ten chart bars, ships and grid.
-vt::StarMap& DemoMap() {
-  static vt::StarMap map = [] {
+// The demo galaxy as the host sees it: names, IDs, all ten chart bars, ships and grid;
+// with or without the 100,000-line map script under it.
+vt::StarMap& DemoMap(bool withScript = false) {
+  static vt::StarMap without = [] {
     vt::StarMap m;
     m.game = vt::demo::BuildDemoGame().host;
     m.game.iPlanetData = 0;
@@ -52,7 +54,15 @@ vt::StarMap& DemoMap() {
     m.iStat = 0x7FFF;  // everything but the printer sheets
     return m;
   }();
-  return map;
+  static vt::StarMap with = [] {
+    vt::StarMap m = without;
+    std::ofstream(DemoDir() / "SCRIPT1.DAT", std::ios::binary) << vt::bench::HundredThousandLineScript();
+    vt::StderrPrompter prompter;
+    vt::LogicalPalette hpal;
+    vt::GetScript(prompter, vt::GameDir(DemoDir()), "SCRIPT1.DAT", "TEMP1.DAT", vt::FontSpec{}, m.script, hpal);
+    return m;
+  }();
+  return withScript ? with : without;
 }
 
 void Repaint(benchmark::State& state, int zoom) {
@@ -80,8 +90,8 @@ void BM_RepaintZoom9(benchmark::State& s) { Repaint(s, 9); }
 void BM_RepaintZoom36(benchmark::State& s) { Repaint(s, 36); }
 
 // The window's repaint: the kept frame, recorded and compared with the last one.
-void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep) {
-  vt::StarMap& map = DemoMap();
+void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep, bool withScript = false) {
+  vt::StarMap& map = DemoMap(withScript);
   vt::DISPLAY_OPTIONS& d = map.DisplayOptions;
   d.iZoom = zoom;
   d.xOffset = map.game.wGalaxyXFrom + 400;
@@ -112,6 +122,8 @@ void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep) {
 void BM_KeptRepaintZoom9(benchmark::State& s) { KeptRepaint(s, 9, 0, 0); }
 void BM_OneStepScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 0); }
 void BM_OneStepDiagonalScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 10); }
+void BM_KeptRepaintZoom9WithScript(benchmark::State& s) { KeptRepaint(s, 9, 0, 0, true); }
+void BM_OneStepScrollZoom9WithScript(benchmark::State& s) { KeptRepaint(s, 9, 10, 0, true); }
 
 // A zoom step in and back out, as the + and - keys make it: each is a new scale, drawn whole.
 void BM_ZoomStepZoom9(benchmark::State& state) {
@@ -171,6 +183,8 @@ BENCHMARK(BM_RepaintZoom36)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeptRepaintZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneStepScrollZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneStepDiagonalScrollZoom9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptRepaintZoom9WithScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneStepScrollZoom9WithScript)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStepZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
@@ -187,6 +201,8 @@ int main(int argc, char** argv) {
                                            {"BM_OneStepScrollZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_OneStepDiagonalScrollZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_ZoomStepZoom9", "BM_ImageFillWith1000Disks"},
+                                           {"BM_KeptRepaintZoom9WithScript", "BM_KeptRepaintZoom9"},
+                                           {"BM_OneStepScrollZoom9WithScript", "BM_OneStepScrollZoom9"},
                                            {"BM_StartupToFirstPaint", "BM_EmptyWindowShown"}});
   fs::remove_all(DemoDir());
   return rc;

@@ -119,15 +119,22 @@ std::optional<Point> AcrossShift(const MapDisplayList& list, const DrawOp& op, Q
 MapFrame::MapFrame() = default;
 MapFrame::~MapFrame() = default;
 
-void MapFrame::invalidate() { previous_.reset(); }
+void MapFrame::invalidate() {
+  previous_.reset();
+  script_.clear();
+}
+
+double MapFrame::marginPixels() const {
+  // The pen on either side of an outline, mitred corners (the miter limit is two pen
+  // widths) and antialiasing.
+  const double pen = std::max(1.0, dpi_ / 96.0);
+  return std::ceil(3 * pen) + 2;
+}
 
 QRect MapFrame::deviceRect(const LogicalBox& b, bool clipped) const {
-  // As QtCanvas maps: x * scale + 0.5 across, height - y * scale + 0.5 down. The margin
-  // covers the pen on either side of the outline, mitred corners (the miter limit is two
-  // pen widths) and antialiasing.
+  // As QtCanvas maps: x * scale + 0.5 across, height - y * scale + 0.5 down.
   const double scale = dpi_ / kTwipsPerInch;
-  const double pen = std::max(1.0, scale * kTwipsPerInch / 96.0);
-  const double margin = std::ceil(3 * pen) + 2;
+  const double margin = marginPixels();
   const double h = image_.height();
   const double limit = 1e6;  // far beyond any frame; keeps the conversion to int defined
   auto clampD = [limit](double v) { return std::clamp(v, -limit, limit); };
@@ -274,6 +281,31 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   return cells.rects();
 }
 
+void MapFrame::drawScript(QRect r, Canvas& canvas, int& lastFont) const {
+  if (!layered_) return;
+  // The logical box of every operation whose pixels can reach r, and a pixel to spare.
+  const double scale = dpi_ / kTwipsPerInch;
+  const double margin = marginPixels() + 2;
+  const double h = image_.height();
+  const LogicalBox box{static_cast<std::int64_t>(std::floor((r.left() - margin) / scale)),
+                       static_cast<std::int64_t>(std::floor((h - r.bottom() - 1 - margin) / scale)),
+                       static_cast<std::int64_t>(std::ceil((r.right() + 1 + margin) / scale)),
+                       static_cast<std::int64_t>(std::ceil((h - r.top() + margin) / scale))};
+  std::vector<std::uint32_t> found;
+  script_.find(box, found);
+  const Point shift = script_.shift();
+  const auto& ops = script_.list().ops();
+  std::erase_if(found, [&](std::uint32_t i) {
+    LogicalBox b = ops[i].bounds;
+    b.left += shift.x;
+    b.right += shift.x;
+    b.bottom += shift.y;
+    b.top += shift.y;
+    return !deviceRect(b).intersects(r);
+  });
+  script_.draw(found, canvas, lastFont);
+}
+
 void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects) {
   if (rects.empty()) return;
   if (rects.size() == 1 && rects.front() == image_.rect()) {
@@ -309,6 +341,7 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
     painter.setClipRect(r);
     painter.fillRect(r, Qt::white);
+    drawScript(r, canvas, lastFont);
     for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
     drawnPixels_ += std::int64_t{r.width()} * r.height();
   }
@@ -342,6 +375,7 @@ void MapFrame::drawWhole(const MapDisplayList& list) {
       painter.fillRect(area, Qt::white);
       QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
       int lastFont = -1;
+      drawScript(area, canvas, lastFont);
       for (std::size_t i = 0; i < ops.size(); ++i)
         if (boxes[i].intersects(area)) list.draw(ops[i], canvas, lastFont);
     }
@@ -367,16 +401,24 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
     measureImage_ = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
     measurePainter_ = std::make_unique<QPainter>(measureImage_.get());
     measureCanvas_ = std::make_unique<QtCanvas>(*measurePainter_, dpi / kTwipsPerInch, QPointF(0, 1));
+    script_.clear();  // its fonts and extents are the old measure's
     measure_ = std::make_unique<TextMeasure>(*measureCanvas_);
     previous_.reset();
   }
+  // The script is kept in its own layer where it can be: it need not be recorded and
+  // compared again for every repaint, and it moves with the picture.
+  bool scriptRecorded = false;
+  const bool layered = script_.update(map, view, *measure_, scriptRecorded);
   auto now = std::make_unique<MapDisplayList>(*measure_);
-  XYMap(*now, map, view, wMaxX, wMaxY);
+  XYMap(*now, map, view, wMaxX, wMaxY,
+        layered ? static_cast<std::uint16_t>(map.iStat & ~kStatScript) : map.iStat);
 
   QPoint pixelShift;
   Point logicalShift;
   std::vector<QRect> rects;
-  if (reusable(view, size, dpi, pixelShift, logicalShift)) {
+  const bool sameLayers = layered == layered_ && !scriptRecorded;
+  layered_ = layered;
+  if (sameLayers && reusable(view, size, dpi, pixelShift, logicalShift)) {
     scrollImage(pixelShift);
     rects = changedRects(*now, pixelShift, logicalShift);
     // Many small pieces cost more than the whole frame: each draws every operation that

@@ -96,6 +96,72 @@ TEST(MapFrameTest, ScrollsZoomsEditsAndFlagChangesShowWhatAFullRepaintShows) {
   ExpectEveryFrameAsAFullRepaint({QSize(640, 400), 96}, steps);
 }
 
+// A script of every kind of drawing, well inside the view of every step below.
+void DrawScript(StarMap& m) {
+  ScriptDrawing& s = m.script;
+  s.clear();
+  for (int i = 0; i < 300; ++i) {
+    const int x = 1600 + (i * 37) % 500, y = 1800 + (i * 53) % 250;
+    switch (i % 5) {
+      case 0:
+        s.setBrush(RGB(200, 255, 200));
+        s.ellipse(x - 20, y + 20, x + 20, y - 20);
+        break;
+      case 1:
+        s.setPen(PenStyle::Solid, RGB(128, 0, 0));
+        s.line({x, y}, {x + 10, y + 10});
+        break;
+      case 2: {
+        s.setPen(PenStyle::Dot, RGB(0, 0, 160));
+        s.setBrush(RGB(200, 210, 255));
+        const Point corners[] = {{x, y}, {x + 20, y + 15}, {x, y + 30}};
+        s.polygon(corners);
+        break;
+      }
+      case 3:
+        s.setTextColor(RGB(255, 0, 0));
+        s.textOut({x, y}, "Mark " + std::to_string(i));
+        break;
+      default: {
+        FontSpec font;
+        font.height = 8 + i % 7;
+        s.setFont(font);
+        s.textOut({x, y}, "note");
+      }
+    }
+  }
+}
+
+TEST(MapFrameTest, TheScriptKeptInItsLayerShowsWhatAFullRepaintShows) {
+  auto scroll = [](int dx, int dy) {
+    return [dx, dy](StarMap& m) {
+      m.DisplayOptions.xOffset += dx;
+      m.DisplayOptions.yOffset += dy;
+    };
+  };
+  ExpectEveryFrameAsAFullRepaint(
+      {QSize(640, 400), 96},
+      {{"the script under the map", DrawScript},
+       {"nothing changed", [](StarMap&) {}},
+       {"a line to the right", scroll(10, 0)},
+       {"a line down and to the left", scroll(-10, -10)},
+       {"a page up", scroll(0, 200)},
+       {"a part of a pixel", scroll(3, 1)},
+       {"a planet moved over the script", [](StarMap& m) { m.game.hPlanets[5].yCoord = m.game.hPlanets[5].yCoord + 40; }},
+       {"a circle more", [](StarMap& m) { m.script.ellipse(1500, 1700, 1700, 1500); }},
+       {"another map font", [](StarMap& m) { m.mapFont.height = -11; }},
+       {"zoomed in", [](StarMap& m) { m.DisplayOptions.iZoom = 12; }},
+       {"a line up at zoom 12", scroll(0, 10)},
+       {"a line to a point beyond the replay's range", [](StarMap& m) { m.script.line({2000, 2000}, {9000, 2000}); }},
+       {"a line to the left with it", scroll(-10, 0)},
+       {"without that line", DrawScript},
+       {"the script hidden", [](StarMap& m) { m.iStat &= static_cast<std::uint16_t>(~kStatScript); }},
+       {"the script shown and a line up", [](StarMap& m) {
+          m.iStat |= kStatScript;
+          m.DisplayOptions.yOffset += 10;
+        }}});
+}
+
 TEST(MapFrameTest, AtAHigherResolutionToo) {
   ExpectEveryFrameAsAFullRepaint(
       {QSize(500, 300), 120},
