@@ -1,6 +1,7 @@
 // One repaint of the full demo galaxy on a 1920x1080 image at zoom 9 and 36 (drawn whole,
-// and kept between repaints as the window does), a one-step scroll of the kept map, and
-// start-up to the first painted map, against floors measured in the same run.
+// and kept between repaints as the window does), one-step scrolls, a zoom step and a
+// selection change of the kept map, with and without a large map script, and start-up to
+// the first painted map, against floors measured in the same run.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include "scripts/script_renderer.h"
 #include "shell/main_window.h"
 #include "starmap/qt_map_frame.h"
+#include "starmap/selection.h"
 #include "starmap/xymap.h"
 
 namespace {
@@ -145,6 +147,43 @@ void BM_ZoomStepZoom9(benchmark::State& state) {
   d.iZoom = 9;
 }
 
+// A click that selects another planet, and the repaint of the map under the refreshed info
+// bar: the map draws no selection, so nothing is drawn again.
+void BM_SelectionChangeZoom9(benchmark::State& state) {
+  vt::StarMap& map = DemoMap();
+  vt::DISPLAY_OPTIONS& d = map.DisplayOptions;
+  d.xOffset = map.game.wGalaxyXFrom + 400;
+  d.yOffset = map.game.wGalaxyYFrom + 400;
+  d.iZoom = 9;
+  const double scale = kDpi / 1440.0;
+  const QSize size(kWidth, kHeight);
+  const auto maxX = static_cast<std::uint32_t>(kWidth / scale);
+  const auto maxY = static_cast<std::uint32_t>(kHeight / scale);
+  class Window final : public vt::MapWindow {
+   public:
+    explicit Window(vt::Size area) : area_(area) {}
+    vt::Size mapAreaTwips() const override { return area_; }
+    void moveCursorTo(vt::Point) override {}
+    void updateScrollBars() override {}
+    void repaintMap() override {}
+    void postCommand(int) override {}
+
+   private:
+    vt::Size area_;
+  } window({static_cast<std::int32_t>(maxX), static_cast<std::int32_t>(maxY)});
+  vt::MapFrame frame;
+  frame.render(map, d, size, kDpi, maxX, maxY);
+  // Two points a third and two thirds across the middle of the view.
+  const vt::Point clicks[] = {{static_cast<std::int32_t>(maxX / 3), static_cast<std::int32_t>(maxY / 2)},
+                              {static_cast<std::int32_t>(2 * maxX / 3), static_cast<std::int32_t>(maxY / 2)}};
+  int counter = 0;
+  std::size_t n = 0;
+  for (auto _ : state) {
+    vt::MoveToPlanet(window, map, clicks[n++ % 2], counter);
+    benchmark::DoNotOptimize(frame.render(map, d, size, kDpi, maxX, maxY).constBits());
+  }
+}
+
 void BM_StartupToFirstPaint(benchmark::State& state) {
   const fs::path cwd = fs::current_path();
   fs::current_path(DemoDir());
@@ -186,6 +225,7 @@ BENCHMARK(BM_OneStepDiagonalScrollZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeptRepaintZoom9WithScript)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneStepScrollZoom9WithScript)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStepZoom9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionChangeZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
 
@@ -201,6 +241,7 @@ int main(int argc, char** argv) {
                                            {"BM_OneStepScrollZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_OneStepDiagonalScrollZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_ZoomStepZoom9", "BM_ImageFillWith1000Disks"},
+                                           {"BM_SelectionChangeZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_KeptRepaintZoom9WithScript", "BM_KeptRepaintZoom9"},
                                            {"BM_OneStepScrollZoom9WithScript", "BM_OneStepScrollZoom9"},
                                            {"BM_StartupToFirstPaint", "BM_EmptyWindowShown"}});

@@ -27,7 +27,7 @@ constexpr int kCell = 4;
 constexpr int kBucket = 64;
 // A frame drawn whole is shared out in bands among at most this many threads.
 constexpr int kMaxThreads = 8;
-constexpr int kBandsPerThread = 3;
+constexpr int kBandsPerThread = 2;
 
 QRect CellsToPixels(int x0, int x1, int y0, int y1) {
   return QRect(x0 * kCell, y0 * kCell, (x1 - x0) * kCell, (y1 - y0) * kCell);
