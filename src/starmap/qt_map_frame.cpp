@@ -114,6 +114,41 @@ std::optional<Point> AcrossShift(const MapDisplayList& list, const DrawOp& op, Q
   return shift;
 }
 
+LogicalBox Moved(LogicalBox b, Point shift) {
+  b.left += shift.x;
+  b.right += shift.x;
+  b.bottom += shift.y;
+  b.top += shift.y;
+  return b;
+}
+
+// Whether a box reaches over the left or right edge of a frame (across) or over its top or
+// bottom edge: partly in it, partly outside.
+bool Straddles(const QRect& box, const QRect& frame, bool across) {
+  if (!box.intersects(frame)) return false;
+  return across ? box.left() < frame.left() || box.right() > frame.right()
+                : box.top() < frame.top() || box.bottom() > frame.bottom();
+}
+
+// Whether what an operation draws depends on where the frame's edges cut it: Qt draws an
+// ellipse, a slanted line or a polygon that reaches over the edge of the device a little
+// differently from the same drawing within it, or cut elsewhere. Texts draw alike, lines
+// and solid rectangles along the axes too, and any drawing moved along the edge that cuts
+// it.
+bool EdgeSensitive(const MapDisplayList& list, const DrawOp& op) {
+  if (op.kind == DrawKind::Text) return false;
+  if (op.kind == DrawKind::Ellipse) return true;
+  // A line along an axis, or a rectangle along the axes (a chart's bar) with a solid pen.
+  const auto p = list.points(op);
+  if (op.kind == DrawKind::Polygon && (p.size() != 4 || op.state.penStyle == PenStyle::Dot)) return true;
+  if (op.kind == DrawKind::Polyline && p.size() != 2) return true;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i], b = p[(i + 1) % p.size()];
+    if (a.x != b.x && a.y != b.y) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 MapFrame::MapFrame() = default;
@@ -200,6 +235,40 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   if (pixelShift.x() < 0) cells.mark(QRect(0, 0, -pixelShift.x(), h));
   if (pixelShift.y() > 0) cells.mark(QRect(0, 0, w, pixelShift.y()));
   if (pixelShift.y() < 0) cells.mark(QRect(0, h + pixelShift.y(), w, -pixelShift.y()));
+  // A moved picture keeps nothing that reached over the old frame's edges across the
+  // scroll or reaches over the new one's, where the edges cut it elsewhere (see
+  // EdgeSensitive).
+  const QRect frame = image_.rect();
+  const QRect oldFrame = frame.translated(-pixelShift.x(), pixelShift.y());
+  auto cutByEdges = [&](const MapDisplayList& list, const DrawOp& op, Point shift) {
+    if (pixelShift.isNull() || !EdgeSensitive(list, op)) return false;
+    const QRect box = deviceRect(Moved(op.bounds, shift), false);
+    return (pixelShift.x() != 0 && (Straddles(box, frame, true) || Straddles(box, oldFrame, true))) ||
+           (pixelShift.y() != 0 && (Straddles(box, frame, false) || Straddles(box, oldFrame, false)));
+  };
+  if (layered_ && !pixelShift.isNull()) {
+    std::vector<std::uint32_t> found;
+    const Point shift = script_.shift();
+    const auto& ops = script_.list().ops();
+    for (const QRect& f : {frame, oldFrame}) {
+      // The edges across the scroll, a pixel wide.
+      std::vector<QRect> edges;
+      if (pixelShift.x() != 0) {
+        edges.emplace_back(f.left(), f.top(), 1, f.height());
+        edges.emplace_back(f.right(), f.top(), 1, f.height());
+      }
+      if (pixelShift.y() != 0) {
+        edges.emplace_back(f.left(), f.top(), f.width(), 1);
+        edges.emplace_back(f.left(), f.bottom(), f.width(), 1);
+      }
+      for (const QRect& edge : edges) {
+        script_.find(logicalBox(edge), found);
+        for (const std::uint32_t i : found) {
+          if (cutByEdges(script_.list(), ops[i], shift)) cells.mark(deviceRect(Moved(ops[i].bounds, shift)));
+        }
+      }
+    }
+  }
 
   // The old operations, moved by the scroll, that the new frame draws again in the same
   // order keep their pixels; every other operation, old or new, marks what it touches.
@@ -227,6 +296,10 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   std::sort(still.begin(), still.end());
   std::int64_t last = -1;
   for (const DrawOp& op : now.ops()) {
+    if (cutByEdges(now, op, {0, 0})) {
+      cells.mark(deviceRect(op.bounds));
+      continue;
+    }
     const std::uint64_t key = now.hash(op, {0, 0});
     const auto run = std::lower_bound(keys.begin(), keys.end(), std::make_pair(key, std::uint32_t{0}));
     bool matched = false;
@@ -270,39 +343,29 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
     if (!matched) cells.mark(deviceRect(op.bounds));
   }
   for (std::size_t i = 0; i < oldOps.size(); ++i) {
-    if (kept[i]) continue;
-    LogicalBox b = oldOps[i].bounds;
-    b.left += logicalShift.x;
-    b.right += logicalShift.x;
-    b.bottom += logicalShift.y;
-    b.top += logicalShift.y;
-    cells.mark(deviceRect(b));
+    if (!kept[i]) cells.mark(deviceRect(Moved(oldOps[i].bounds, logicalShift)));
   }
   return cells.rects();
 }
 
-void MapFrame::drawScript(QRect r, Canvas& canvas, int& lastFont) const {
-  if (!layered_) return;
-  // The logical box of every operation whose pixels can reach r, and a pixel to spare.
+LogicalBox MapFrame::logicalBox(QRect r) const {
+  // Every logical box whose device rectangle can reach r, and a pixel to spare.
   const double scale = dpi_ / kTwipsPerInch;
   const double margin = marginPixels() + 2;
   const double h = image_.height();
-  const LogicalBox box{static_cast<std::int64_t>(std::floor((r.left() - margin) / scale)),
-                       static_cast<std::int64_t>(std::floor((h - r.bottom() - 1 - margin) / scale)),
-                       static_cast<std::int64_t>(std::ceil((r.right() + 1 + margin) / scale)),
-                       static_cast<std::int64_t>(std::ceil((h - r.top() + margin) / scale))};
+  return {static_cast<std::int64_t>(std::floor((r.left() - margin) / scale)),
+          static_cast<std::int64_t>(std::floor((h - r.bottom() - 1 - margin) / scale)),
+          static_cast<std::int64_t>(std::ceil((r.right() + 1 + margin) / scale)),
+          static_cast<std::int64_t>(std::ceil((h - r.top() + margin) / scale))};
+}
+
+void MapFrame::drawScript(QRect r, Canvas& canvas, int& lastFont) const {
+  if (!layered_) return;
   std::vector<std::uint32_t> found;
-  script_.find(box, found);
+  script_.find(logicalBox(r), found);
   const Point shift = script_.shift();
   const auto& ops = script_.list().ops();
-  std::erase_if(found, [&](std::uint32_t i) {
-    LogicalBox b = ops[i].bounds;
-    b.left += shift.x;
-    b.right += shift.x;
-    b.bottom += shift.y;
-    b.top += shift.y;
-    return !deviceRect(b).intersects(r);
-  });
+  std::erase_if(found, [&](std::uint32_t i) { return !deviceRect(Moved(ops[i].bounds, shift)).intersects(r); });
   script_.draw(found, canvas, lastFont);
 }
 

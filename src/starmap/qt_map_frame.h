@@ -57,6 +57,8 @@ class MapFrame {
   // The script layer's operations that reach r, when the script is drawn in its layer.
   void drawScript(QRect r, Canvas& canvas, int& lastFont) const;
   double marginPixels() const;
+  // A logical box that holds every operation whose pixels can reach r.
+  LogicalBox logicalBox(QRect r) const;
   // The pixels an operation with these bounds can touch, within the frame.
   QRect deviceRect(const LogicalBox& bounds, bool clipped = true) const;
 

@@ -96,12 +96,12 @@ TEST(MapFrameTest, ScrollsZoomsEditsAndFlagChangesShowWhatAFullRepaintShows) {
   ExpectEveryFrameAsAFullRepaint({QSize(640, 400), 96}, steps);
 }
 
-// A script of every kind of drawing, well inside the view of every step below.
+// A script of every kind of drawing, in the view and over its edges.
 void DrawScript(StarMap& m) {
   ScriptDrawing& s = m.script;
   s.clear();
   for (int i = 0; i < 300; ++i) {
-    const int x = 1600 + (i * 37) % 500, y = 1800 + (i * 53) % 250;
+    const int x = 1300 + (i * 37) % 1300, y = 1400 + (i * 53) % 900;
     switch (i % 5) {
       case 0:
         s.setBrush(RGB(200, 255, 200));
