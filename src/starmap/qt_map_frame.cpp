@@ -130,14 +130,13 @@ bool Straddles(const QRect& box, const QRect& frame, bool across) {
                 : box.top() < frame.top() || box.bottom() > frame.bottom();
 }
 
-// Whether what an operation draws depends on where the frame's edges cut it: Qt draws an
-// ellipse, a slanted line or a polygon that reaches over the edge of the device a little
-// differently from the same drawing within it, or cut elsewhere. Texts draw alike, lines
-// and solid rectangles along the axes too, and any drawing moved along the edge that cuts
-// it.
+// Whether what an operation draws depends on where the frame's edges cut it: Qt draws a
+// text, an ellipse, a slanted line or a polygon that reaches over the edge of the device a
+// little differently from the same drawing within it, or cut elsewhere. Lines and solid
+// rectangles along the axes draw alike, and so does any drawing moved along the edge that
+// cuts it.
 bool EdgeSensitive(const MapDisplayList& list, const DrawOp& op) {
-  if (op.kind == DrawKind::Text) return false;
-  if (op.kind == DrawKind::Ellipse) return true;
+  if (op.kind == DrawKind::Text || op.kind == DrawKind::Ellipse) return true;
   // A line along an axis, or a rectangle along the axes (a chart's bar) with a solid pen.
   const auto p = list.points(op);
   if (op.kind == DrawKind::Polygon && (p.size() != 4 || op.state.penStyle == PenStyle::Dot)) return true;

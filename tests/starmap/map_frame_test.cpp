@@ -162,6 +162,34 @@ TEST(MapFrameTest, TheScriptKeptInItsLayerShowsWhatAFullRepaintShows) {
         }}});
 }
 
+TEST(MapFrameTest, TextsOverTheEdgesMoveAsAFullRepaintDrawsThem) {
+  // Texts of every alignment in fonts upright and slanted, many over the frame's edges,
+  // scrolled a line at a time each way.
+  std::vector<Step> steps = {{"the texts", [](StarMap& m) {
+                                m.iStat = kStatScript;
+                                for (int i = 0; i < 1500; ++i) {
+                                  const unsigned aligns[] = {TA_LEFT | TA_TOP, TA_CENTER | TA_BOTTOM,
+                                                             TA_RIGHT | TA_BASELINE};
+                                  m.script.setTextAlign(aligns[i % 3]);
+                                  FontSpec font;
+                                  font.height = 9 + i % 7;
+                                  font.italic = i % 2 != 0;
+                                  font.face = i % 4 != 0 ? "Times" : "Arial";
+                                  m.script.setFont(font);
+                                  m.script.textOut({1300 + (i * 37) % 1300, 1400 + (i * 53) % 900},
+                                                   "Mark " + std::to_string(i));
+                                }
+                              }}};
+  const Point moves[] = {{10, 0}, {0, 10}, {-10, 0}, {0, -10}, {10, 10}, {-10, 10}};
+  for (int round = 0; round < 2; ++round)
+    for (const Point move : moves)
+      steps.push_back({"a line by " + std::to_string(move.x) + "," + std::to_string(move.y), [move](StarMap& m) {
+                         m.DisplayOptions.xOffset += move.x;
+                         m.DisplayOptions.yOffset += move.y;
+                       }});
+  ExpectEveryFrameAsAFullRepaint({QSize(640, 400), 96}, steps);
+}
+
 TEST(MapFrameTest, AtAHigherResolutionToo) {
   ExpectEveryFrameAsAFullRepaint(
       {QSize(500, 300), 120},
@@ -174,8 +202,10 @@ TEST(MapFrameTest, AtAHigherResolutionToo) {
 TEST(MapFrameTest, DrawsNothingWhenNothingChangedAndLittleForAnEdit) {
   test::TestApp();
   auto map = DemoMap();
-  const Screen screen{QSize(640, 400), 96};
-  const std::int64_t all = 640 * 400;
+  // A screen of a common size: the edges, whose drawings a scroll draws again, take a
+  // smaller share of it than of the small frames above.
+  const Screen screen{QSize(1280, 800), 96};
+  const std::int64_t all = 1280 * 800;
   MapFrame frame;
   auto render = [&] {
     frame.render(*map, map->DisplayOptions, screen.size, screen.dpi, screen.maxX(), screen.maxY());
