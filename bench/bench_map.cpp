@@ -91,19 +91,30 @@ void BM_ImageFillWith1000Disks(benchmark::State& state) {
 void BM_RepaintZoom9(benchmark::State& s) { Repaint(s, 9); }
 void BM_RepaintZoom36(benchmark::State& s) { Repaint(s, 36); }
 
+// The window's view of the map at a zoom, 400 map units into the galaxy, and the frame it
+// keeps, its first repaint drawn.
+struct KeptView {
+  KeptView(vt::StarMap& shown, int zoom) : map(shown) {
+    map.DisplayOptions.iZoom = zoom;
+    map.DisplayOptions.xOffset = map.game.wGalaxyXFrom + 400;
+    map.DisplayOptions.yOffset = map.game.wGalaxyYFrom + 400;
+    repaint();
+  }
+  const uchar* repaint() {
+    return frame.render(map, map.DisplayOptions, QSize(kWidth, kHeight), kDpi, maxX, maxY).constBits();
+  }
+
+  vt::StarMap& map;
+  const std::uint32_t maxX = static_cast<std::uint32_t>(kWidth * 1440 / kDpi);
+  const std::uint32_t maxY = static_cast<std::uint32_t>(kHeight * 1440 / kDpi);
+  vt::MapFrame frame;
+};
+
 // The window's repaint: the kept frame, recorded and compared with the last one.
 void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep, bool withScript = false) {
   vt::StarMap& map = DemoMap(withScript);
   vt::DISPLAY_OPTIONS& d = map.DisplayOptions;
-  d.iZoom = zoom;
-  d.xOffset = map.game.wGalaxyXFrom + 400;
-  d.yOffset = map.game.wGalaxyYFrom + 400;
-  const double scale = kDpi / 1440.0;
-  const QSize size(kWidth, kHeight);
-  const auto maxX = static_cast<std::uint32_t>(kWidth / scale);
-  const auto maxY = static_cast<std::uint32_t>(kHeight / scale);
-  vt::MapFrame frame;
-  frame.render(map, d, size, kDpi, maxX, maxY);
+  KeptView view(map, zoom);
   int direction = 1;
   std::int64_t drawn = 0;
   for (auto _ : state) {
@@ -113,8 +124,8 @@ void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep, bool w
       direction = -direction;
     d.xOffset += xStep * direction;
     d.yOffset += yStep * direction;
-    benchmark::DoNotOptimize(frame.render(map, d, size, kDpi, maxX, maxY).constBits());
-    drawn += frame.lastDrawnPixels();
+    benchmark::DoNotOptimize(view.repaint());
+    drawn += view.frame.lastDrawnPixels();
   }
   // The share of the frame drawn again per repaint.
   state.counters["drawn"] = static_cast<double>(drawn) /
@@ -129,36 +140,19 @@ void BM_OneStepScrollZoom9WithScript(benchmark::State& s) { KeptRepaint(s, 9, 10
 
 // A zoom step in and back out, as the + and - keys make it: each is a new scale, drawn whole.
 void BM_ZoomStepZoom9(benchmark::State& state) {
-  vt::StarMap& map = DemoMap();
-  vt::DISPLAY_OPTIONS& d = map.DisplayOptions;
-  d.xOffset = map.game.wGalaxyXFrom + 400;
-  d.yOffset = map.game.wGalaxyYFrom + 400;
-  d.iZoom = 9;
-  const double scale = kDpi / 1440.0;
-  const QSize size(kWidth, kHeight);
-  const auto maxX = static_cast<std::uint32_t>(kWidth / scale);
-  const auto maxY = static_cast<std::uint32_t>(kHeight / scale);
-  vt::MapFrame frame;
-  frame.render(map, d, size, kDpi, maxX, maxY);
+  KeptView view(DemoMap(), 9);
+  int& zoom = view.map.DisplayOptions.iZoom;
   for (auto _ : state) {
-    d.iZoom = d.iZoom == 9 ? 10 : 9;
-    benchmark::DoNotOptimize(frame.render(map, d, size, kDpi, maxX, maxY).constBits());
+    zoom = zoom == 9 ? 10 : 9;
+    benchmark::DoNotOptimize(view.repaint());
   }
-  d.iZoom = 9;
 }
 
 // A click that selects another planet, and the repaint of the map under the refreshed info
 // bar: the map draws no selection, so nothing is drawn again.
 void BM_SelectionChangeZoom9(benchmark::State& state) {
-  vt::StarMap& map = DemoMap();
-  vt::DISPLAY_OPTIONS& d = map.DisplayOptions;
-  d.xOffset = map.game.wGalaxyXFrom + 400;
-  d.yOffset = map.game.wGalaxyYFrom + 400;
-  d.iZoom = 9;
-  const double scale = kDpi / 1440.0;
-  const QSize size(kWidth, kHeight);
-  const auto maxX = static_cast<std::uint32_t>(kWidth / scale);
-  const auto maxY = static_cast<std::uint32_t>(kHeight / scale);
+  KeptView view(DemoMap(), 9);
+  const std::uint32_t maxX = view.maxX, maxY = view.maxY;
   class Window final : public vt::MapWindow {
    public:
     explicit Window(vt::Size area) : area_(area) {}
@@ -171,16 +165,14 @@ void BM_SelectionChangeZoom9(benchmark::State& state) {
    private:
     vt::Size area_;
   } window({static_cast<std::int32_t>(maxX), static_cast<std::int32_t>(maxY)});
-  vt::MapFrame frame;
-  frame.render(map, d, size, kDpi, maxX, maxY);
   // Two points a third and two thirds across the middle of the view.
   const vt::Point clicks[] = {{static_cast<std::int32_t>(maxX / 3), static_cast<std::int32_t>(maxY / 2)},
                               {static_cast<std::int32_t>(2 * maxX / 3), static_cast<std::int32_t>(maxY / 2)}};
   int counter = 0;
   std::size_t n = 0;
   for (auto _ : state) {
-    vt::MoveToPlanet(window, map, clicks[n++ % 2], counter);
-    benchmark::DoNotOptimize(frame.render(map, d, size, kDpi, maxX, maxY).constBits());
+    vt::MoveToPlanet(window, view.map, clicks[n++ % 2], counter);
+    benchmark::DoNotOptimize(view.repaint());
   }
 }
 

@@ -15,19 +15,27 @@
 namespace vt {
 namespace {
 
+// A map showing nothing but its script, at zoom 10 from (1000, 1000), and a layer for it.
+struct LayerFixture {
+  LayerFixture() {
+    map->iStat = kStatScript;
+    d.iZoom = 10;
+    d.xOffset = 1000;
+    d.yOffset = 1000;
+  }
+  std::unique_ptr<StarMap> map = std::make_unique<StarMap>();
+  DISPLAY_OPTIONS& d = map->DisplayOptions;
+  RecordingCanvas device;
+  TextMeasure measure{device};
+  ScriptLayer layer;
+};
+
 TEST(ScriptLayerTest, RecordsOnlyWhenTheScriptFontOrZoomChangeAndMovesWithTheView) {
-  auto map = std::make_unique<StarMap>();
-  map->iStat = kStatScript;
+  LayerFixture f;
+  auto& [map, d, device, measure, layer] = f;
   map->script.setBrush(RGB(0, 200, 0));
   map->script.ellipse(1100, 1200, 1200, 1100);
   map->script.textOut({1500, 1500}, "mark");
-  DISPLAY_OPTIONS& d = map->DisplayOptions;
-  d.iZoom = 10;
-  d.xOffset = 1000;
-  d.yOffset = 1000;
-  RecordingCanvas device;
-  TextMeasure measure(device);
-  ScriptLayer layer;
 
   struct Step {
     std::string what;
@@ -58,23 +66,18 @@ TEST(ScriptLayerTest, RecordsOnlyWhenTheScriptFontOrZoomChangeAndMovesWithTheVie
     bool recorded = true;
     ASSERT_EQ(layer.update(*map, d, measure, recorded), step.serves);
     EXPECT_EQ(recorded, step.recorded);
-    if (step.serves) EXPECT_EQ(layer.shift(), step.shift);
+    if (step.serves) {
+      EXPECT_EQ(layer.shift(), step.shift);
+    }
   }
 }
 
 TEST(ScriptLayerTest, FindsTheOperationsNearABoxInDrawingOrderWhereverTheViewMoved) {
-  auto map = std::make_unique<StarMap>();
-  map->iStat = kStatScript;
+  LayerFixture f;
+  auto& [map, d, device, measure, layer] = f;
   // Circles along a diagonal, 100 map units apart, and one long line across all of them.
   for (int i = 0; i < 20; ++i) map->script.ellipse(1000 + 100 * i, 1010 + 100 * i, 1010 + 100 * i, 1000 + 100 * i);
   map->script.line({1000, 1000}, {3000, 3000});
-  DISPLAY_OPTIONS& d = map->DisplayOptions;
-  d.iZoom = 10;
-  d.xOffset = 1000;
-  d.yOffset = 1000;
-  RecordingCanvas device;
-  TextMeasure measure(device);
-  ScriptLayer layer;
   bool recorded = false;
   ASSERT_TRUE(layer.update(*map, d, measure, recorded));
 
