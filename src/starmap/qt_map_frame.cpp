@@ -25,9 +25,11 @@ constexpr double kTwipsPerInch = 1440.0;
 // buckets of this many pixels.
 constexpr int kCell = 4;
 constexpr int kBucket = 64;
-// A frame drawn whole is shared out in bands among at most this many threads.
+// What is drawn again is shared out among at most this many threads: a frame drawn whole
+// in bands, two per thread, anything else in pieces of at most kPiece pixels each way.
 constexpr int kMaxThreads = 8;
 constexpr int kBandsPerThread = 2;
+constexpr int kPiece = 128;
 
 QRect CellsToPixels(int x0, int x1, int y0, int y1) {
   return QRect(x0 * kCell, y0 * kCell, (x1 - x0) * kCell, (y1 - y0) * kCell);
@@ -370,18 +372,28 @@ void MapFrame::drawScript(QRect r, Canvas& canvas, int& lastFont) const {
 
 void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects) {
   if (rects.empty()) return;
-  if (rects.size() == 1 && rects.front() == image_.rect()) {
-    drawWhole(list);
-    return;
-  }
   const auto& ops = list.ops();
-  QPainter painter(&image_);
-  QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, image_.height()));
-  int lastFont = -1;
+  const int w = image_.width();
+  const int h = image_.height();
+  const int threads = std::clamp(QThread::idealThreadCount(), 1, kMaxThreads);
+
+  // The areas drawn side by side, taken in turn by whoever is free: a frame drawn whole in
+  // bands of a few rows each, more than there are threads (the galaxy is not drawn evenly
+  // over the frame), anything else in pieces of at most kPiece pixels each way.
+  const bool whole = rects.size() == 1 && rects.front() == image_.rect();
+  const int across = whole ? w : kPiece;
+  const int down = whole ? (h + threads * kBandsPerThread - 1) / (threads * kBandsPerThread) : kPiece;
+  std::vector<QRect> areas;
+  for (const QRect& r : rects) {
+    for (int y = r.top(); y <= r.bottom(); y += down)
+      for (int x = r.left(); x <= r.right(); x += across)
+        areas.emplace_back(x, y, std::min(across, r.right() + 1 - x), std::min(down, r.bottom() + 1 - y));
+    drawnPixels_ += std::int64_t{r.width()} * r.height();
+  }
 
   // Each operation filed under the buckets its box touches.
-  const int columns = (image_.width() + kBucket - 1) / kBucket;
-  const int rows = (image_.height() + kBucket - 1) / kBucket;
+  const int columns = (w + kBucket - 1) / kBucket;
+  const int rows = (h + kBucket - 1) / kBucket;
   std::vector<QRect> boxes(ops.size());
   std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(columns * rows));
   for (std::uint32_t i = 0; i < ops.size(); ++i) {
@@ -392,65 +404,42 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
         buckets[static_cast<std::size_t>(y * columns + x)].push_back(i);
   }
 
-  std::vector<std::uint32_t> chosen;
-  for (const QRect& r : rects) {
-    chosen.clear();
-    for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
-      for (int x = r.left() / kBucket; x <= r.right() / kBucket; ++x)
-        for (const std::uint32_t i : buckets[static_cast<std::size_t>(y * columns + x)])
-          if (boxes[i].intersects(r)) chosen.push_back(i);
-    std::sort(chosen.begin(), chosen.end());
-    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-    painter.setClipRect(r);
-    painter.fillRect(r, Qt::white);
-    drawScript(r, canvas, lastFont);
-    for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
-    drawnPixels_ += std::int64_t{r.width()} * r.height();
-  }
-}
-
-void MapFrame::drawWhole(const MapDisplayList& list) {
-  const auto& ops = list.ops();
-  const int w = image_.width();
-  const int h = image_.height();
-  std::vector<QRect> boxes(ops.size());
-  for (std::size_t i = 0; i < ops.size(); ++i) boxes[i] = deviceRect(ops[i].bounds);
-
-  // Bands of a few rows each, more than there are threads, taken in turn by whoever is
-  // free: the galaxy is not drawn evenly over the frame.
-  const int threads = std::clamp(QThread::idealThreadCount(), 1, kMaxThreads);
-  const int bands = std::min(h, threads * kBandsPerThread);
-  const int bandHeight = (h + bands - 1) / bands;
   const qsizetype stride = image_.bytesPerLine();
   uchar* const bits = image_.bits();
-  std::atomic<int> nextBand{0};
-  auto drawBands = [&] {
-    for (int b = nextBand++; b * bandHeight < h; b = nextBand++) {
-      const int top = b * bandHeight;
-      const QRect area(0, top, w, std::min(bandHeight, h - top));
-      // A device takes one painter at a time: each band paints through an image of its
-      // own over the frame's pixels, clipped to the band, drawing what a painter on the
-      // frame with that clip draws.
-      QImage frame(bits, w, h, stride, image_.format());
-      QPainter painter(&frame);
-      painter.setClipRect(area);
-      painter.fillRect(area, Qt::white);
-      QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
-      int lastFont = -1;
-      drawScript(area, canvas, lastFont);
-      for (std::size_t i = 0; i < ops.size(); ++i)
-        if (boxes[i].intersects(area)) list.draw(ops[i], canvas, lastFont);
+  std::atomic<std::size_t> next{0};
+  auto drawAreas = [&] {
+    // A device takes one painter at a time: each thread paints through an image of its
+    // own over the frame's pixels, clipped to each area in turn, drawing what a painter on
+    // the frame with that clip draws.
+    QImage frame(bits, w, h, stride, image_.format());
+    QPainter painter(&frame);
+    QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
+    int lastFont = -1;
+    std::vector<std::uint32_t> chosen;
+    for (std::size_t a = next++; a < areas.size(); a = next++) {
+      const QRect& r = areas[a];
+      chosen.clear();
+      for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
+        for (int x = r.left() / kBucket; x <= r.right() / kBucket; ++x)
+          for (const std::uint32_t i : buckets[static_cast<std::size_t>(y * columns + x)])
+            if (boxes[i].intersects(r)) chosen.push_back(i);
+      std::sort(chosen.begin(), chosen.end());
+      chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+      painter.setClipRect(r);
+      painter.fillRect(r, Qt::white);
+      drawScript(r, canvas, lastFont);
+      for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
     }
   };
-  std::latch helped(threads - 1);
-  for (int t = 1; t < threads; ++t)
+  const int helpers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), areas.size())) - 1;
+  std::latch helped(helpers);
+  for (int t = 0; t < helpers; ++t)
     QThreadPool::globalInstance()->start([&] {
-      drawBands();
+      drawAreas();
       helped.count_down();
     });
-  drawBands();
+  drawAreas();
   helped.wait();
-  drawnPixels_ += std::int64_t{w} * h;
 }
 
 const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size,

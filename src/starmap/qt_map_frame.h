@@ -51,9 +51,9 @@ class MapFrame {
   void scrollImage(QPoint pixelShift);
   std::vector<QRect> changedRects(const MapDisplayList& now, QPoint pixelShift,
                                   Point logicalShift) const;
+  // Draws the rectangles again (white, the script layer, the operations), side by side on
+  // the thread pool.
   void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects);
-  // The whole frame, its bands drawn side by side on the thread pool.
-  void drawWhole(const MapDisplayList& list);
   // The script layer's operations that reach r, when the script is drawn in its layer.
   void drawScript(QRect r, Canvas& canvas, int& lastFont) const;
   double marginPixels() const;
