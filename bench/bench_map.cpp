@@ -1,6 +1,7 @@
 // One repaint of the full demo galaxy on a 1920x1080 image at zoom 9 and 36 (drawn whole,
-// and kept between repaints as the window does), a one-step scroll of the kept map, and
-// start-up to the first painted map, against floors measured in the same run.
+// and kept between repaints as the window does), one-step scrolls, a zoom step and a
+// selection change of the kept map, with and without a large map script, and start-up to
+// the first painted map, against floors measured in the same run.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -19,8 +20,10 @@
 #include "platform/qt_file_dialogs.h"
 #include "platform/sound.h"
 #include "platform/prompter.h"
+#include "scripts/script_renderer.h"
 #include "shell/main_window.h"
 #include "starmap/qt_map_frame.h"
+#include "starmap/selection.h"
 #include "starmap/xymap.h"
 
 namespace {
@@ -42,9 +45,10 @@ const fs::path& DemoDir() {
   return dir;
 }
 
-// The demo galaxy as the host sees it: names, IDs, all ten chart bars, ships and grid.
-vt::StarMap& DemoMap() {
-  static vt::StarMap map = [] {
+// The demo galaxy as the host sees it: names, IDs, all ten chart bars, ships and grid;
+// with or without the 100,000-line map script under it.
+vt::StarMap& DemoMap(bool withScript = false) {
+  static vt::StarMap without = [] {
     vt::StarMap m;
     m.game = vt::demo::BuildDemoGame().host;
     m.game.iPlanetData = 0;
@@ -52,7 +56,15 @@ vt::StarMap& DemoMap() {
     m.iStat = 0x7FFF;  // everything but the printer sheets
     return m;
   }();
-  return map;
+  static vt::StarMap with = [] {
+    vt::StarMap m = without;
+    std::ofstream(DemoDir() / "SCRIPT1.DAT", std::ios::binary) << vt::bench::HundredThousandLineScript();
+    vt::StderrPrompter prompter;
+    vt::LogicalPalette hpal;
+    vt::GetScript(prompter, vt::GameDir(DemoDir()), "SCRIPT1.DAT", "TEMP1.DAT", vt::FontSpec{}, m.script, hpal);
+    return m;
+  }();
+  return withScript ? with : without;
 }
 
 void Repaint(benchmark::State& state, int zoom) {
@@ -79,19 +91,30 @@ void BM_ImageFillWith1000Disks(benchmark::State& state) {
 void BM_RepaintZoom9(benchmark::State& s) { Repaint(s, 9); }
 void BM_RepaintZoom36(benchmark::State& s) { Repaint(s, 36); }
 
-// The window's repaint: the kept frame, recorded and compared with the last one.
-void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep) {
-  vt::StarMap& map = DemoMap();
-  vt::DISPLAY_OPTIONS& d = map.DisplayOptions;
-  d.iZoom = zoom;
-  d.xOffset = map.game.wGalaxyXFrom + 400;
-  d.yOffset = map.game.wGalaxyYFrom + 400;
-  const double scale = kDpi / 1440.0;
-  const QSize size(kWidth, kHeight);
-  const auto maxX = static_cast<std::uint32_t>(kWidth / scale);
-  const auto maxY = static_cast<std::uint32_t>(kHeight / scale);
+// The window's view of the map at a zoom, 400 map units into the galaxy, and the frame it
+// keeps, its first repaint drawn.
+struct KeptView {
+  KeptView(vt::StarMap& shown, int zoom) : map(shown) {
+    map.DisplayOptions.iZoom = zoom;
+    map.DisplayOptions.xOffset = map.game.wGalaxyXFrom + 400;
+    map.DisplayOptions.yOffset = map.game.wGalaxyYFrom + 400;
+    repaint();
+  }
+  const uchar* repaint() {
+    return frame.render(map, map.DisplayOptions, QSize(kWidth, kHeight), kDpi, maxX, maxY).constBits();
+  }
+
+  vt::StarMap& map;
+  const std::uint32_t maxX = static_cast<std::uint32_t>(kWidth * 1440 / kDpi);
+  const std::uint32_t maxY = static_cast<std::uint32_t>(kHeight * 1440 / kDpi);
   vt::MapFrame frame;
-  frame.render(map, d, size, kDpi, maxX, maxY);
+};
+
+// The window's repaint: the kept frame, recorded and compared with the last one.
+void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep, bool withScript = false) {
+  vt::StarMap& map = DemoMap(withScript);
+  vt::DISPLAY_OPTIONS& d = map.DisplayOptions;
+  KeptView view(map, zoom);
   int direction = 1;
   std::int64_t drawn = 0;
   for (auto _ : state) {
@@ -101,8 +124,8 @@ void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep) {
       direction = -direction;
     d.xOffset += xStep * direction;
     d.yOffset += yStep * direction;
-    benchmark::DoNotOptimize(frame.render(map, d, size, kDpi, maxX, maxY).constBits());
-    drawn += frame.lastDrawnPixels();
+    benchmark::DoNotOptimize(view.repaint());
+    drawn += view.frame.lastDrawnPixels();
   }
   // The share of the frame drawn again per repaint.
   state.counters["drawn"] = static_cast<double>(drawn) /
@@ -112,6 +135,46 @@ void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep) {
 void BM_KeptRepaintZoom9(benchmark::State& s) { KeptRepaint(s, 9, 0, 0); }
 void BM_OneStepScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 0); }
 void BM_OneStepDiagonalScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 10); }
+void BM_KeptRepaintZoom9WithScript(benchmark::State& s) { KeptRepaint(s, 9, 0, 0, true); }
+void BM_OneStepScrollZoom9WithScript(benchmark::State& s) { KeptRepaint(s, 9, 10, 0, true); }
+
+// A zoom step in and back out, as the + and - keys make it: each is a new scale, drawn whole.
+void BM_ZoomStepZoom9(benchmark::State& state) {
+  KeptView view(DemoMap(), 9);
+  int& zoom = view.map.DisplayOptions.iZoom;
+  for (auto _ : state) {
+    zoom = zoom == 9 ? 10 : 9;
+    benchmark::DoNotOptimize(view.repaint());
+  }
+}
+
+// A click that selects another planet, and the repaint of the map under the refreshed info
+// bar: the map draws no selection, so nothing is drawn again.
+void BM_SelectionChangeZoom9(benchmark::State& state) {
+  KeptView view(DemoMap(), 9);
+  const std::uint32_t maxX = view.maxX, maxY = view.maxY;
+  class Window final : public vt::MapWindow {
+   public:
+    explicit Window(vt::Size area) : area_(area) {}
+    vt::Size mapAreaTwips() const override { return area_; }
+    void moveCursorTo(vt::Point) override {}
+    void updateScrollBars() override {}
+    void repaintMap() override {}
+    void postCommand(int) override {}
+
+   private:
+    vt::Size area_;
+  } window({static_cast<std::int32_t>(maxX), static_cast<std::int32_t>(maxY)});
+  // Two points a third and two thirds across the middle of the view.
+  const vt::Point clicks[] = {{static_cast<std::int32_t>(maxX / 3), static_cast<std::int32_t>(maxY / 2)},
+                              {static_cast<std::int32_t>(2 * maxX / 3), static_cast<std::int32_t>(maxY / 2)}};
+  int counter = 0;
+  std::size_t n = 0;
+  for (auto _ : state) {
+    vt::MoveToPlanet(window, view.map, clicks[n++ % 2], counter);
+    benchmark::DoNotOptimize(view.repaint());
+  }
+}
 
 void BM_StartupToFirstPaint(benchmark::State& state) {
   const fs::path cwd = fs::current_path();
@@ -151,6 +214,10 @@ BENCHMARK(BM_RepaintZoom36)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeptRepaintZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneStepScrollZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneStepDiagonalScrollZoom9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptRepaintZoom9WithScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneStepScrollZoom9WithScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStepZoom9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionChangeZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
 
@@ -165,6 +232,10 @@ int main(int argc, char** argv) {
                                            {"BM_KeptRepaintZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_OneStepScrollZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_OneStepDiagonalScrollZoom9", "BM_ImageFillWith1000Disks"},
+                                           {"BM_ZoomStepZoom9", "BM_ImageFillWith1000Disks"},
+                                           {"BM_SelectionChangeZoom9", "BM_ImageFillWith1000Disks"},
+                                           {"BM_KeptRepaintZoom9WithScript", "BM_KeptRepaintZoom9"},
+                                           {"BM_OneStepScrollZoom9WithScript", "BM_OneStepScrollZoom9"},
                                            {"BM_StartupToFirstPaint", "BM_EmptyWindowShown"}});
   fs::remove_all(DemoDir());
   return rc;

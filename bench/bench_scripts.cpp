@@ -156,27 +156,10 @@ void BM_FindCandidateDefinitions(benchmark::State& state) {
   state.counters["messages"] = static_cast<double>(withCandidates);
 }
 
-// 100,000 lines of every command, spread over the galaxy, with comments among them.
+// The 100,000-line map script, written once into the benchmark directory.
 const std::string& ScriptFile() {
   static const std::string path = [] {
-    std::string text;
-    for (int i = 0; i < 100000; ++i) {
-      const int x = 1000 + (i * 37) % 2000, y = 1000 + (i * 53) % 2000;
-      const std::string at = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
-      const std::string near = "(" + std::to_string(x + 20) + "," + std::to_string(y + 15) + ")";
-      switch (i % 8) {
-        case 0: text += "Brush(200,255,200) Circle " + at + " 20"; break;
-        case 1: text += "Pen(128,0,0) Explosion " + at + " 10"; break;
-        case 2: text += "Pen(0,0,160) Brush(200,210,255) Polygon " + at + " " + near + " (" +
-                        std::to_string(x) + "," + std::to_string(y + 30) + ")"; break;
-        case 3: text += "Pen(160,0,160) Line " + at + " " + near; break;
-        case 4: text += "Pen(255,0,0) Text " + at + " |_\"Mark " + std::to_string(i) + "\""; break;
-        case 5: text += "Font 9 400 256 18 \"Times\""; break;
-        case 6: text += "; a comment between the marks"; break;
-        default: text += "Text " + at + " \"note\""; break;
-      }
-      text += "\r\n";
-    }
+    const std::string text = vt::bench::HundredThousandLineScript();
     const fs::path p = BenchDir() / "SCRIPT1.DAT";
     WriteFile(p, text);
     return p.string();

@@ -106,14 +106,20 @@ Size MapDisplayList::textExtent(std::string_view text) {
 
 void MapDisplayList::textOut(Point at, std::string_view text) {
   if (text.empty()) return;
-  // Wherever the alignment puts the text, it lies within its width and height of the
-  // anchor; a further height on each side covers the overhang of slanted glyphs.
+  // The text's box where its alignment puts it at the anchor (the bits as QtCanvas reads
+  // them), with a further height on every side for the overhang of slanted glyphs.
   const Size size = measure_.extent(state_.font, text);
-  const std::int64_t across = std::int64_t{size.cx} + size.cy;
-  const std::int64_t up = 2 * std::int64_t{size.cy};
+  const std::int64_t w = size.cx, h = size.cy;
+  const unsigned align = state_.textAlign;
+  std::int64_t left = at.x;
+  if ((align & TA_CENTER) == TA_CENTER) left -= w / 2 + 1;
+  else if (align & TA_RIGHT) left -= w;
+  std::int64_t bottom = std::int64_t{at.y} - h, top = at.y;  // TA_TOP: it hangs below the anchor
+  if ((align & TA_BASELINE) == TA_BASELINE) top = std::int64_t{at.y} + h;
+  else if (align & TA_BOTTOM) bottom = at.y, top = std::int64_t{at.y} + h;
   DrawOp op{DrawKind::Text, Relevant(DrawKind::Text, state_), {at.x, at.y, 0, 0},
             static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(text.size()),
-            {at.x - across, at.y - up, at.x + across, at.y + up}};
+            {left - h, bottom - h, left + w + 1 + h, top + h}};
   chars_.append(text);
   ops_.push_back(op);
 }

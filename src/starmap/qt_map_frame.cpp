@@ -3,10 +3,15 @@
 #include "starmap/qt_map_frame.h"
 
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <latch>
+#include <optional>
 
 #include "platform/qt_canvas.h"
 #include "starmap/xymap.h"
@@ -20,6 +25,11 @@ constexpr double kTwipsPerInch = 1440.0;
 // buckets of this many pixels.
 constexpr int kCell = 4;
 constexpr int kBucket = 64;
+// What is drawn again is shared out among at most this many threads: a frame drawn whole
+// in bands, two per thread, anything else in pieces of at most kPiece pixels each way.
+constexpr int kMaxThreads = 8;
+constexpr int kBandsPerThread = 2;
+constexpr int kPiece = 128;
 
 QRect CellsToPixels(int x0, int x1, int y0, int y1) {
   return QRect(x0 * kCell, y0 * kCell, (x1 - x0) * kCell, (y1 - y0) * kCell);
@@ -82,21 +92,62 @@ class CellGrid {
   std::vector<bool> marked_;
 };
 
-// A straight line along the scroll that the shifted picture shows right but at its ends:
-// solid, or dotted with the scroll a whole number of dot periods long, so that its dots
-// fall where a new drawing puts them.
-bool AlongScroll(const MapDisplayList& list, const DrawOp& op, QPoint pixelShift, double dpi) {
-  if (op.kind != DrawKind::Polyline || op.count != 2) return false;
-  if ((pixelShift.x() == 0) == (pixelShift.y() == 0)) return false;
+// A straight line along one axis of the scroll that the shifted picture shows right but at
+// its ends: it moves across itself with the map (its across shift) while its ends stay where
+// they are, and its pixels along it are all alike, solid, or dotted with the scroll along it
+// a whole number of dot periods long, so that its dots fall where a new drawing puts them.
+// Returns the across shift of such a line.
+std::optional<Point> AcrossShift(const MapDisplayList& list, const DrawOp& op, QPoint pixelShift,
+                                 Point logicalShift, double dpi) {
+  if (op.kind != DrawKind::Polyline || op.count != 2) return std::nullopt;
   const auto p = list.points(op);
-  if (pixelShift.y() == 0 ? p[0].y != p[1].y : p[0].x != p[1].x) return false;
-  if (op.state.penStyle == PenStyle::Solid) return true;
-  if (op.state.penStyle != PenStyle::Dot) return false;
+  const bool across = p[0].y == p[1].y;  // a line across the view
+  if (!across && p[0].x != p[1].x) return std::nullopt;
+  const int along = across ? pixelShift.x() : pixelShift.y();
+  if (along == 0) return std::nullopt;  // it moves with the map: an ordinary match
+  const Point shift = across ? Point{0, logicalShift.y} : Point{logicalShift.x, 0};
+  if (op.state.penStyle == PenStyle::Solid) return shift;
+  if (op.state.penStyle != PenStyle::Dot) return std::nullopt;
   // Qt's dots are one pen width long with two widths of gap between them; the pen is as
   // wide as QtCanvas makes it.
   const double period = 3 * std::max(1.0, dpi / 96.0);
-  const double periods = std::abs(pixelShift.x() + pixelShift.y()) / period;
-  return std::abs(periods - std::round(periods)) < 1e-9;
+  const double periods = std::abs(along) / period;
+  if (std::abs(periods - std::round(periods)) >= 1e-9) return std::nullopt;
+  return shift;
+}
+
+LogicalBox Moved(LogicalBox b, Point shift) {
+  b.left += shift.x;
+  b.right += shift.x;
+  b.bottom += shift.y;
+  b.top += shift.y;
+  return b;
+}
+
+// Whether a box reaches over the left or right edge of a frame (across) or over its top or
+// bottom edge: partly in it, partly outside.
+bool Straddles(const QRect& box, const QRect& frame, bool across) {
+  if (!box.intersects(frame)) return false;
+  return across ? box.left() < frame.left() || box.right() > frame.right()
+                : box.top() < frame.top() || box.bottom() > frame.bottom();
+}
+
+// Whether what an operation draws depends on where the frame's edges cut it: Qt draws a
+// text, an ellipse, a slanted line or a polygon that reaches over the edge of the device a
+// little differently from the same drawing within it, or cut elsewhere. Lines and solid
+// rectangles along the axes draw alike, and so does any drawing moved along the edge that
+// cuts it.
+bool EdgeSensitive(const MapDisplayList& list, const DrawOp& op) {
+  if (op.kind == DrawKind::Text || op.kind == DrawKind::Ellipse) return true;
+  // A line along an axis, or a rectangle along the axes (a chart's bar) with a solid pen.
+  const auto p = list.points(op);
+  if (op.kind == DrawKind::Polygon && (p.size() != 4 || op.state.penStyle == PenStyle::Dot)) return true;
+  if (op.kind == DrawKind::Polyline && p.size() != 2) return true;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i], b = p[(i + 1) % p.size()];
+    if (a.x != b.x && a.y != b.y) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -104,15 +155,22 @@ bool AlongScroll(const MapDisplayList& list, const DrawOp& op, QPoint pixelShift
 MapFrame::MapFrame() = default;
 MapFrame::~MapFrame() = default;
 
-void MapFrame::invalidate() { previous_.reset(); }
+void MapFrame::invalidate() {
+  previous_.reset();
+  script_.clear();
+}
+
+double MapFrame::marginPixels() const {
+  // The pen on either side of an outline, mitred corners (the miter limit is two pen
+  // widths) and antialiasing.
+  const double pen = std::max(1.0, dpi_ / 96.0);
+  return std::ceil(3 * pen) + 2;
+}
 
 QRect MapFrame::deviceRect(const LogicalBox& b, bool clipped) const {
-  // As QtCanvas maps: x * scale + 0.5 across, height - y * scale + 0.5 down. The margin
-  // covers the pen on either side of the outline, mitred corners (the miter limit is two
-  // pen widths) and antialiasing.
+  // As QtCanvas maps: x * scale + 0.5 across, height - y * scale + 0.5 down.
   const double scale = dpi_ / kTwipsPerInch;
-  const double pen = std::max(1.0, scale * kTwipsPerInch / 96.0);
-  const double margin = std::ceil(3 * pen) + 2;
+  const double margin = marginPixels();
   const double h = image_.height();
   const double limit = 1e6;  // far beyond any frame; keeps the conversion to int defined
   auto clampD = [limit](double v) { return std::clamp(v, -limit, limit); };
@@ -178,6 +236,40 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   if (pixelShift.x() < 0) cells.mark(QRect(0, 0, -pixelShift.x(), h));
   if (pixelShift.y() > 0) cells.mark(QRect(0, 0, w, pixelShift.y()));
   if (pixelShift.y() < 0) cells.mark(QRect(0, h + pixelShift.y(), w, -pixelShift.y()));
+  // A moved picture keeps nothing that reached over the old frame's edges across the
+  // scroll or reaches over the new one's, where the edges cut it elsewhere (see
+  // EdgeSensitive).
+  const QRect frame = image_.rect();
+  const QRect oldFrame = frame.translated(-pixelShift.x(), pixelShift.y());
+  auto cutByEdges = [&](const MapDisplayList& list, const DrawOp& op, Point shift) {
+    if (pixelShift.isNull() || !EdgeSensitive(list, op)) return false;
+    const QRect box = deviceRect(Moved(op.bounds, shift), false);
+    return (pixelShift.x() != 0 && (Straddles(box, frame, true) || Straddles(box, oldFrame, true))) ||
+           (pixelShift.y() != 0 && (Straddles(box, frame, false) || Straddles(box, oldFrame, false)));
+  };
+  if (layered_ && !pixelShift.isNull()) {
+    std::vector<std::uint32_t> found;
+    const Point shift = script_.shift();
+    const auto& ops = script_.list().ops();
+    for (const QRect& f : {frame, oldFrame}) {
+      // The edges across the scroll, a pixel wide.
+      std::vector<QRect> edges;
+      if (pixelShift.x() != 0) {
+        edges.emplace_back(f.left(), f.top(), 1, f.height());
+        edges.emplace_back(f.right(), f.top(), 1, f.height());
+      }
+      if (pixelShift.y() != 0) {
+        edges.emplace_back(f.left(), f.top(), f.width(), 1);
+        edges.emplace_back(f.left(), f.bottom(), f.width(), 1);
+      }
+      for (const QRect& edge : edges) {
+        script_.find(logicalBox(edge), found);
+        for (const std::uint32_t i : found) {
+          if (cutByEdges(script_.list(), ops[i], shift)) cells.mark(deviceRect(Moved(ops[i].bounds, shift)));
+        }
+      }
+    }
+  }
 
   // The old operations, moved by the scroll, that the new frame draws again in the same
   // order keep their pixels; every other operation, old or new, marks what it touches.
@@ -193,16 +285,22 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   for (std::uint32_t i = 0; i < keys.size(); ++i) next[i] = i;
 
   std::vector<bool> kept(oldOps.size(), false);
-  // Lines that stand still in the view along the scroll (the grid lines across it) keep
-  // their moved pixels but at their two ends (see AlongScroll).
+  // Lines whose ends stand still in the view (the grid lines) keep their moved pixels but
+  // at their two ends (see AcrossShift); they are found by their drawing moved across only.
   std::vector<std::pair<std::uint64_t, std::uint32_t>> still;
-  if ((logicalShift.x == 0) != (logicalShift.y == 0)) {
-    for (std::uint32_t i = 0; i < oldOps.size(); ++i)
-      if (AlongScroll(old, oldOps[i], pixelShift, dpi_)) still.emplace_back(old.hash(oldOps[i], {0, 0}), i);
-    std::sort(still.begin(), still.end());
-  }
+  std::vector<Point> stillShift(oldOps.size());
+  for (std::uint32_t i = 0; i < oldOps.size(); ++i)
+    if (const auto shift = AcrossShift(old, oldOps[i], pixelShift, logicalShift, dpi_)) {
+      stillShift[i] = *shift;
+      still.emplace_back(old.hash(oldOps[i], *shift), i);
+    }
+  std::sort(still.begin(), still.end());
   std::int64_t last = -1;
   for (const DrawOp& op : now.ops()) {
+    if (cutByEdges(now, op, {0, 0})) {
+      cells.mark(deviceRect(op.bounds));
+      continue;
+    }
     const std::uint64_t key = now.hash(op, {0, 0});
     const auto run = std::lower_bound(keys.begin(), keys.end(), std::make_pair(key, std::uint32_t{0}));
     bool matched = false;
@@ -222,21 +320,21 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
       }
       next[start] = static_cast<std::uint32_t>(k);
     }
-    if (!matched && AlongScroll(now, op, pixelShift, dpi_)) {
-      const std::uint64_t fixed = now.hash(op, {0, 0});
-      for (auto it = std::lower_bound(still.begin(), still.end(), std::make_pair(fixed, std::uint32_t{0}));
-           it != still.end() && it->first == fixed; ++it) {
+    if (!matched && !still.empty() && AcrossShift(now, op, pixelShift, logicalShift, dpi_)) {
+      for (auto it = std::lower_bound(still.begin(), still.end(), std::make_pair(key, std::uint32_t{0}));
+           it != still.end() && it->first == key; ++it) {
         const std::uint32_t candidate = it->second;
-        if (candidate <= last || kept[candidate] || !old.sameDrawing(oldOps[candidate], {0, 0}, now, op))
+        const Point across = stillShift[candidate];
+        if (candidate <= last || kept[candidate] || !old.sameDrawing(oldOps[candidate], across, now, op))
           continue;
         kept[candidate] = true;
         last = candidate;
         matched = true;
-        // Its ends are wrong where the picture moved them: the stretch between each end
-        // and where the scroll took it is drawn again.
+        // Its ends are wrong where the picture moved them along the line: the stretch
+        // between each end and where the scroll took it is drawn again.
         for (const Point& end : now.points(op)) {
-          const std::int64_t x = std::int64_t{end.x} + logicalShift.x;
-          const std::int64_t y = std::int64_t{end.y} + logicalShift.y;
+          const std::int64_t x = std::int64_t{end.x} + logicalShift.x - across.x;
+          const std::int64_t y = std::int64_t{end.y} + logicalShift.y - across.y;
           cells.mark(deviceRect({std::min<std::int64_t>(end.x, x), std::min<std::int64_t>(end.y, y),
                                  std::max<std::int64_t>(end.x, x), std::max<std::int64_t>(end.y, y)}));
         }
@@ -246,34 +344,56 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
     if (!matched) cells.mark(deviceRect(op.bounds));
   }
   for (std::size_t i = 0; i < oldOps.size(); ++i) {
-    if (kept[i]) continue;
-    LogicalBox b = oldOps[i].bounds;
-    b.left += logicalShift.x;
-    b.right += logicalShift.x;
-    b.bottom += logicalShift.y;
-    b.top += logicalShift.y;
-    cells.mark(deviceRect(b));
+    if (!kept[i]) cells.mark(deviceRect(Moved(oldOps[i].bounds, logicalShift)));
   }
   return cells.rects();
+}
+
+LogicalBox MapFrame::logicalBox(QRect r) const {
+  // Every logical box whose device rectangle can reach r, and a pixel to spare.
+  const double scale = dpi_ / kTwipsPerInch;
+  const double margin = marginPixels() + 2;
+  const double h = image_.height();
+  return {static_cast<std::int64_t>(std::floor((r.left() - margin) / scale)),
+          static_cast<std::int64_t>(std::floor((h - r.bottom() - 1 - margin) / scale)),
+          static_cast<std::int64_t>(std::ceil((r.right() + 1 + margin) / scale)),
+          static_cast<std::int64_t>(std::ceil((h - r.top() + margin) / scale))};
+}
+
+void MapFrame::drawScript(QRect r, Canvas& canvas, int& lastFont) const {
+  if (!layered_) return;
+  std::vector<std::uint32_t> found;
+  script_.find(logicalBox(r), found);
+  const Point shift = script_.shift();
+  const auto& ops = script_.list().ops();
+  std::erase_if(found, [&](std::uint32_t i) { return !deviceRect(Moved(ops[i].bounds, shift)).intersects(r); });
+  script_.draw(found, canvas, lastFont);
 }
 
 void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects) {
   if (rects.empty()) return;
   const auto& ops = list.ops();
-  QPainter painter(&image_);
-  QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, image_.height()));
-  int lastFont = -1;
+  const int w = image_.width();
+  const int h = image_.height();
+  const int threads = std::clamp(QThread::idealThreadCount(), 1, kMaxThreads);
+
+  // The areas drawn side by side, taken in turn by whoever is free: a frame drawn whole in
+  // bands of a few rows each, more than there are threads (the galaxy is not drawn evenly
+  // over the frame), anything else in pieces of at most kPiece pixels each way.
   const bool whole = rects.size() == 1 && rects.front() == image_.rect();
-  if (whole) {
-    painter.fillRect(image_.rect(), Qt::white);
-    for (const DrawOp& op : ops) list.draw(op, canvas, lastFont);
-    drawnPixels_ += std::int64_t{image_.width()} * image_.height();
-    return;
+  const int across = whole ? w : kPiece;
+  const int down = whole ? (h + threads * kBandsPerThread - 1) / (threads * kBandsPerThread) : kPiece;
+  std::vector<QRect> areas;
+  for (const QRect& r : rects) {
+    for (int y = r.top(); y <= r.bottom(); y += down)
+      for (int x = r.left(); x <= r.right(); x += across)
+        areas.emplace_back(x, y, std::min(across, r.right() + 1 - x), std::min(down, r.bottom() + 1 - y));
+    drawnPixels_ += std::int64_t{r.width()} * r.height();
   }
 
   // Each operation filed under the buckets its box touches.
-  const int columns = (image_.width() + kBucket - 1) / kBucket;
-  const int rows = (image_.height() + kBucket - 1) / kBucket;
+  const int columns = (w + kBucket - 1) / kBucket;
+  const int rows = (h + kBucket - 1) / kBucket;
   std::vector<QRect> boxes(ops.size());
   std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(columns * rows));
   for (std::uint32_t i = 0; i < ops.size(); ++i) {
@@ -284,20 +404,42 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
         buckets[static_cast<std::size_t>(y * columns + x)].push_back(i);
   }
 
-  std::vector<std::uint32_t> chosen;
-  for (const QRect& r : rects) {
-    chosen.clear();
-    for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
-      for (int x = r.left() / kBucket; x <= r.right() / kBucket; ++x)
-        for (const std::uint32_t i : buckets[static_cast<std::size_t>(y * columns + x)])
-          if (boxes[i].intersects(r)) chosen.push_back(i);
-    std::sort(chosen.begin(), chosen.end());
-    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-    painter.setClipRect(r);
-    painter.fillRect(r, Qt::white);
-    for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
-    drawnPixels_ += std::int64_t{r.width()} * r.height();
-  }
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* const bits = image_.bits();
+  std::atomic<std::size_t> next{0};
+  auto drawAreas = [&] {
+    // A device takes one painter at a time: each thread paints through an image of its
+    // own over the frame's pixels, clipped to each area in turn, drawing what a painter on
+    // the frame with that clip draws.
+    QImage frame(bits, w, h, stride, image_.format());
+    QPainter painter(&frame);
+    QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
+    int lastFont = -1;
+    std::vector<std::uint32_t> chosen;
+    for (std::size_t a = next++; a < areas.size(); a = next++) {
+      const QRect& r = areas[a];
+      chosen.clear();
+      for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
+        for (int x = r.left() / kBucket; x <= r.right() / kBucket; ++x)
+          for (const std::uint32_t i : buckets[static_cast<std::size_t>(y * columns + x)])
+            if (boxes[i].intersects(r)) chosen.push_back(i);
+      std::sort(chosen.begin(), chosen.end());
+      chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+      painter.setClipRect(r);
+      painter.fillRect(r, Qt::white);
+      drawScript(r, canvas, lastFont);
+      for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
+    }
+  };
+  const int helpers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), areas.size())) - 1;
+  std::latch helped(helpers);
+  for (int t = 0; t < helpers; ++t)
+    QThreadPool::globalInstance()->start([&] {
+      drawAreas();
+      helped.count_down();
+    });
+  drawAreas();
+  helped.wait();
 }
 
 const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size,
@@ -310,16 +452,24 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
     measureImage_ = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
     measurePainter_ = std::make_unique<QPainter>(measureImage_.get());
     measureCanvas_ = std::make_unique<QtCanvas>(*measurePainter_, dpi / kTwipsPerInch, QPointF(0, 1));
+    script_.clear();  // its fonts and extents are the old measure's
     measure_ = std::make_unique<TextMeasure>(*measureCanvas_);
     previous_.reset();
   }
+  // The script is kept in its own layer where it can be: it need not be recorded and
+  // compared again for every repaint, and it moves with the picture.
+  bool scriptRecorded = false;
+  const bool layered = script_.update(map, view, *measure_, scriptRecorded);
   auto now = std::make_unique<MapDisplayList>(*measure_);
-  XYMap(*now, map, view, wMaxX, wMaxY);
+  XYMap(*now, map, view, wMaxX, wMaxY,
+        layered ? static_cast<std::uint16_t>(map.iStat & ~kStatScript) : map.iStat);
 
   QPoint pixelShift;
   Point logicalShift;
   std::vector<QRect> rects;
-  if (reusable(view, size, dpi, pixelShift, logicalShift)) {
+  const bool sameLayers = layered == layered_ && !scriptRecorded;
+  layered_ = layered;
+  if (sameLayers && reusable(view, size, dpi, pixelShift, logicalShift)) {
     scrollImage(pixelShift);
     rects = changedRects(*now, pixelShift, logicalShift);
     // Many small pieces cost more than the whole frame: each draws every operation that

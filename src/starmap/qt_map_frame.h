@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "starmap/map_display_list.h"
+#include "starmap/script_layer.h"
 #include "starmap/star_map.h"
 
 class QPainter;
@@ -24,7 +25,8 @@ class QtCanvas;
 // what XYMap draws, compares it with the previous frame's drawing (moved by the scroll,
 // when the scroll is a whole number of pixels), and draws again only the cells touched by
 // operations that differ and those a scroll exposes. A repaint where nothing changed draws
-// nothing.
+// nothing. The map script's drawing is kept in a layer of its own (ScriptLayer), recorded
+// only when the script, the map font or the zoom change, and drawn where the rest is.
 class MapFrame {
  public:
   MapFrame();
@@ -49,7 +51,14 @@ class MapFrame {
   void scrollImage(QPoint pixelShift);
   std::vector<QRect> changedRects(const MapDisplayList& now, QPoint pixelShift,
                                   Point logicalShift) const;
+  // Draws the rectangles again (white, the script layer, the operations), side by side on
+  // the thread pool.
   void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects);
+  // The script layer's operations that reach r, when the script is drawn in its layer.
+  void drawScript(QRect r, Canvas& canvas, int& lastFont) const;
+  double marginPixels() const;
+  // A logical box that holds every operation whose pixels can reach r.
+  LogicalBox logicalBox(QRect r) const;
   // The pixels an operation with these bounds can touch, within the frame.
   QRect deviceRect(const LogicalBox& bounds, bool clipped = true) const;
 
@@ -62,6 +71,9 @@ class MapFrame {
   std::unique_ptr<QtCanvas> measureCanvas_;
   std::unique_ptr<TextMeasure> measure_;
   std::unique_ptr<MapDisplayList> previous_;
+  // The script's drawing, when it is kept apart from the rest (layered_).
+  ScriptLayer script_;
+  bool layered_ = false;
   std::int64_t drawnPixels_ = 0;
 };
 

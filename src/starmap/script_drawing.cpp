@@ -1,7 +1,28 @@
 // Recording into the map script's display list and replaying it.
 #include "starmap/script_drawing.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vt {
+
+namespace {
+
+// Equal vectors of plain records; the bytes decide at once where they agree, padding
+// included, as in a copy.
+template <typename T>
+bool SameRecords(const std::vector<T>& a, const std::vector<T>& b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0) return true;
+  return std::equal(a.begin(), a.end(), b.begin());
+}
+
+}  // namespace
+
+bool operator==(const ScriptDrawing& a, const ScriptDrawing& b) {
+  return SameRecords(a.ops_, b.ops_) && SameRecords(a.points_, b.points_) && a.chars_ == b.chars_ &&
+         a.fonts_ == b.fonts_;
+}
 
 void ScriptDrawing::clear() {
   ops_.clear();

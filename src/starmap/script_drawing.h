@@ -29,6 +29,7 @@ class ScriptDrawing {
     std::uint32_t value;
     std::uint32_t first;
     std::uint32_t count;
+    friend bool operator==(const Op&, const Op&) = default;
   };
 
   void clear();
@@ -70,6 +71,9 @@ class ScriptDrawing {
 
   // Draws the recording onto a canvas call by call, in order.
   void replay(Canvas& target) const;
+
+  // The map frame compares the script on every repaint: a copy compares byte for byte.
+  friend bool operator==(const ScriptDrawing& a, const ScriptDrawing& b);
 
  private:
   void addShape(Kind kind, std::span<const Point> points);

@@ -71,6 +71,9 @@ TEST(MapFrameTest, ScrollsZoomsEditsAndFlagChangesShowWhatAFullRepaintShows) {
       {"nothing changed", [](StarMap&) {}},
       {"a line to the right (6 pixels)", scroll(10, 0)},
       {"a line up", scroll(0, 10)},
+      {"a line up and to the right", scroll(10, 10)},
+      {"a line down and to the left", scroll(-10, -10)},
+      {"a line down and to the right, dots a whole period apart", scroll(5, -10)},
       {"a page down and to the left", scroll(-200, -200)},
       {"a part of a pixel", scroll(7, 3)},
       {"back onto whole pixels", scroll(-7, -3)},
@@ -93,6 +96,100 @@ TEST(MapFrameTest, ScrollsZoomsEditsAndFlagChangesShowWhatAFullRepaintShows) {
   ExpectEveryFrameAsAFullRepaint({QSize(640, 400), 96}, steps);
 }
 
+// A script of every kind of drawing, in the view and over its edges.
+void DrawScript(StarMap& m) {
+  ScriptDrawing& s = m.script;
+  s.clear();
+  for (int i = 0; i < 300; ++i) {
+    const int x = 1300 + (i * 37) % 1300, y = 1400 + (i * 53) % 900;
+    switch (i % 5) {
+      case 0:
+        s.setBrush(RGB(200, 255, 200));
+        s.ellipse(x - 20, y + 20, x + 20, y - 20);
+        break;
+      case 1:
+        s.setPen(PenStyle::Solid, RGB(128, 0, 0));
+        s.line({x, y}, {x + 10, y + 10});
+        break;
+      case 2: {
+        s.setPen(PenStyle::Dot, RGB(0, 0, 160));
+        s.setBrush(RGB(200, 210, 255));
+        const Point corners[] = {{x, y}, {x + 20, y + 15}, {x, y + 30}};
+        s.polygon(corners);
+        break;
+      }
+      case 3:
+        s.setTextColor(RGB(255, 0, 0));
+        s.textOut({x, y}, "Mark " + std::to_string(i));
+        break;
+      default: {
+        FontSpec font;
+        font.height = 8 + i % 7;
+        s.setFont(font);
+        s.textOut({x, y}, "note");
+      }
+    }
+  }
+}
+
+TEST(MapFrameTest, TheScriptKeptInItsLayerShowsWhatAFullRepaintShows) {
+  auto scroll = [](int dx, int dy) {
+    return [dx, dy](StarMap& m) {
+      m.DisplayOptions.xOffset += dx;
+      m.DisplayOptions.yOffset += dy;
+    };
+  };
+  ExpectEveryFrameAsAFullRepaint(
+      {QSize(640, 400), 96},
+      {{"the script under the map", DrawScript},
+       {"nothing changed", [](StarMap&) {}},
+       {"a line to the right", scroll(10, 0)},
+       {"a line down and to the left", scroll(-10, -10)},
+       {"a page up", scroll(0, 200)},
+       {"a part of a pixel", scroll(3, 1)},
+       {"a planet moved over the script", [](StarMap& m) { m.game.hPlanets[5].yCoord = m.game.hPlanets[5].yCoord + 40; }},
+       {"a circle more", [](StarMap& m) { m.script.ellipse(1500, 1700, 1700, 1500); }},
+       {"another map font", [](StarMap& m) { m.mapFont.height = -11; }},
+       {"zoomed in", [](StarMap& m) { m.DisplayOptions.iZoom = 12; }},
+       {"a line up at zoom 12", scroll(0, 10)},
+       {"a line to a point beyond the replay's range", [](StarMap& m) { m.script.line({2000, 2000}, {9000, 2000}); }},
+       {"a line to the left with it", scroll(-10, 0)},
+       {"without that line", DrawScript},
+       {"the script hidden", [](StarMap& m) { m.iStat &= static_cast<std::uint16_t>(~kStatScript); }},
+       {"the script shown and a line up", [](StarMap& m) {
+          m.iStat |= kStatScript;
+          m.DisplayOptions.yOffset += 10;
+        }}});
+}
+
+TEST(MapFrameTest, TextsOverTheEdgesMoveAsAFullRepaintDrawsThem) {
+  // Texts of every alignment in fonts upright and slanted, many over the frame's edges,
+  // scrolled a line at a time each way.
+  std::vector<Step> steps = {{"the texts", [](StarMap& m) {
+                                m.iStat = kStatScript;
+                                for (int i = 0; i < 1500; ++i) {
+                                  const unsigned aligns[] = {TA_LEFT | TA_TOP, TA_CENTER | TA_BOTTOM,
+                                                             TA_RIGHT | TA_BASELINE};
+                                  m.script.setTextAlign(aligns[i % 3]);
+                                  FontSpec font;
+                                  font.height = 9 + i % 7;
+                                  font.italic = i % 2 != 0;
+                                  font.face = i % 4 != 0 ? "Times" : "Arial";
+                                  m.script.setFont(font);
+                                  m.script.textOut({1300 + (i * 37) % 1300, 1400 + (i * 53) % 900},
+                                                   "Mark " + std::to_string(i));
+                                }
+                              }}};
+  const Point moves[] = {{10, 0}, {0, 10}, {-10, 0}, {0, -10}, {10, 10}, {-10, 10}};
+  for (int round = 0; round < 2; ++round)
+    for (const Point move : moves)
+      steps.push_back({"a line by " + std::to_string(move.x) + "," + std::to_string(move.y), [move](StarMap& m) {
+                         m.DisplayOptions.xOffset += move.x;
+                         m.DisplayOptions.yOffset += move.y;
+                       }});
+  ExpectEveryFrameAsAFullRepaint({QSize(640, 400), 96}, steps);
+}
+
 TEST(MapFrameTest, AtAHigherResolutionToo) {
   ExpectEveryFrameAsAFullRepaint(
       {QSize(500, 300), 120},
@@ -105,8 +202,10 @@ TEST(MapFrameTest, AtAHigherResolutionToo) {
 TEST(MapFrameTest, DrawsNothingWhenNothingChangedAndLittleForAnEdit) {
   test::TestApp();
   auto map = DemoMap();
-  const Screen screen{QSize(640, 400), 96};
-  const std::int64_t all = 640 * 400;
+  // A screen of a common size: the edges, whose drawings a scroll draws again, take a
+  // smaller share of it than of the small frames above.
+  const Screen screen{QSize(1280, 800), 96};
+  const std::int64_t all = 1280 * 800;
   MapFrame frame;
   auto render = [&] {
     frame.render(*map, map->DisplayOptions, screen.size, screen.dpi, screen.maxX(), screen.maxY());
@@ -120,6 +219,13 @@ TEST(MapFrameTest, DrawsNothingWhenNothingChangedAndLittleForAnEdit) {
 
   map->game.hPlanets[2].yCoord = map->game.hPlanets[2].yCoord + 5;
   EXPECT_LT(render(), all / 10);
+
+  // A line up and to the right is drawn in pieces, not whole: the strips it exposes, the
+  // ends of the grid lines, what moves against the picture (the grid numbers) and the
+  // planets it takes out of sight at the edges, whose charts reach into the view.
+  map->DisplayOptions.xOffset += 10;
+  map->DisplayOptions.yOffset += 10;
+  EXPECT_LT(render(), all / 3);
 
   frame.invalidate();
   EXPECT_EQ(render(), all);

@@ -1,0 +1,107 @@
+// The script layer of the kept map: recorded again only when what it draws changes, moved
+// with the view otherwise, and standing aside where the view decides what the replay draws.
+#include "starmap/script_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/recording_canvas.h"
+
+namespace vt {
+namespace {
+
+// A map showing nothing but its script, at zoom 10 from (1000, 1000), and a layer for it.
+struct LayerFixture {
+  LayerFixture() {
+    map->iStat = kStatScript;
+    d.iZoom = 10;
+    d.xOffset = 1000;
+    d.yOffset = 1000;
+  }
+  std::unique_ptr<StarMap> map = std::make_unique<StarMap>();
+  DISPLAY_OPTIONS& d = map->DisplayOptions;
+  RecordingCanvas device;
+  TextMeasure measure{device};
+  ScriptLayer layer;
+};
+
+TEST(ScriptLayerTest, RecordsOnlyWhenTheScriptFontOrZoomChangeAndMovesWithTheView) {
+  LayerFixture f;
+  auto& [map, d, device, measure, layer] = f;
+  map->script.setBrush(RGB(0, 200, 0));
+  map->script.ellipse(1100, 1200, 1200, 1100);
+  map->script.textOut({1500, 1500}, "mark");
+
+  struct Step {
+    std::string what;
+    std::function<void(StarMap&)> change;
+    bool serves;
+    bool recorded;
+    Point shift;  // from the recorded operations to the view, while it serves
+  };
+  const std::vector<Step> steps = {
+      {"first", [](StarMap&) {}, true, true, {0, 0}},
+      {"nothing changed", [](StarMap&) {}, true, false, {0, 0}},
+      {"scrolled", [](StarMap& m) { m.DisplayOptions.xOffset += 7; m.DisplayOptions.yOffset -= 3; },
+       true, false, {-70, 30}},
+      {"a line more", [](StarMap& m) { m.script.line({1000, 1000}, {1300, 1400}); }, true, true, {0, 0}},
+      {"another map font", [](StarMap& m) { m.mapFont.height = -12; }, true, true, {0, 0}},
+      {"zoomed", [](StarMap& m) { m.DisplayOptions.iZoom = 12; }, true, true, {0, 0}},
+      {"a point beyond the replay's range", [](StarMap& m) { m.script.line({1000, 1000}, {9000, 1000}); },
+       false, false, {}},
+      {"zoomed out until it is in range", [](StarMap& m) {
+         m.DisplayOptions.iZoom = 4;
+         m.DisplayOptions.xOffset = 5000;
+       }, true, true, {0, 0}},
+      {"the script hidden", [](StarMap& m) { m.iStat = 0; }, false, false, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*map);
+    bool recorded = true;
+    ASSERT_EQ(layer.update(*map, d, measure, recorded), step.serves);
+    EXPECT_EQ(recorded, step.recorded);
+    if (step.serves) {
+      EXPECT_EQ(layer.shift(), step.shift);
+    }
+  }
+}
+
+TEST(ScriptLayerTest, FindsTheOperationsNearABoxInDrawingOrderWhereverTheViewMoved) {
+  LayerFixture f;
+  auto& [map, d, device, measure, layer] = f;
+  // Circles along a diagonal, 100 map units apart, and one long line across all of them.
+  for (int i = 0; i < 20; ++i) map->script.ellipse(1000 + 100 * i, 1010 + 100 * i, 1010 + 100 * i, 1000 + 100 * i);
+  map->script.line({1000, 1000}, {3000, 3000});
+  bool recorded = false;
+  ASSERT_TRUE(layer.update(*map, d, measure, recorded));
+
+  auto found = [&](LogicalBox box) {
+    std::vector<std::uint32_t> ops;
+    layer.find(box, ops);
+    return ops;
+  };
+  // The line is drawn in the second pass, after the circles: it is the last operation.
+  const std::vector<std::uint32_t> fifth = found({5000, 5000, 5050, 5050});
+  ASSERT_FALSE(fifth.empty());
+  EXPECT_TRUE(std::is_sorted(fifth.begin(), fifth.end()));
+  EXPECT_EQ(fifth.back(), 20u);
+  EXPECT_NE(std::find(fifth.begin(), fifth.end(), 5u), fifth.end());
+
+  // Scrolled by 300 map units, the sixth circle from the start stands where the third did.
+  d.xOffset += 300;
+  d.yOffset += 300;
+  ASSERT_TRUE(layer.update(*map, d, measure, recorded));
+  EXPECT_FALSE(recorded);
+  const std::vector<std::uint32_t> moved = found({2000, 2000, 2050, 2050});
+  EXPECT_NE(std::find(moved.begin(), moved.end(), 5u), moved.end());
+  EXPECT_EQ(std::find(moved.begin(), moved.end(), 2u), moved.end());
+}
+
+}  // namespace
+}  // namespace vt
