@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -151,8 +150,12 @@ QFont MapQFont(const FontSpec& spec, double pixelsPerTwip) {
 }
 
 QString FamilyWithoutFoundry(QString family) {
-  static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
-  family.remove(foundry);
+  // "DejaVu Sans [PfEd]": a last bracketed word and the blanks before it go. Plain string
+  // steps, since the map's pieces are drawn on several threads at once.
+  const qsizetype open = family.lastIndexOf(u'[');
+  if (open < 0 || !family.endsWith(u']') || family.indexOf(u']', open) != family.size() - 1) return family;
+  family.truncate(open);
+  while (!family.isEmpty() && family.back().isSpace()) family.chop(1);
   return family;
 }
 

@@ -118,6 +118,17 @@ TEST(MessageFontTest, TheFaceOfBorteFonIsUsedAndRemovedAgain) {
   EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("Vortanis Test Fixed")));
 }
 
+TEST(MapFontTest, AFamilyLosesOnlyAFoundryInBracketsAtItsEnd) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"DejaVu Sans [PfEd]", "DejaVu Sans"}, {"Nimbus Sans  [UKWN]", "Nimbus Sans"},
+      {"DejaVu Sans", "DejaVu Sans"},        {"[x] Sans", "[x] Sans"},
+      {"Odd [a] b]", "Odd [a] b]"},          {"", ""},
+  };
+  for (const auto& [given, kept] : cases) {
+    EXPECT_EQ(FamilyWithoutFoundry(QString::fromUtf8(given)), QString::fromUtf8(kept)) << given;
+  }
+}
+
 TEST(MapFontTest, TheClassicNarrowFaceResolvesToAnInstalledNarrowFace) {
   EnsureApp();
   if (!QFontDatabase::hasFamily(QStringLiteral("Nimbus Sans Narrow")))
