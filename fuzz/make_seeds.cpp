@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
 
   seeds.files("vtmail", "incoming", 0, {"player1/MDATA1.DAT", "RACE.NM"});
   seeds.files("vtmail", "outgoing-utf8", 3, {"player1/MESS1.DAT", "RACE.NM"});
+  seeds.files("vtmail", "outgoing-stdin", 4, {"player1/MESS1.DAT", "RACE.NM"});
   seeds.files("vtbackup", "messages", std::nullopt, {"player1/GEN1.DAT", "player1/MESS1.DAT"});
   seeds.files("vtfleet", "host", std::nullopt, {"host/SHIP.HST"});
   // Options: role in the low bits, the records in bits 4 and 5, JSON in bit 6.

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -43,6 +46,18 @@ inline int RunTool(ToolMain tool, const std::vector<std::string>& args, bool utf
   std::ostream out(&discard), err(&discard);
   const int code = tool(args, out, err, utf8);
   enter(back);
+  return code;
+}
+
+// Runs the tool as RunTool does with input on std::cin, as a tool reads a pipe for "-".
+inline int RunToolWithInput(ToolMain tool, const std::vector<std::string>& args, bool utf8,
+                            std::string_view input) {
+  std::istringstream in{std::string(input)};
+  std::streambuf* const kept = std::cin.rdbuf(in.rdbuf());
+  std::cin.clear();
+  const int code = RunTool(tool, args, utf8);
+  std::cin.rdbuf(kept);
+  std::cin.clear();
   return code;
 }
 

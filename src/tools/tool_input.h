@@ -2,8 +2,10 @@
 // lookup (backslashes as separators, any case), read safely.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -37,6 +39,32 @@ inline std::optional<Bytes> ReadInput(const std::string& name, std::size_t limit
   const auto found = FindInput(name);
   if (!found) return std::nullopt;
   return ReadFile(*found, limit, ReadExtent::Head);
+}
+
+// The bytes of a stream that cannot seek (the standard input), read as ReadFile reads a
+// file: at most limit of them, and one more to tell a stream that goes on, which is cut for
+// Head and refused for Whole. Nothing when a read fails or the stream holds too much, the
+// reason in failure.
+inline std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit, ReadExtent extent,
+                                       ReadFailure* failure = nullptr) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  Bytes bytes;
+  while (bytes.size() <= limit && in) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + std::min(kPiece, limit + 1 - at));
+    in.read(reinterpret_cast<char*>(bytes.data() + at), static_cast<std::streamsize>(bytes.size() - at));
+    bytes.resize(at + static_cast<std::size_t>(in.gcount()));
+  }
+  const auto fail = [&](ReadFailure why) {
+    if (failure) *failure = why;
+    return std::nullopt;
+  };
+  if (in.bad()) return fail(ReadFailure::CannotOpen);
+  if (bytes.size() > limit) {
+    if (extent == ReadExtent::Whole) return fail(ReadFailure::TooLarge);
+    bytes.resize(limit);
+  }
+  return bytes;
 }
 
 // Where a file to be written goes: the name as given when that exists, otherwise the

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "platform/file_journal.h"
@@ -27,6 +28,34 @@ TEST(OpenInput, RollsBackAWriteInPlaceThatNeverFinished) {
   ASSERT_TRUE(tools::OpenInput((dir / "SHIP.HST").string(), in));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "the old ships");
   EXPECT_FALSE(std::filesystem::exists(dir / ".SHIP.HST.journal"));
+}
+
+// A stream is read as a file is: up to the limit, a longer one cut for a fixed layout and
+// refused when it must be whole.
+TEST(ReadStream, TakesAtMostTheLimit) {
+  const struct {
+    std::size_t length;
+    ReadExtent extent;
+    std::optional<std::size_t> taken;  // nothing: refused as too large
+  } cases[] = {
+      {0, ReadExtent::Whole, 0},           {5, ReadExtent::Whole, 5},
+      {6, ReadExtent::Whole, std::nullopt}, {200000, ReadExtent::Whole, std::nullopt},
+      {6, ReadExtent::Head, 5},            {200000, ReadExtent::Head, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::string text(c.length, 'x');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
+    std::istringstream in(text);
+    ReadFailure failure = ReadFailure::CannotOpen;
+    const auto bytes = tools::ReadStream(in, 5, c.extent, &failure);
+    ASSERT_EQ(bytes.has_value(), c.taken.has_value());
+    if (bytes) {
+      EXPECT_EQ(std::string(bytes->begin(), bytes->end()), text.substr(0, *c.taken));
+    } else {
+      EXPECT_EQ(failure, ReadFailure::TooLarge);
+    }
+  }
 }
 
 }  // namespace

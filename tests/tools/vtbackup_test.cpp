@@ -27,7 +27,7 @@ std::vector<unsigned char> turnFile(std::uint16_t turn, std::size_t size = 160) 
   return bytes;
 }
 
-TEST(Vtbackup, PrintsTheUsageForAnyButThreeArguments) {
+TEST(Vtbackup, PrintsTheUsageForFewerThanThreeArguments) {
   const std::string usage =
       "VTBACKUP - Backup Novarch 3.0 files. Version 1.0.\n\n"
       "Part of Vortanis, the companion suite for Novarch 3.0.\n\n"
@@ -37,7 +37,7 @@ TEST(Vtbackup, PrintsTheUsageForAnyButThreeArguments) {
       "            obtained from GEN??.DAT. Wildcards are not allowed.\n\n"
       "Examples    The following example makes a copy of the outgoing messages:\n"
       "            VTBACKUP GEN1.DAT MESS1.DAT OUT1_?.OLD \n\n";
-  for (const auto& args : {std::vector<std::string>{}, {"A", "B"}, {"A", "B", "C", "D"}}) {
+  for (const auto& args : {std::vector<std::string>{}, {"A", "B"}}) {
     const test::ToolResult r = run(args);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, usage);

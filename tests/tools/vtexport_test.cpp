@@ -35,23 +35,34 @@ std::string golden(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Vtexport, PrintsTheUsageOnRequestAndForACommandLineItDoesNotUnderstand) {
+TEST(Vtexport, PrintsTheUsageOnRequestAndTellsWhatIsWrongWithACommandLine) {
   const test::ToolResult help = run({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_TRUE(help.out.starts_with("VTEXPORT - Exports planets, starbases, ships or targets."));
   EXPECT_EQ(help.err, "");
 
-  const std::vector<std::string> wrong[] = {
-      {"--role"},           {"--role", "12"},      {"--role", "-1"},    {"--role", "x"},
-      {"--what", "fleets"}, {"--format", "xml"},   {"--format"},        {"--verbose"},
-      {"A.INI", "B.INI"},   {"--what", "Planets"},
+  const struct {
+    std::vector<std::string> args;
+    const char* problem;
+  } wrong[] = {
+      {{"--role"}, "option '--role' needs a value"},
+      {{"--role", "12"}, "--role takes 0 to 11, not '12'"},
+      {{"--role", "-1"}, "--role takes 0 to 11, not '-1'"},
+      {{"--role", "x"}, "--role takes 0 to 11, not 'x'"},
+      {{"--what", "fleets"}, "--what takes planets, bases, ships or targets, not 'fleets'"},
+      {{"--what", "Planets"}, "--what takes planets, bases, ships or targets, not 'Planets'"},
+      {{"--format", "xml"}, "--format takes csv or json, not 'xml'"},
+      {{"--format"}, "option '--format' needs a value"},
+      {{"--verbose"}, "unknown option '--verbose'"},
+      {{"A.INI", "B.INI"}, "one INI file only, not also 'B.INI'"},
   };
-  for (const auto& args : wrong) {
-    SCOPED_TRACE(args.front());
-    const test::ToolResult r = run(args);
+  for (const auto& c : wrong) {
+    SCOPED_TRACE(c.problem);
+    const test::ToolResult r = run(c.args);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, help.out);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("vtexport: ") + c.problem +
+                         "\nTry 'vtexport --help' for more information.\n");
   }
 }
 

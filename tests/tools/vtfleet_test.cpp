@@ -36,7 +36,7 @@ std::vector<unsigned char> shipFile(const std::vector<SHIPDATA>& ships, std::siz
   return bytes;
 }
 
-TEST(Vtfleet, PrintsTheUsageForAnyButOneArgument) {
+TEST(Vtfleet, PrintsTheUsageWithoutAFile) {
   const std::string usage =
       "VTFLEET - Lists the ships in the specified file. Version 1.0.\n\n"
       "Part of Vortanis, the companion suite for Novarch 3.0.\n\n"
@@ -44,12 +44,10 @@ TEST(Vtfleet, PrintsTheUsageForAnyButOneArgument) {
       "Output:   Sequence of <ID ship> <Damage%> <Fighters/Torps> for each\n"
       "          ship on a single line.\n\n"
       "Example:  VTFLEET SIMSHIP.HST >>MSIM.LOG\n";
-  for (const auto& args : {std::vector<std::string>{}, {"A", "B"}}) {
-    const test::ToolResult r = run(args);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, usage);
-    EXPECT_EQ(r.err, "");
-  }
+  const test::ToolResult r = run({});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, usage);
+  EXPECT_EQ(r.err, "");
 }
 
 TEST(Vtfleet, ListsTheShipsOfAFileOnOneLine) {

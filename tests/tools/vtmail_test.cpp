@@ -37,13 +37,11 @@ test::ToolResult run(const std::vector<std::string>& args, bool utf8 = false) {
   return test::RunTool(RunVtmail, args, utf8);
 }
 
-TEST(Vtmail, PrintsTheUsageForAnyButOneArgument) {
-  for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"A", "B"}}) {
-    const test::ToolResult r = run(args);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, kUsage);
-    EXPECT_EQ(r.err, "");
-  }
+TEST(Vtmail, PrintsTheUsageWithoutAFile) {
+  const test::ToolResult r = run({});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, kUsage);
+  EXPECT_EQ(r.err, "");
 }
 
 // RACE.NM is read from the working directory, so these tests run in a directory of their

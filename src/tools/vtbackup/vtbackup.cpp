@@ -10,6 +10,7 @@
 #include "platform/file_replace.h"
 #include "platform/game_dir.h"
 #include "tools/tool_input.h"
+#include "tools/tool_options.h"
 
 namespace vt {
 
@@ -24,6 +25,10 @@ constexpr std::string_view kUsage =
     "            obtained from GEN??.DAT. Wildcards are not allowed.\n\n"
     "Examples    The following example makes a copy of the outgoing messages:\n"
     "            VTBACKUP GEN1.DAT MESS1.DAT OUT1_?.OLD \n\n";
+
+constexpr std::string_view kOptions =
+    "Options     --help     Show this text.\n"
+    "            --version  Show the version.\n";
 
 constexpr std::size_t kTurnOffset = 153;
 
@@ -58,12 +63,17 @@ bool failedToOpen(const FileError& error) {
 
 int RunVtbackup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 bool /*utf8*/) {
-  if (args.size() != 3) {
+  std::vector<std::string> files;
+  const std::string help = std::string(kUsage) + std::string(kOptions);
+  if (const auto code = tools::ReadFileArguments(args, "vtbackup", help, 3, files, out, err)) {
+    return *code;
+  }
+  if (files.size() < 3) {
     out << kUsage;
     return 1;
   }
-  const std::string& turnName = args[0];
-  const std::string& sourceName = args[1];
+  const std::string& turnName = files[0];
+  const std::string& sourceName = files[1];
 
   const auto turnFile = tools::ReadInput(turnName, kTurnOffset + 2);
   if (!turnFile) {
@@ -78,7 +88,7 @@ int RunVtbackup(const std::vector<std::string>& args, std::ostream& out, std::os
     err << "Cannot open " << sourceName << " for reading.\n";
     return 1;
   }
-  const std::string destinationName = stampedName(args[2], turn);
+  const std::string destinationName = stampedName(files[2], turn);
   // Copied as it is read, through the safe replacement: a copy that fails part way (a full
   // disk) leaves an existing backup of the name whole, and an existing one keeps its owner
   // and mode.

@@ -10,7 +10,8 @@ namespace vt {
 // Runs the tool with its arguments (without the program name); texts go to out and err.
 // utf8 (whether game text is converted for a UTF-8 terminal) is taken as by every tool;
 // this one prints no game text.
-// Returns the exit code: 0 after success, 1 after the usage text or a failure.
+// Returns the exit code: 0 after success, 1 after the usage text or a failure,
+// a wrong command line (told on err); 0 also after --help and --version.
 int RunVtbackup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 bool utf8);
 

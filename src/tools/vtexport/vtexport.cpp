@@ -17,6 +17,7 @@
 #include "lib/game_paths.h"
 #include "platform/profile.h"
 #include "tools/tool_input.h"
+#include "tools/tool_options.h"
 #include "tools/vtexport/record_fields.h"
 #include "tools/vtexport/table_output.h"
 
@@ -36,7 +37,9 @@ constexpr std::string_view kUsage =
     "                      default: csv.\n"
     "          INI file    The settings naming the role directories; default:\n"
     "                      VORTANIS.INI, where there is one. Directories in it\n"
-    "                      are taken from the INI file's directory.\n\n"
+    "                      are taken from the INI file's directory.\n"
+    "          --help      Show this text.\n"
+    "          --version   Show the version.\n\n"
     "Output:   One record per row or object, fields named as in the game's\n"
     "          records, texts in UTF-8. Planets also get their name, place\n"
     "          and starbase (szPlanetName, xCoord, yCoord, bStarbase).\n\n"
@@ -50,7 +53,6 @@ struct Options {
   What what = What::Planets;
   Format format = Format::Csv;
   std::optional<std::string> iniFile;  // named on the command line
-  bool help = false;
 };
 
 std::optional<int> roleNumber(std::string_view text) {
@@ -81,31 +83,41 @@ constexpr std::pair<std::string_view, What> kWhatNames[] = {
 constexpr std::pair<std::string_view, Format> kFormatNames[] = {{"csv", Format::Csv},
                                                                {"json", Format::Json}};
 
-// Nothing for a command line the tool does not understand.
-std::optional<Options> parse(const std::vector<std::string>& args) {
+// Nothing for a command line the tool does not understand, what was wrong in problem.
+std::optional<Options> parse(const std::vector<std::string>& args, std::string& problem) {
   Options o;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      o.help = true;
+    if (!optionsEnded && a == "--") {
+      optionsEnded = true;
       continue;
     }
-    const bool takesValue = a == "--role" || a == "--what" || a == "--format";
+    const bool takesValue = !optionsEnded && (a == "--role" || a == "--what" || a == "--format");
     if (takesValue) {
-      if (++i == args.size()) return std::nullopt;
+      if (++i == args.size()) {
+        problem = "option '" + a + "' needs a value";
+        return std::nullopt;
+      }
       const std::string& value = args[i];
       if (a == "--role") {
-        if (!(o.role = roleNumber(value))) return std::nullopt;
+        o.role = roleNumber(value);
+        if (!o.role) problem = "--role takes 0 to 11, not '" + value + "'";
       } else if (a == "--what") {
         const auto w = choice(value, kWhatNames);
-        if (!w) return std::nullopt;
-        o.what = *w;
+        if (!w) problem = "--what takes planets, bases, ships or targets, not '" + value + "'";
+        o.what = w.value_or(o.what);
       } else {
         const auto f = choice(value, kFormatNames);
-        if (!f) return std::nullopt;
-        o.format = *f;
+        if (!f) problem = "--format takes csv or json, not '" + value + "'";
+        o.format = f.value_or(o.format);
       }
-    } else if (a.starts_with("-") || o.iniFile) {
+      if (!problem.empty()) return std::nullopt;
+    } else if (!optionsEnded && a.starts_with("-")) {
+      problem = "unknown option '" + a + "'";
+      return std::nullopt;
+    } else if (o.iniFile) {
+      problem = "one INI file only, not also '" + a + "'";
       return std::nullopt;
     } else {
       o.iniFile = a;
@@ -131,11 +143,10 @@ std::span<const Record> readRecords(const std::array<Record, kNumPlanets>& table
 
 int RunVtexport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 bool /*utf8*/) {
-  const auto options = parse(args);
-  if (!options || options->help) {
-    out << kUsage;
-    return options ? 0 : 1;
-  }
+  if (const auto code = tools::AnswerHelpOrVersion(args, "vtexport", kUsage, out)) return *code;
+  std::string misuse;
+  const auto options = parse(args, misuse);
+  if (!options) return tools::ReportMisuse("vtexport", misuse, err);
 
   // The settings file is found as vortanis finds it; the directories it names are taken
   // from where it lies. Without VORTANIS.INI every directory is the working directory, but

@@ -2,6 +2,7 @@
 #include "tools/vtfleet/vtfleet.h"
 
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "gamefiles/ship_files.h"
 #include "lib/byte_reader.h"
 #include "tools/tool_input.h"
+#include "tools/tool_options.h"
 
 namespace vt {
 
@@ -23,6 +25,11 @@ constexpr std::string_view kUsage =
     "          ship on a single line.\n\n"
     "Example:  VTFLEET SIMSHIP.HST >>MSIM.LOG\n";
 
+constexpr std::string_view kOptions =
+    "\nOptions:  -          Read the ship file from the standard input.\n"
+    "          --help     Show this text.\n"
+    "          --version  Show the version.\n";
+
 std::string signedText(std::uint16_t word) {
   return std::to_string(static_cast<std::int16_t>(word));
 }
@@ -31,13 +38,21 @@ std::string signedText(std::uint16_t word) {
 
 int RunVtfleet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                bool /*utf8*/) {
-  if (args.size() != 1) {
+  std::vector<std::string> files;
+  const std::string help = std::string(kUsage) + std::string(kOptions);
+  if (const auto code = tools::ReadFileArguments(args, "vtfleet", help, 1, files, out, err)) {
+    return *code;
+  }
+  if (files.empty()) {
     out << kUsage;
     return 1;
   }
-  const std::optional<Bytes> file = tools::ReadInput(args[0], kShipFileSize);
+  const std::string& name = files[0];
+  const std::optional<Bytes> file =
+      name == tools::kStandardInput ? tools::ReadStream(std::cin, kShipFileSize, ReadExtent::Head)
+                                    : tools::ReadInput(name, kShipFileSize);
   if (!file) {
-    err << "Cannot open " << tools::AsciiUpper(args[0]) << " for reading.\n";
+    err << "Cannot open " << tools::AsciiUpper(name) << " for reading.\n";
     return 1;
   }
 

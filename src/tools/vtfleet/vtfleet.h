@@ -8,9 +8,11 @@
 namespace vt {
 
 // Runs the tool with its arguments (without the program name); texts go to out and err.
+// A file named "-" is read from std::cin.
 // utf8 (whether game text is converted for a UTF-8 terminal) is taken as by every tool;
 // this one prints no game text.
-// Returns the exit code: 0 after success, 1 after the usage text or a failure.
+// Returns the exit code: 0 after success, 1 after the usage text or a failure,
+// a wrong command line (told on err); 0 also after --help and --version.
 int RunVtfleet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                bool utf8);
 

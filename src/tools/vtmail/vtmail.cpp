@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "messages/message_files.h"
 #include "platform/game_dir.h"
 #include "tools/tool_input.h"
+#include "tools/tool_options.h"
 #include "tools/vtmail/file_window.h"
 #include "tools/vtmail/listing_output.h"
 
@@ -30,34 +34,53 @@ constexpr std::string_view kUsage =
     "Examples: VTMAIL MDATA1.DAT >PRN      - Print incoming messages player 1.\n"
     "          VTMAIL MESS1.DAT >>MESS.LOG - Append outgoing messages to file.\n\n";
 
+constexpr std::string_view kOptions =
+    "Options:  -          Read the message file from the standard input.\n"
+    "          --help     Show this text.\n"
+    "          --version  Show the version.\n";
+
 constexpr int kRuleLength = 40;
 constexpr char kRuleChar = static_cast<char>(196);  // the DOS horizontal line
 
-// The message file opened for listing (a regular file, so it has a size).
+// The message file opened for listing: a regular file, or the standard input read into
+// memory, so that it can seek and has a size.
 struct MessageInput {
-  std::filesystem::path path;  // of the file opened
-  std::ifstream file;
+  std::filesystem::path path;  // of the file opened; "-" for the standard input
+  std::unique_ptr<std::istream> file;
   std::uint64_t size = 0;
 
   // The bytes [0, n) of the file, fewer when it is shorter, read at once.
   Bytes head(std::size_t n) {
     Bytes bytes;
     bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(n, size)));
-    file.clear();
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    file->clear();
+    file->seekg(0);
+    file->read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file->gcount(), 0)));
     return bytes;
   }
 };
 
-bool openMessages(const std::string& name, MessageInput& input) {
-  const auto opened = tools::OpenInput(name, input.file);
+// Opens the named file, or takes the standard input whole for "-" (as much as a message
+// file may hold). Nothing when it cannot be read, the reason in failure.
+bool openMessages(const std::string& name, MessageInput& input, ReadFailure& failure) {
+  failure = ReadFailure::CannotOpen;
+  if (name == tools::kStandardInput) {
+    auto bytes = tools::ReadStream(std::cin, kReadLimit, ReadExtent::Whole, &failure);
+    if (!bytes) return false;
+    input.path = name;
+    input.size = bytes->size();
+    input.file = std::make_unique<std::istringstream>(std::string(bytes->begin(), bytes->end()));
+    return true;
+  }
+  auto file = std::make_unique<std::ifstream>();
+  const auto opened = tools::OpenInput(name, *file);
   if (!opened) return false;
   input.path = *opened;
-  const std::streamoff size = input.file.seekg(0, std::ios::end).tellg();
+  const std::streamoff size = file->seekg(0, std::ios::end).tellg();
   if (size < 0) return false;
   input.size = static_cast<std::uint64_t>(size);
+  input.file = std::move(file);
   return true;
 }
 
@@ -105,21 +128,29 @@ class PlayerNames {
 
 int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
               bool utf8) {
-  if (args.size() != 1) {
+  std::vector<std::string> files;
+  const std::string help = std::string(kUsage) + std::string(kOptions);
+  if (const auto code = tools::ReadFileArguments(args, "vtmail", help, 1, files, out, err)) {
+    return *code;
+  }
+  if (files.empty()) {
     out << kUsage;
     return 1;
   }
-  const std::string upperName = tools::AsciiUpper(args[0]);
-  // The name decides the layout first. A name without "MESS" (a copy such as OUT1_12.OLD)
-  // leaves it to the content: only an outgoing file's first text starts at 503.
+  const std::string& name = files[0];
+  const std::string upperName = tools::AsciiUpper(name);
+  // The name decides the layout first. A name without "MESS" (a copy such as OUT1_12.OLD,
+  // or the standard input) leaves it to the content: only an outgoing file's first text
+  // starts at 503.
   MessageInput input;
-  const bool opened = openMessages(args[0], input);
+  ReadFailure failure{};
+  const bool opened = openMessages(name, input, failure);
   const bool outgoing = namedOutgoing(upperName) || (opened && IsOutgoingLayout(input.head(6)));
 
   ListingOutput listing(out, utf8);
   listing.put(outgoing ? "\nList of outgoing mail.\n" : "\nList of incoming mail.\n");
 
-  const auto places = raceFilePlaces(opened ? input.path : GameDir{}.path(args[0]));
+  const auto places = raceFilePlaces(opened ? input.path : GameDir{}.path(name));
   std::optional<Bytes> raceFile;
   for (std::size_t p = 0; p < places.size() && !raceFile; ++p) {
     raceFile = tools::ReadInput((places[p] / szRaceFile).string(), kRaceFileSize);
@@ -143,7 +174,11 @@ int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (!opened) {
     listing.flush();
     out.flush();
-    err << "Cannot open " << upperName << " for reading.\n";
+    if (failure == ReadFailure::TooLarge) {
+      err << "Cannot read the standard input: it holds more than 64 MiB.\n";
+    } else {
+      err << "Cannot open " << upperName << " for reading.\n";
+    }
     return 1;
   }
 
@@ -154,7 +189,7 @@ int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const std::uint16_t count = MessageFileView(countWord, outgoing).count();
   const Bytes directoryBytes = input.head(2 + count * entrySize);
   const MessageFileView directory(directoryBytes, outgoing);
-  FileWindow texts(input.file, input.size);
+  FileWindow texts(*input.file, input.size);
 
   listing.put(count == 0 ? "No messages!\n" : std::to_string(count) + " messages:\n");
   listing.put(ToConsole(std::string(kRuleLength, kRuleChar), utf8));
