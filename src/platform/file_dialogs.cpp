@@ -25,6 +25,10 @@ std::optional<std::filesystem::path> FileDialogs::open(const FileRequest& reques
   return name;
 }
 
+std::optional<std::filesystem::path> FileDialogs::directory(const FileRequest& request) {
+  return ask(request, Mode::Directory);
+}
+
 std::optional<std::filesystem::path> FileDialogs::save(const FileRequest& request) {
   FileRequest again = request;
   for (;;) {

@@ -35,13 +35,15 @@ struct FileRequest {
 // dialog with that name proposed.
 class FileDialogs {
  public:
-  enum class Mode { Open, Save };
+  enum class Mode { Open, Save, Directory };
 
   explicit FileDialogs(Prompter& prompter) : prompter_(prompter) {}
   virtual ~FileDialogs() = default;
 
   std::optional<std::filesystem::path> open(const FileRequest& request);
   std::optional<std::filesystem::path> save(const FileRequest& request);
+  // A directory, existing or to be made: filters, suffix and overwrite question do not apply.
+  std::optional<std::filesystem::path> directory(const FileRequest& request);
 
  protected:
   // Runs the platform's dialog once: the name the user chose, or nothing for Cancel.
