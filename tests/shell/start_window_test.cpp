@@ -228,7 +228,7 @@ TEST_F(LauncherInAnEmptyDirectory, OpenGameAsksAboutEditsAndOpensTheNextInAFresh
   first->dispatchCommand(kOpenGameCommand);
   first->dispatchCommand(kOpenGameCommand);
   QCoreApplication::processEvents();
-  EXPECT_EQ(l->window(), first);
+  ASSERT_EQ(l->window(), first);
   ASSERT_EQ(prompter.texts().size(), 2u);
   EXPECT_EQ(prompter.texts()[0].rfind("Cannot read Novarch main file(s).", 0), 0u);
   EXPECT_EQ(prompter.texts()[1], "Save the changes before leaving?");
