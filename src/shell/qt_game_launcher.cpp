@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <system_error>
 #include <utility>
 
 #include "shell/qt_recent_games.h"
@@ -20,7 +21,9 @@ void GameLauncher::start(const std::filesystem::path& mainDir) {
   if (probe.readable) {
     open(mainDir);
   } else {
-    showStartWindow(probe.problem);
+    std::error_code ec;
+    const std::filesystem::path where = std::filesystem::absolute(mainDir, ec);
+    showStartWindow("No game was found in " + (ec ? mainDir : where).string() + ".\n" + probe.problem);
   }
 }
 
