@@ -13,7 +13,6 @@
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
 #include "platform/dialog_items.h"
-#include "platform/help.h"
 #include "platform/sound.h"
 #include "shell/qt_game_launcher.h"
 #include "shell/qt_menus.h"
@@ -21,6 +20,7 @@
 #include "shell/start_dialog.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_file_dialogs.h"
+#include "support/fake_help.h"
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
@@ -30,12 +30,6 @@ namespace vt {
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoHelp final : public Help {
- public:
-  void showIndex() override {}
-  void showContext(int) override {}
-};
 
 class NoSound final : public Sound {
  public:
@@ -170,7 +164,7 @@ class LauncherInAnEmptyDirectory : public StartingWithoutAGame {
   bool homeIsEmpty() const { return fs::is_empty(root / "home"); }
 
   fs::path previous;
-  NoHelp help;
+  test::FakeHelp help;
   test::FakeClipboard clipboard;
 };
 
