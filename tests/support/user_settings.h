@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <cstdlib>
 
@@ -11,16 +10,13 @@
 
 namespace vt::test {
 
-// QSettings fixes its directory on first use, so the directory is one for the whole run;
-// the program's own settings are emptied for each caller.
+// QSettings fixes its directory on first use, so the directory is one for the whole test
+// program; the program's own settings are emptied for each caller. (Qt's test mode would
+// put them in one directory shared by every test program that runs at the same time.)
 inline void FreshUserSettings() {
-  static const TempDir* const home = [] {
-    auto* dir = new TempDir;
-    ::setenv("XDG_CONFIG_HOME", dir->path().c_str(), 1);
-    QStandardPaths::setTestModeEnabled(true);
-    return dir;
-  }();
-  (void)home;
+  static const TempDir home;
+  static const bool moved = ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1) == 0;
+  (void)moved;
   QSettings(QStringLiteral("Vortanis"), QStringLiteral("Vortanis")).clear();
 }
 
