@@ -39,6 +39,7 @@ void GameLauncher::open(const std::filesystem::path& mainDir) {
     return;
   }
   RememberGame(mainDir.empty() ? std::filesystem::current_path() : mainDir);
+  services_.fileDialogs.setStartDirectory(mainDir);
   // The switch waits until the command that asked for it has returned: the window that
   // carried it out must outlive it.
   game->window->onOpenGame = [this](const std::filesystem::path& dir) {

@@ -226,6 +226,7 @@ TEST_F(LauncherInAnEmptyDirectory, OpenGameAsksAboutEditsAndOpensTheNextInAFresh
   ASSERT_EQ(prompter.texts().size(), 2u);
   EXPECT_EQ(prompter.texts()[0].rfind("Cannot read Novarch main file(s).", 0), 0u);
   EXPECT_EQ(prompter.texts()[1], "Save the changes before leaving?");
+  EXPECT_EQ(fileDialogs.asked.at(0).request.directory, one);  // the dialogs start in the game
 
   // No leaves the edit unsaved and opens the other game in a new window.
   fileDialogs.answers = {two};
