@@ -19,16 +19,25 @@ bool Exists(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> FileDialogs::askFrom(FileRequest request, Mode mode) {
+  if (request.directory.empty()) request.directory = startDirectory_;
+  return ask(request, mode);
+}
+
 std::optional<std::filesystem::path> FileDialogs::open(const FileRequest& request) {
-  std::optional<std::filesystem::path> name = ask(request, Mode::Open);
+  std::optional<std::filesystem::path> name = askFrom(request, Mode::Open);
   if (name && !Exists(*name)) name = WithDefaultSuffix(*name, request.defaultSuffix);
   return name;
+}
+
+std::optional<std::filesystem::path> FileDialogs::directory(const FileRequest& request) {
+  return askFrom(request, Mode::Directory);
 }
 
 std::optional<std::filesystem::path> FileDialogs::save(const FileRequest& request) {
   FileRequest again = request;
   for (;;) {
-    std::optional<std::filesystem::path> name = ask(again, Mode::Save);
+    std::optional<std::filesystem::path> name = askFrom(again, Mode::Save);
     if (!name) return std::nullopt;
     name = WithDefaultSuffix(*name, request.defaultSuffix);
     if (!request.overwritePrompt || !Exists(*name)) return name;

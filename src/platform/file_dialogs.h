@@ -21,7 +21,7 @@ struct FileRequest {
   std::string title = {};
   std::vector<FileFilter> filters = {};  // the first is selected
   std::string defaultSuffix = {};        // without the dot; given to a name that has none
-  std::filesystem::path directory = {};  // where the dialog starts; empty: the working directory
+  std::filesystem::path directory = {};  // where the dialog starts; empty: the start directory
   std::string fileName = {};             // the name proposed
   bool overwritePrompt = false;          // saving: ask before an existing file is replaced
   bool mustExist = false;                // opening: only an existing file can be chosen
@@ -35,20 +35,30 @@ struct FileRequest {
 // dialog with that name proposed.
 class FileDialogs {
  public:
-  enum class Mode { Open, Save };
+  enum class Mode { Open, Save, Directory };
 
   explicit FileDialogs(Prompter& prompter) : prompter_(prompter) {}
   virtual ~FileDialogs() = default;
 
   std::optional<std::filesystem::path> open(const FileRequest& request);
   std::optional<std::filesystem::path> save(const FileRequest& request);
+  // A directory, existing or to be made: filters, suffix and overwrite question do not apply.
+  std::optional<std::filesystem::path> directory(const FileRequest& request);
+
+  // Where a dialog whose request names no directory starts: the open game's main directory,
+  // as the working directory was when the program had to be started there (empty: the
+  // working directory).
+  void setStartDirectory(std::filesystem::path dir) { startDirectory_ = std::move(dir); }
 
  protected:
   // Runs the platform's dialog once: the name the user chose, or nothing for Cancel.
   virtual std::optional<std::filesystem::path> ask(const FileRequest& request, Mode mode) = 0;
 
  private:
+  std::optional<std::filesystem::path> askFrom(FileRequest request, Mode mode);
+
   Prompter& prompter_;
+  std::filesystem::path startDirectory_;
 };
 
 }  // namespace vt

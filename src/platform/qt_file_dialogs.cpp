@@ -26,6 +26,10 @@ std::unique_ptr<QFileDialog> QtFileDialogs::buildDialog(QWidget* parent,
   dialog->setFileMode(mode == Mode::Open && request.mustExist ? QFileDialog::ExistingFile
                                                               : QFileDialog::AnyFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  if (mode == Mode::Directory) {
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+  }
   const QStringList filters = nameFilters(request.filters);
   if (!filters.isEmpty()) {
     dialog->setNameFilters(filters);

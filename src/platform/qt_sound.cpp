@@ -19,8 +19,8 @@ QtSound::QtSound(std::vector<fs::path> dirs) : dirs_(std::move(dirs)) {}
 
 QtSound::~QtSound() = default;
 
-std::vector<fs::path> QtSound::DefaultDirs() {
-  std::vector<fs::path> dirs{fs::path()};  // the working directory
+std::vector<fs::path> QtSound::DefaultDirs(const fs::path& mainDir) {
+  std::vector<fs::path> dirs{mainDir};
   if (QCoreApplication::instance()) {
     const QString appDir = QCoreApplication::applicationDirPath();
     if (!appDir.isEmpty()) dirs.emplace_back(appDir.toStdString());

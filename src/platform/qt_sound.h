@@ -16,7 +16,7 @@ namespace vt {
 class QtSound final : public Sound {
  public:
   // Sound files are looked for in these directories in turn (names in any case).
-  explicit QtSound(std::vector<std::filesystem::path> dirs = DefaultDirs());
+  explicit QtSound(std::vector<std::filesystem::path> dirs = DefaultDirs({}));
   ~QtSound() override;
   QtSound(const QtSound&) = delete;
   QtSound& operator=(const QtSound&) = delete;
@@ -27,8 +27,8 @@ class QtSound final : public Sound {
   // first directory that holds it.
   std::optional<std::filesystem::path> find(const std::string& file) const;
 
-  // The working directory (the game's main directory), then the program's own directory.
-  static std::vector<std::filesystem::path> DefaultDirs();
+  // The game's main directory (empty: the working directory), then the program's own.
+  static std::vector<std::filesystem::path> DefaultDirs(const std::filesystem::path& mainDir);
 
  private:
   std::vector<std::filesystem::path> dirs_;

@@ -1,5 +1,5 @@
-// vortanis [INI file] | vortanis --export-map FILE [INI file]
-// | vortanis --print-map FILE.pdf [FROM TO] [INI file]
+// vortanis [INI file] | vortanis --game DIR [INI file] | vortanis --export-map FILE [INI file]
+// | vortanis --print-map FILE.pdf [FROM TO] [INI file] | vortanis --help | vortanis --version
 #include <QApplication>
 #include <QIcon>
 #include <QString>
@@ -7,7 +7,9 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,19 +21,36 @@
 #include "platform/qt_sound.h"
 #include "shell/export_map.h"
 #include "shell/help_window.h"
-#include "shell/main_window.h"
-#include "shell/session.h"
+#include "shell/qt_game_launcher.h"
 
 namespace {
 
 constexpr int kCommandLineError = 2;
 constexpr const char* kExportUsage = "usage: vortanis --export-map FILE [INI file]\n";
 constexpr const char* kPrintUsage = "usage: vortanis --print-map FILE.pdf [FROM TO] [INI file]\n";
+constexpr const char* kGameUsage = "usage: vortanis --game DIR [INI file]\n";
+constexpr const char* kUsage =
+    "usage: vortanis [INI file]\n"
+    "       vortanis --game DIR [INI file]\n"
+    "       vortanis --export-map FILE [INI file]\n"
+    "       vortanis --print-map FILE.pdf [FROM TO] [INI file]\n"
+    "       vortanis --help | --version\n"
+    "\n"
+    "Without --game the game in the working directory is opened; where there is none, a\n"
+    "start window offers the recent games, another game directory and the demo game.\n"
+    "The INI file (default VORTANIS.INI) is taken in the game's directory.\n"
+    "\n"
+    "  --game DIR             open the game in DIR\n"
+    "  --export-map FILE      write the whole galaxy map (PNG, SVG or PDF by its suffix)\n"
+    "  --print-map FILE.pdf   print the map pages (FROM TO: a range of them) to a PDF\n"
+    "  --help                 show this text\n"
+    "  --version              show the program's version\n";
 
 // The window program's command line names the settings file, as given.
-std::string IniName(const std::vector<std::string>& args) {
+std::string IniName(std::vector<std::string>::const_iterator first,
+                    std::vector<std::string>::const_iterator last) {
   std::string name;
-  for (const std::string& arg : args) name += (name.empty() ? "" : " ") + arg;
+  for (auto arg = first; arg != last; ++arg) name += (name.empty() ? "" : " ") + *arg;
   return name.empty() ? vt::szIniFile : name;
 }
 
@@ -92,6 +111,15 @@ std::optional<HeadlessLine> ParseHeadless(const std::vector<std::string>& words,
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // Answered before any Qt application exists: neither needs a display.
+  if (!args.empty() && (args[0] == "--help" || args[0] == "--version")) {
+    if (args.size() > 1) {
+      std::cerr << "vortanis: " << args[0] << " takes no arguments\n";
+      return kCommandLineError;
+    }
+    std::cout << (args[0] == "--help" ? std::string(kUsage) : vt::VersionLine("vortanis"));
+    return 0;
+  }
   const bool exportMap = !args.empty() && args[0] == "--export-map";
   const bool printMap = !args.empty() && args[0] == "--print-map";
   if (exportMap || printMap) {
@@ -104,19 +132,40 @@ int main(int argc, char** argv) {
                      : vt::PrintMapFile(line->file, line->span, line->iniFile);
   }
 
+  // Other words starting with "--" are options this program does not have; anything else
+  // is the settings file's name, as the program always took it.
+  const bool game = !args.empty() && args[0] == "--game";
+  if (!game && !args.empty() && args[0].starts_with("--")) {
+    std::cerr << "vortanis: unknown option " << args[0] << "\n" << kUsage;
+    return kCommandLineError;
+  }
+  std::filesystem::path mainDir;
+  if (game) {
+    std::error_code ec;
+    if (args.size() < 2 || args[1].empty() || !std::filesystem::is_directory(args[1], ec)) {
+      std::cerr << "vortanis: "
+                << (args.size() < 2 ? std::string("--game needs a directory") : args[1] + ": no such directory")
+                << "\n" << kGameUsage;
+      return kCommandLineError;
+    }
+    // Taken whole, so that the game never depends on the working directory.
+    mainDir = std::filesystem::absolute(args[1], ec);
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vortanis"));
   // The installed icon and desktop entry; a build that is not installed has no icon.
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vortanis")));
   QGuiApplication::setDesktopFileName(QStringLiteral("vortanis"));
-  vt::Session session(IniName(args));
   vt::QtPrompter prompter;
   vt::QtHelp help;
-  vt::QtSound sound;
   vt::QtClipboard clipboard;
   vt::QtFileDialogs fileDialogs(prompter);
-  vt::MainWindow window(session, prompter, help, sound, clipboard, fileDialogs);
-  if (!window.load()) return 1;
-  window.showMaximized();
+  vt::GameLauncher launcher(
+      IniName(args.begin() + (game ? 2 : 0), args.end()),
+      {prompter, help, clipboard, fileDialogs, [](const std::filesystem::path& dir) -> std::unique_ptr<vt::Sound> {
+         return std::make_unique<vt::QtSound>(vt::QtSound::DefaultDirs(dir));
+       }});
+  launcher.start(mainDir);
   return QApplication::exec();
 }

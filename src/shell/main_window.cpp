@@ -26,6 +26,7 @@
 #include "shell/about_dialog.h"
 #include "shell/directories_dialog.h"
 #include "shell/clipboard_viewer.h"
+#include "shell/qt_recent_games.h"
 #include "shell/qt_turn_watcher.h"
 #include "shell/race_names_dialog.h"
 #include "shell/roles.h"
@@ -71,6 +72,10 @@ MainWindow::MainWindow(Session& session, Prompter& prompter, Help& help, Sound& 
     }
   }
   showHistoryItems();
+  // The recent games are read from their files each time File opens.
+  for (const MenuBarSet* set : {&hostMenus_, &playerMenus_}) {
+    connect(set->popups.front(), &QMenu::aboutToShow, this, &MainWindow::showRecentGames);
+  }
   for (const Accelerator& a : AcceleratorTable()) {
     auto* shortcut = new QShortcut(a.key, this);
     const int id = a.id;
@@ -121,6 +126,15 @@ void MainWindow::registerCommands() {
     dialog.exec();
   });
   commands_.add(140, [this] { runSave(); });
+  commands_.add(kOpenGameCommand, [this] {
+    const auto dir = fileDialogs_.directory({.title = "Open game directory"});
+    if (dir) openGame(*dir);
+  });
+  for (std::size_t k = 0; k < kMaxRecentGames; ++k) {
+    commands_.add(kRecentGameCommand + static_cast<int>(k), [this, k] {
+      if (k < recentGames_.size() && !recentGames_[k].empty()) openGame(recentGames_[k]);
+    });
+  }
   commands_.add(181, [this] { copyToClipboard(); });
   commands_.add(234, [this] { runDirectories(); });
   commands_.add(305, [this] { StartClipboardViewer(prompter_); });
@@ -142,7 +156,7 @@ void MainWindow::registerCommands() {
 bool MainWindow::load() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   sound_.play(kStartSound);
-  messageFont_ = LoadMessageFont(prompter_);
+  messageFont_ = LoadMessageFont(prompter_, QString::fromStdString(map_state_.game.dir.base().string()));
   ReadSessionSettings(session_);
   WarnUnreadableSettings(prompter_, session_);
   if (session_.firstRun) {
@@ -349,17 +363,46 @@ void MainWindow::postCommand(int id) {
   QMetaObject::invokeMethod(this, [this, id] { dispatchCommand(id); }, Qt::QueuedConnection);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+bool MainWindow::leave() {
+  if (exited_) return true;
   // Edited tables are offered for saving first, then the composer writes what was typed; a
   // user who cancels either, or whose save failed, stays.
-  if (!exited_ && (!offerToSaveEdits() || !windows_.closeForExit())) {
-    event->ignore();
+  if (!offerToSaveEdits() || !windows_.closeForExit()) return false;
+  exited_ = true;
+  UnloadMessageFont();
+  WriteExitSettings(session_);
+  return true;
+}
+
+void MainWindow::openGame(const std::filesystem::path& dir) {
+  if (!onOpenGame) return;
+  const GameProbe probe = ProbeGame(dir);
+  if (!probe.readable) {
+    prompter_.messageBox(probe.problem, {.icon = Icon::Stop});
     return;
   }
-  if (!exited_) {
-    exited_ = true;
-    UnloadMessageFont();
-    WriteExitSettings(session_);
+  if (leave()) onOpenGame(dir);
+}
+
+void MainWindow::showRecentGames() {
+  const std::vector<RecentGame> games = RecentGames();
+  recentGames_.clear();
+  for (const RecentGame& game : games) recentGames_.push_back(game.missing ? std::filesystem::path() : game.dir);
+  for (const MenuBarSet* set : {&hostMenus_, &playerMenus_}) {
+    for (std::size_t k = 0; k < kMaxRecentGames; ++k) {
+      QAction* item = set->items.at(kRecentGameCommand + static_cast<int>(k));
+      item->setVisible(k < games.size());
+      if (k >= games.size()) continue;
+      item->setText(QStringLiteral("&%1 ").arg(k + 1) + RecentGameText(games[k]));
+      item->setEnabled(!games[k].missing);
+    }
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!leave()) {
+    event->ignore();
+    return;
   }
   event->accept();
   // Closing the main window ends the program, whatever other windows (the help) are open.

@@ -8,9 +8,12 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/clipboard.h"
 #include "platform/command_table.h"
@@ -39,6 +42,10 @@ class MainWindow final : public QMainWindow, public MapWindow {
   // The loading sequence; false when the program cannot go on (no galaxy), after its message.
   bool load();
 
+  // Takes the directory of another game to open once this window has been left (File >
+  // Open game... and the recent games); without it those items do nothing.
+  std::function<void(const std::filesystem::path&)> onOpenGame;
+
   // Carries out a menu or accelerator command; ids of no command do nothing. lParam as
   // CommandTable::dispatch takes it.
   void dispatchCommand(int id, int lParam = 0);
@@ -54,6 +61,7 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void postCommand(int id) override;
   void refreshInfoBar() override;
 
+  Session& session() const { return session_; }
   MapWidget* mapWidget() const { return map_; }
   TurnWatcher* turnWatcher() const { return turnWatcher_; }
   InfoBarDialog* infoBar() const { return infoBar_; }
@@ -82,6 +90,14 @@ class MainWindow final : public QMainWindow, public MapWindow {
   // On leaving with edited tables asks once whether to save them: Yes saves them (false
   // when that failed), No leaves them, Cancel gives false. True at once when nothing is edited.
   bool offerToSaveEdits();
+  // Leaving the game, on exit or for another game: the edits offered for saving, the
+  // composer's text written, the exit settings stored. False when the user stays.
+  bool leave();
+  // Opens the game in dir through onOpenGame, after leaving this one; a directory
+  // without a readable game is refused with the reason, and this game stays.
+  void openGame(const std::filesystem::path& dir);
+  // The recent games' items of File, as the list stands now.
+  void showRecentGames();
   void runDirectories();
   void watchRoleFiles();
   void offerReload(const QString& name);
@@ -125,6 +141,7 @@ class MainWindow final : public QMainWindow, public MapWindow {
   int wheelLines_ = 0;  // wheel angle not yet scrolled, in eighths of a degree
   int wheelZoom_ = 0;   // the same with Ctrl held, not yet zoomed
   bool exited_ = false;
+  std::vector<std::filesystem::path> recentGames_;  // behind the recent games' items
 };
 
 }  // namespace vt

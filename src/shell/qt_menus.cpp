@@ -25,7 +25,19 @@ struct Popup {
 const std::vector<Popup>& Popups() {
   static const std::vector<Popup> popups = {
       {"&File", kBoth,
-       {{140, "&Save\tF3", kBoth},
+       {{kOpenGameCommand, "&Open game...", kBoth},
+        {-1, "Recent &games", kBoth},
+        {kRecentGameCommand, "", kBoth},  // texts set by the main window
+        {kRecentGameCommand + 1, "", kBoth},
+        {kRecentGameCommand + 2, "", kBoth},
+        {kRecentGameCommand + 3, "", kBoth},
+        {kRecentGameCommand + 4, "", kBoth},
+        {kRecentGameCommand + 5, "", kBoth},
+        {kRecentGameCommand + 6, "", kBoth},
+        {kRecentGameCommand + 7, "", kBoth},
+        {-2, "", kBoth},
+        {0, "", kBoth},
+        {140, "&Save\tF3", kBoth},
         {103, "&Print map", kBoth},
         {102, "&Font", kBoth},
         {108, "P&rinter setup", kBoth},

@@ -14,6 +14,10 @@
 
 namespace vt {
 
+// File's items for opening games: "Open game..." and the eight recent games.
+inline constexpr int kOpenGameCommand = 141;
+inline constexpr int kRecentGameCommand = 142;  // to 149, newest first
+
 // The popups of one menu bar ("ZodiMenu" for the host, "PlayerMenu" for the players).
 struct MenuBarSet {
   QList<QMenu*> popups;

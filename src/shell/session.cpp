@@ -2,6 +2,7 @@
 #include "shell/session.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "gamefiles/file_write.h"
@@ -57,13 +58,28 @@ void WarnUnreadableSettings(Prompter& prompter, const Session& s) {
                 "\nThe default settings are used.");
 }
 
+namespace {
+
+std::string CannotReadGalaxy(const GameState& g, const GalaxyReadNotes& notes) {
+  return std::string(szCannotReadGalaxy) + "\nCannot open " + g.dir.path(notes.missingFile).string();
+}
+
+}  // namespace
+
+GameProbe ProbeGame(const std::filesystem::path& mainDir) {
+  const auto g = std::make_unique<GameState>();
+  g->dir = GameDir(mainDir);
+  GalaxyReadNotes notes;
+  if (ReadPlanets(*g, &notes) != 0) return {.problem = CannotReadGalaxy(*g, notes)};
+  return {.readable = true, .galaxyName = GetGalaxyName(*g)};
+}
+
 bool ReadGalaxy(Prompter& prompter, Session& s) {
   GameState& g = s.map.game;
   GalaxyReadNotes notes;
   s.map.galaxyHistory.clear();  // its steps undo edits of the galaxy as it was before
   if (ReadPlanets(g, &notes) != 0) {
-    prompter.messageBox(std::string(szCannotReadGalaxy) + "\nCannot open " +
-                            g.dir.path(notes.missingFile).string(),
+    prompter.messageBox(CannotReadGalaxy(g, notes),
                         {.icon = Icon::Stop, .buttons = Buttons::Ok, .systemModal = true});
     return false;
   }

@@ -50,6 +50,15 @@ inline constexpr const char* szInvertedRange =
 // Then clamps the view's offsets, read with the settings, into the galaxy range.
 bool ReadGalaxy(Prompter& prompter, Session& s);
 
+// What a glance at a game's main directory finds: the galaxy name, or the message that
+// reading its main files would give ("Cannot read Novarch main file(s).\nCannot open <path>").
+struct GameProbe {
+  bool readable = false;
+  std::string galaxyName = {};
+  std::string problem = {};
+};
+GameProbe ProbeGame(const std::filesystem::path& mainDir);
+
 // Finds which roles have planet data and picks the starting one from the stored "Player".
 int ChooseStartingRole(Session& s);
 

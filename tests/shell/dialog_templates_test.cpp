@@ -156,6 +156,8 @@ const std::vector<Template>& templates() {
        {{101, "QListWidget"}, {102, "QLineEdit"}, {103, "QLineEdit"}, {110, "QLabel"},
         {1, "QPushButton"}, {2, "QPushButton"}}},
       {"AboutBox", nullptr, {{1, "QPushButton"}}},
+      {"StartDlgBox", "Vortanis II v2.02",
+       okCancel({{101, "QListWidget"}, {102, "QLabel"}, {103, "QPushButton"}, {104, "QPushButton"}})},
       {"ViewHullDlgBox", "Hull specifications",
        join(edits({133, 134, 137, 114, 104, 106, 108, 102, 107, 113, 110, 109, 111, 167}),
             {{101, "QComboBox"}, {201, "QComboBox"}, {120, "QScrollBar"}, {1, "QPushButton"},

@@ -25,6 +25,10 @@ class HeadlessCommands : public ::testing::Test {
   test::ToolResult run(const std::vector<std::string>& args) const {
     return test::RunProgram(VT_VORTANIS_PROGRAM, args, dir.path());
   }
+  // As from a terminal without any display: the window program could not start there.
+  test::ToolResult runWithoutDisplay(const std::vector<std::string>& args) const {
+    return test::RunProgramIn(test::EnvironmentWithoutDisplay(), VT_VORTANIS_PROGRAM, args, dir.path(), {});
+  }
   bool wrote(const std::string& name) const { return std::filesystem::exists(dir / name); }
 
   test::TempDir dir;
@@ -44,15 +48,34 @@ TEST_F(HeadlessCommands, RefuseABadCommandLineAndWriteNothing) {
       {{"--export-map", "map.png", "host"}, "The settings file host is not a file."},
       {{"--export-map", "map.png", "VORTANIS.INI", "x"}, "too many arguments"},
       {{"--print-map"}, "usage: vortanis --print-map FILE.pdf [FROM TO] [INI file]"},
+      {{"--map", "VORTANIS.INI"}, "vortanis: unknown option --map\nusage: vortanis [INI file]"},
+      {{"--game"}, "vortanis: --game needs a directory\nusage: vortanis --game DIR [INI file]"},
+      {{"--game", "nosuch"}, "vortanis: nosuch: no such directory"},
+      {{"--version", "x"}, "vortanis: --version takes no arguments"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    const test::ToolResult r = run(c.args);
+    const test::ToolResult r = runWithoutDisplay(c.args);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_FALSE(wrote("map.pdf") || wrote("map.png"));
   }
+}
+
+TEST_F(HeadlessCommands, AnswerHelpAndVersionWithoutADisplay) {
+  const test::ToolResult help = runWithoutDisplay({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.err, "");
+  for (const char* form : {"usage: vortanis [INI file]\n", "vortanis --game DIR [INI file]\n",
+                           "vortanis --export-map FILE [INI file]\n",
+                           "vortanis --print-map FILE.pdf [FROM TO] [INI file]\n", "vortanis --help | --version\n"}) {
+    EXPECT_NE(help.out.find(form), std::string::npos) << form;
+  }
+  const test::ToolResult version = runWithoutDisplay({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "vortanis (Vortanis) 2.02\n");
+  EXPECT_EQ(version.err, "");
 }
 
 TEST_F(HeadlessCommands, TakeAPageRangeAndASettingsFileNamedInAnyCase) {

@@ -118,9 +118,8 @@ TEST(ToolArguments, EveryToolAnswersHelpAndVersionAndTellsAWrongCommandLineOnStd
   checkRows(rows);
 }
 
-// The window program answers the same without opening its window. Disabled until its
-// command line is read before the application is made.
-TEST(ToolArguments, DISABLED_VortanisAnswersHelpAndVersionWithoutADisplay) {
+// The window program answers the same without opening its window.
+TEST(ToolArguments, VortanisAnswersHelpAndVersionWithoutADisplay) {
   checkRows(commonRows("vortanis", "", kAnyFailure));
   test::TempDir dir;
   EXPECT_NE(lower(runWithoutDisplay("vortanis", {"--help"}, dir.path()).out).find("usage"),
