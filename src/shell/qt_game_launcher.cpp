@@ -21,8 +21,12 @@ void GameLauncher::start(const std::filesystem::path& mainDir) {
   if (probe.readable) {
     open(mainDir);
   } else {
+    // The directory named in full: an empty one is the working directory.
     std::error_code ec;
-    const std::filesystem::path where = std::filesystem::absolute(mainDir, ec);
+    std::filesystem::path where =
+        std::filesystem::absolute(mainDir.empty() ? std::filesystem::path(".") : mainDir, ec)
+            .lexically_normal();
+    if (!where.has_filename()) where = where.parent_path();  // no trailing separator
     showStartWindow("No game was found in " + (ec ? mainDir : where).string() + ".\n" + probe.problem);
   }
 }

@@ -175,6 +175,10 @@ TEST_F(LauncherInAnEmptyDirectory, ShowsTheStartWindowAndOpensTheDemoGameMadeThe
   EXPECT_TRUE(first->startWindow()->isVisible());
   EXPECT_EQ(first->window(), nullptr);
   EXPECT_TRUE(prompter.texts().empty());  // the reason is in the start window, not a message
+  const QString problem = GetDlgItemAs<QLabel>(first->startWindow(), kStartProblem)->text();
+  EXPECT_TRUE(problem.startsWith(QString::fromStdString("No game was found in " +
+                                                        fs::current_path().string() + ".\n")))
+      << problem.toStdString();
 
   const fs::path game = root / "demo";
   fileDialogs.answers = {game};
