@@ -1,14 +1,13 @@
 // VTBACKUP: copies a file, writing the turn number of a turn file into the destination name.
 #include "tools/vtbackup/vtbackup.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/file_replace.h"
 #include "platform/game_dir.h"
+#include "platform/system_files.h"
 #include "tools/tool_input.h"
 
 namespace vt {
@@ -86,7 +85,7 @@ int RunVtbackup(const std::vector<std::string>& args, std::ostream& out, std::os
   const bool copied = ReplaceFileFrom(
       tools::OutputPath(destinationName), source,
       [&] { return ReadWholeFile(*sourcePath, kReadLimit); }, &failure);
-  ::close(source);
+  sys::Close(source);
   if (!copied) {
     if (failedToOpen(failure)) {
       err << "Cannot open " << destinationName << " for writing.\n";
