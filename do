@@ -4,7 +4,10 @@
 #   ./do test   build with sanitizers and run every test
 #   ./do bench [OPTIONS]  build a release build and run the benchmarks, passing them OPTIONS
 #   ./do fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60)
-#   ./do package  build a release build, make its Debian package with CPack and check it
+#   ./do package  build a release build, make its Debian package with CPack and check it, and
+#                 the Windows tools' zip
+#   ./do windows  cross-build the command-line tools for Windows, run their tests under Wine and
+#                 compare their output with the Linux build's
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,7 +19,10 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-de
 # and 15 crash on an array of strings initialised with {}).
 FUZZ_PACKAGES=(clang-19 libclang-common-19-dev libclang-rt-19-dev)
 # Only ./do package needs these: the Debian package's checks.
-PACKAGE_PACKAGES=(lintian desktop-file-utils appstream)
+PACKAGE_PACKAGES=(lintian desktop-file-utils appstream groff-base zip)
+# Only ./do windows (and the zip of ./do package) needs these: the MinGW-w64 cross compiler
+# (posix threads), Wine to run the tests and tools, GoogleTest's sources to build with it.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
 
 install_missing() {  # install_missing [PACKAGE...]: the given ones, by default PACKAGES
   local wanted=("$@") missing=()
@@ -52,6 +58,16 @@ build() {  # build DIR TYPE [cmake options...]
   cmake --build "$dir" -j "$(cores)"
 }
 
+# The Windows build: the Qt-free libraries, the four tools and their tests, cross-compiled in
+# build/windows; the tests run under Wine in a prefix of the build's own, prepared once.
+windows_build() {
+  install_missing "${WINDOWS_PACKAGES[@]}"
+  export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p build/windows
+  [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+  build build/windows Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DVT_BENCH=OFF "$@"
+}
+
 case "${1:-}" in
   test)
     install_missing
@@ -83,6 +99,17 @@ case "${1:-}" in
     lintian --fail-on error,warning --tag-display-limit 0 build/release/vortanis_2.02_amd64.deb
     desktop-file-validate packaging/vortanis.desktop
     appstreamcli validate --no-net packaging/vortanis.metainfo.xml
+    ;;
+  windows)
+    install_missing
+    windows_build
+    ctest --test-dir build/windows --output-on-failure -j "$(cores)"
+    # The same tools built for Linux, without Qt, and the demo game they both read.
+    build build/linux-tools Release -DVT_QT=OFF -DVT_TESTS=OFF -DVT_BENCH=OFF
+    rm -rf build/windows/demo-game
+    build/linux-tools/src/demo/vtdemo build/windows/demo-game >/dev/null
+    tests/windows/compare_tools.sh "$PWD/build/linux-tools/src/tools" "$PWD/build/windows/src/tools" \
+      "$PWD/build/windows/demo-game" "$PWD/build/windows/compare"
     ;;
   bench)
     install_missing
@@ -126,7 +153,7 @@ case "${1:-}" in
     exit $found
     ;;
   *)
-    echo "usage: ./do run | test | bench | fuzz [SECONDS] | package" >&2
+    echo "usage: ./do run | test | bench | fuzz [SECONDS] | package | windows" >&2
     exit 2
     ;;
 esac
