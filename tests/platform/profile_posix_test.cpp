@@ -18,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-std::string text(const TempDir& tmp, const std::string& name) {
-  const auto bytes = tmp.read(name);
-  return {bytes.begin(), bytes.end()};
-}
-
 TEST(Profile, WritingKeepsPermissionsAndALinkedFile) {
   TempDir tmp;
   tmp.write("real/VORTANIS.INI", "[A]\nx=1\n");
@@ -31,7 +26,7 @@ TEST(Profile, WritingKeepsPermissionsAndALinkedFile) {
   Profile ini(tmp / "VORTANIS.INI");
   ASSERT_TRUE(ini.writeString("A", "x", "2"));
   EXPECT_TRUE(fs::is_symlink(tmp / "VORTANIS.INI"));
-  EXPECT_EQ(text(tmp, "real/VORTANIS.INI"), "[A]\nx=2\n");
+  EXPECT_EQ(tmp.text("real/VORTANIS.INI"), "[A]\nx=2\n");
   EXPECT_EQ(fs::status(tmp / "real" / "VORTANIS.INI").permissions(), fs::perms(0640));
 }
 
@@ -48,13 +43,13 @@ TEST(Profile, AFileThatCannotBeReadIsNeverOverwritten) {
     EXPECT_EQ(ini.getString("A", "x", "(default)"), "(default)");
     EXPECT_FALSE(ini.writeString("A", "y", "2"));
   }
-  EXPECT_EQ(text(tmp, "t.ini"), "[A]\nx=1\n");
+  EXPECT_EQ(tmp.text("t.ini"), "[A]\nx=1\n");
   if (::geteuid() != 0) {
     fs::permissions(tmp / "t.ini", fs::perms(0200));
     EXPECT_EQ(ini.getString("A", "x", "(default)"), "(default)");
     EXPECT_FALSE(ini.writeString("A", "y", "2"));
     fs::permissions(tmp / "t.ini", fs::perms(0600));
-    EXPECT_EQ(text(tmp, "t.ini"), "[A]\nx=1\n");
+    EXPECT_EQ(tmp.text("t.ini"), "[A]\nx=1\n");
   }
 }
 

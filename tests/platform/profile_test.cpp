@@ -17,11 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-std::string text(const TempDir& tmp, const std::string& name) {
-  const auto bytes = tmp.read(name);
-  return {bytes.begin(), bytes.end()};
-}
-
 constexpr const char* kIni =
     "; settings of the suite\n"
     "[Program settings]\n"
@@ -114,7 +109,7 @@ TEST(Profile, WritingKeepsEveryOtherLineByteForByte) {
     tmp.write("t.ini", c.before);
     Profile ini(tmp / "t.ini");
     ASSERT_TRUE(ini.writeString(c.section, c.key, c.value)) << c.name;
-    EXPECT_EQ(text(tmp, "t.ini"), c.after) << c.name;
+    EXPECT_EQ(tmp.text("t.ini"), c.after) << c.name;
     EXPECT_EQ(ini.getString(c.section, c.key, "(default)"), c.value) << c.name;
   }
   // The line a new key follows keeps its value.
@@ -131,7 +126,7 @@ TEST(Profile, WritingCreatesAMissingFileWithLineFeeds) {
   ASSERT_TRUE(ini.writeString("Player directories", "Player 3", "games\\p3\\"));
   ASSERT_TRUE(ini.writeString("Program settings", "Zoom factor", "9"));
   ASSERT_TRUE(ini.writeString("Player directories", "Zodi", ""));
-  EXPECT_EQ(text(tmp, "NEW.INI"),
+  EXPECT_EQ(tmp.text("NEW.INI"),
             "[Player directories]\nPlayer 3=games\\p3\\\nZodi=\n"
             "[Program settings]\nZoom factor=9\n");
 }
@@ -144,7 +139,7 @@ TEST(Profile, RefusesWritesThatWouldBreakTheFile) {
   EXPECT_FALSE(ini.writeString("A\r\n", "x", "1"));
   EXPECT_FALSE(ini.writeString("A", "a=b", "1"));
   EXPECT_FALSE(ini.writeString("A", "  ", "1"));
-  EXPECT_EQ(text(tmp, "t.ini"), "[A]\nx=1\n");
+  EXPECT_EQ(tmp.text("t.ini"), "[A]\nx=1\n");
   Profile nowhere(tmp / "no" / "such" / "dir.ini");
   EXPECT_FALSE(nowhere.writeString("A", "x", "1"));
 }

@@ -50,6 +50,10 @@ class TempDir {
     std::ifstream in(path_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  std::string text(const std::string& name) const {
+    const auto bytes = read(name);
+    return {bytes.begin(), bytes.end()};
+  }
 
  private:
   std::filesystem::path path_;
