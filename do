@@ -138,8 +138,11 @@ case "${1:-}" in
     ctest --test-dir build/windows --output-on-failure -j "$(cores)"
     # The same tools built for Linux, without Qt, and the demo game they both read.
     build build/linux-tools Release -DVT_QT=OFF -DVT_TESTS=OFF -DVT_BENCH=OFF
-    rm -rf build/windows/demo-game
+    rm -rf build/windows/demo-game build/windows/demo-game-windows
     build/linux-tools/src/demo/vtdemo build/windows/demo-game >/dev/null
+    # The demo game's builder gives the same game on both systems.
+    wine build/windows/src/demo/vtdemo.exe build/windows/demo-game-windows >/dev/null 2>&1
+    diff -r build/windows/demo-game build/windows/demo-game-windows
     tests/windows/compare_tools.sh "$PWD/build/linux-tools/src/tools" "$PWD/build/windows/src/tools" \
       "$PWD/build/windows/demo-game" "$PWD/build/windows/compare"
     ;;

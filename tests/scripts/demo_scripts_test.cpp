@@ -39,11 +39,6 @@ class DemoScripts : public ::testing::Test {
 };
 
 TEST_F(DemoScripts, TheScanOfThePlayersMessagesGivesTheGoldenTemporaryScript) {
-#ifdef _WIN32
-  // The demo galaxy is drawn with the C library's trigonometry, whose last bits differ
-  // between MinGW's and glibc's: the demo game, and so its scan, is not the golden one.
-  GTEST_SKIP() << "the golden demo game is the one built on Linux";
-#endif
   EXPECT_GT(ScanMessages(prompter, map.game, ini, kSection), 0);
   EXPECT_TRUE(prompter.shown.empty());
   std::ifstream golden(std::string(VT_SCRIPTS_GOLDEN_DIR) + "/TEMP1.DAT", std::ios::binary);
