@@ -29,6 +29,8 @@ TEST(ReplaceFile, AFileHeldByAnotherProgramStaysWholeAndNoTemporaryIsLeft) {
   const bool replaced = ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more"), &error);
   CloseHandle(held);
   EXPECT_FALSE(replaced);
+  // The temporary is written and cannot take the file's place.
+  EXPECT_EQ(error.step, FileStep::Rename);
   EXPECT_EQ(error.code, EACCES);
   EXPECT_FALSE(error.inPlace);
   EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("ships"));

@@ -126,6 +126,23 @@ TEST(Vtbackup, ReportsEachFailureOnStandardError) {
   }
 }
 
+// A backup that another program holds open cannot be replaced (Windows refuses the rename):
+// that is a destination that cannot be opened, and the backup stays whole.
+TEST(Vtbackup, ABackupHeldByAnotherProgramCannotBeOpened) {
+  test::TempDir dir;
+  dir.write("GEN1.DAT", turnFile(9));
+  dir.write("MESS1.DAT", "messages");
+  dir.write("OUT1_9.OLD", "the earlier backup");
+  const ScopedFileStepHook hook([](FileStep s, const std::filesystem::path&) {
+    return s == FileStep::Rename ? EACCES : 0;
+  });
+  const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
+                                  (dir / "OUT1_?.OLD").string()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "Cannot open " + (dir / "OUT1_9.OLD").string() + " for writing.\n");
+  EXPECT_EQ(dir.text("OUT1_9.OLD"), "the earlier backup");
+}
+
 // A copy that fails part way (a full disk) or at its end is reported, and the backup of
 // that name from before stays whole.
 TEST(Vtbackup, ACopyThatFailsLeavesTheExistingBackupWhole) {

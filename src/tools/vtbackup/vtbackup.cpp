@@ -1,6 +1,7 @@
 // VTBACKUP: copies a file, writing the turn number of a turn file into the destination name.
 #include "tools/vtbackup/vtbackup.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -48,9 +49,11 @@ std::string stampedName(std::string_view pattern, std::int16_t turn) {
 }
 
 // Whether the destination failed before any byte of it was written: it could not be
-// opened or created at all.
+// opened or created at all, or the copy could not take its place because another program
+// holds it open (Windows refuses that rename as access denied).
 bool failedToOpen(const FileError& error) {
-  return error.step == FileStep::OpenForWriting || error.step == FileStep::CreateTemporary;
+  return error.step == FileStep::OpenForWriting || error.step == FileStep::CreateTemporary ||
+         (error.step == FileStep::Rename && error.code == EACCES);
 }
 
 }  // namespace
