@@ -4,7 +4,10 @@
 #   ./do test   build with sanitizers and run every test
 #   ./do bench [OPTIONS]  build a release build and run the benchmarks, passing them OPTIONS
 #   ./do fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60)
-#   ./do package  build a release build, make its Debian package with CPack and check it
+#   ./do package  build a release build, make its Debian package with CPack and check it, and
+#                 the Windows tools' zip
+#   ./do windows  cross-build the command-line tools for Windows, run their tests under Wine and
+#                 compare their output with the Linux build's
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,7 +19,10 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-de
 # and 15 crash on an array of strings initialised with {}).
 FUZZ_PACKAGES=(clang-19 libclang-common-19-dev libclang-rt-19-dev)
 # Only ./do package needs these: the Debian package's checks.
-PACKAGE_PACKAGES=(lintian desktop-file-utils appstream)
+PACKAGE_PACKAGES=(lintian desktop-file-utils appstream groff-base zip unzip)
+# Only ./do windows (and the zip of ./do package) needs these: the MinGW-w64 cross compiler
+# (posix threads), Wine to run the tests and tools, GoogleTest's sources to build with it.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
 
 install_missing() {  # install_missing [PACKAGE...]: the given ones, by default PACKAGES
   local wanted=("$@") missing=()
@@ -52,6 +58,46 @@ build() {  # build DIR TYPE [cmake options...]
   cmake --build "$dir" -j "$(cores)"
 }
 
+# The Windows build: the Qt-free libraries, the four tools and their tests, cross-compiled in
+# build/windows; the tests run under Wine in a prefix of the build's own, prepared once.
+windows_build() {  # windows_build DIR [cmake options...]
+  local dir=$1; shift
+  install_missing "${WINDOWS_PACKAGES[@]}"
+  export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p build/windows
+  [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+  build "$dir" Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DVT_BENCH=OFF "$@"
+}
+
+# The zip of the Windows tools: the four programs, their manual pages as text and the
+# README, with Windows line ends for the texts; its programs are tried under Wine from a
+# directory that holds nothing else.
+windows_zip() {
+  local name=vortanis-tools-2.02-win64 stage=build/windows-tools/zip
+  windows_build build/windows-tools -DVT_TESTS=OFF
+  rm -rf "$stage" && mkdir -p "$stage/$name"
+  for tool in vtmail vtbackup vtfleet vtexport; do
+    cp "build/windows-tools/src/tools/$tool/$tool.exe" "$stage/$name/"
+    groff -man -Tutf8 -P-c -P-b -P-u "docs/man/$tool.1" 2>/dev/null | sed 's/$/\r/' >"$stage/$name/$tool.txt"
+  done
+  sed 's/$/\r/' packaging/windows/README.txt >"$stage/$name/README.txt"
+  rm -f "build/windows-tools/$name.zip"
+  (cd "$stage" && zip -q -X -r "../$name.zip" "$name")
+  local empty
+  empty=$(mktemp -d)
+  unzip -q -j "build/windows-tools/$name.zip" '*.exe' -d "$empty"
+  rm -rf build/windows-tools/demo-game
+  build/release/src/demo/vtdemo build/windows-tools/demo-game >/dev/null
+  local game=$PWD/build/windows-tools/demo-game
+  (cd "$empty" && wine vtmail.exe >/dev/null 2>&1) && { echo "vtmail.exe without arguments did not fail" >&2; exit 1; }
+  (cd "$empty" && wine vtmail.exe "$game/player1/MDATA1.DAT" | grep -q "List of incoming mail.")
+  (cd "$empty" && wine vtfleet.exe "$game/host/SHIP.HST" >/dev/null)
+  (cd "$game" && wine "$empty/vtexport.exe" --role 1 --what planets --format csv | grep -q "^wOwner,")
+  (cd "$game/player1" && wine "$empty/vtbackup.exe" GEN1.DAT SHIP1.DAT "SHIP1-T?.DAT" && ls SHIP1-T*.DAT >/dev/null)
+  rm -rf "$empty"
+  echo "build/windows-tools/$name.zip: its programs run under Wine on their own."
+}
+
 case "${1:-}" in
   test)
     install_missing
@@ -77,12 +123,28 @@ case "${1:-}" in
   package)
     install_missing
     install_missing "${PACKAGE_PACKAGES[@]}"
+    install_missing "${WINDOWS_PACKAGES[@]}"
     build build/release Release -DVT_TESTS=OFF -DVT_BENCH=OFF
     (cd build/release && cpack -G DEB)
     # The package, its desktop entry and its AppStream description pass Debian's checks.
     lintian --fail-on error,warning --tag-display-limit 0 build/release/vortanis_2.02_amd64.deb
     desktop-file-validate packaging/vortanis.desktop
     appstreamcli validate --no-net packaging/vortanis.metainfo.xml
+    windows_zip
+    ;;
+  windows)
+    install_missing
+    windows_build build/windows
+    ctest --test-dir build/windows --output-on-failure -j "$(cores)"
+    # The same tools built for Linux, without Qt, and the demo game they both read.
+    build build/linux-tools Release -DVT_QT=OFF -DVT_TESTS=OFF -DVT_BENCH=OFF
+    rm -rf build/windows/demo-game build/windows/demo-game-windows
+    build/linux-tools/src/demo/vtdemo build/windows/demo-game >/dev/null
+    # The demo game's builder gives the same game on both systems.
+    wine build/windows/src/demo/vtdemo.exe build/windows/demo-game-windows >/dev/null 2>&1
+    diff -r build/windows/demo-game build/windows/demo-game-windows
+    tests/windows/compare_tools.sh "$PWD/build/linux-tools/src/tools" "$PWD/build/windows/src/tools" \
+      "$PWD/build/windows/demo-game" "$PWD/build/windows/compare"
     ;;
   bench)
     install_missing
@@ -126,7 +188,7 @@ case "${1:-}" in
     exit $found
     ;;
   *)
-    echo "usage: ./do run | test | bench | fuzz [SECONDS] | package" >&2
+    echo "usage: ./do run | test | bench | fuzz [SECONDS] | package | windows" >&2
     exit 2
     ;;
 esac

@@ -1,25 +1,20 @@
 // The temporary game directory of a fuzz target.
 #include "fuzz_dir.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <system_error>
 
+#include "support/temp_dir.h"
+
 namespace vt::fuzz {
 
 namespace fs = std::filesystem;
 
 FuzzDir::FuzzDir() {
-  std::string pattern = (fs::temp_directory_path() / "vt-fuzz-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) {
-    std::perror("vt-fuzz: cannot create a temporary directory");
-    std::abort();
-  }
-  path_ = fs::absolute(pattern);
+  path_ = fs::absolute(test::MakeTempDir("vt-fuzz-"));
 }
 
 FuzzDir::~FuzzDir() {
@@ -44,7 +39,7 @@ void FuzzDir::put(std::string_view name, std::optional<std::string_view> content
   out.write(content->data(), static_cast<std::streamsize>(content->size()));
   if (!out) {
     // A lost input would make the run test something else than it claims.
-    std::fprintf(stderr, "vt-fuzz: cannot write %s\n", file.c_str());
+    std::fprintf(stderr, "vt-fuzz: cannot write %s\n", file.string().c_str());
     std::abort();
   }
 }

@@ -11,7 +11,9 @@
 
 #include "fuzz_dir.h"
 #include "fuzz_input.h"
+#include "platform/file_journal.h"
 #include "platform/game_dir.h"
+#include "support/env_vars.h"
 
 namespace {
 
@@ -25,7 +27,10 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto& dir = vt::fuzz::FuzzDir::get();
   // Journals that cannot lie beside their file go to the state directory: here, not home.
-  static const bool stateHere = ::setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1) == 0;
+  static const bool stateHere = [&] {
+    vt::test::SetEnv(vt::test::kStateHomeVariable, (dir.path() / "state").string());
+    return vt::StateDirectory() == dir.path() / "state" / "vortanis";
+  }();
   if (!stateHere) fail("the state directory cannot be set");
   const vt::fuzz::FuzzInput input(data, size, false);
   const std::string_view file = input.file(0).value_or("");

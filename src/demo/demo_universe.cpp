@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <string>
 
@@ -17,8 +18,8 @@ namespace {
 constexpr int kXFrom = 800, kXTo = 3200, kYFrom = 900, kYTo = 3100;
 constexpr const char* kGalaxyName = "The Vortanis demo nebula (synthetic)";
 
-long Dist2(const PLANET& a, const PLANET& b) {
-  const long dx = int(a.xCoord) - int(b.xCoord), dy = int(a.yCoord) - int(b.yCoord);
+std::int64_t Dist2(const PLANET& a, const PLANET& b) {
+  const std::int64_t dx = int(a.xCoord) - int(b.xCoord), dy = int(a.yCoord) - int(b.yCoord);
   return dx * dx + dy * dy;
 }
 
@@ -82,10 +83,11 @@ HomeWorlds BuildGalaxy(DemoRandom& rnd, GameState& game) {
                                                    }) -
                                   game.hPlanets.begin());
   for (int r = 1; r < kNumRaces; ++r) {
-    long best = -1;
+    std::int64_t best = -1;
     for (int n = 0; n < kNumPlanets; ++n) {
       if (game.hPlanets[n].bUnplaced) continue;
-      long nearest = 1L << 40;
+      // 64 bits on every system (a long has 32 on Windows).
+      std::int64_t nearest = std::int64_t{1} << 40;
       for (int k = 0; k < r; ++k) nearest = std::min(nearest, Dist2(game.hPlanets[n], game.hPlanets[homes[k] - 1]));
       if (nearest > best) best = nearest, homes[r] = n + 1;
     }

@@ -6,7 +6,8 @@
 
 namespace vt {
 
-// Whether the user's locale (LC_ALL, LC_CTYPE, LANG) uses UTF-8.
+// Whether the user's locale (LC_ALL, LC_CTYPE, LANG) uses UTF-8; on Windows, whether the
+// console's output code page is UTF-8.
 bool LocaleIsUtf8();
 
 // Game bytes for output: in a UTF-8 locale the bytes 128 to 255 become the UTF-8 form of

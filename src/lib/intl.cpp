@@ -1,11 +1,7 @@
 // Date and time conventions from the user's locale, and the date-and-time text.
 #include "lib/intl.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -137,14 +133,6 @@ bool isTimePart(Kind k) {
 }
 
 // The name of the locale that decides the time conventions, by the POSIX precedence.
-std::string timeLocaleName() {
-  for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(var);
-    if (value && *value) return value;
-  }
-  return {};
-}
-
 std::string twoDigits(int n) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", n);
@@ -184,20 +172,6 @@ International InternationalFromFormats(std::string_view dateFormat, std::string_
   return intl;
 }
 
-International SetInternational() {
-  const std::string name = timeLocaleName();
-  // The C locale (also in its UTF-8 form) stands for "no settings made".
-  if (name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.")) return {};
-  // A locale object of its own leaves the process locale untouched.
-  locale_t loc = ::newlocale(LC_TIME_MASK, name.c_str(), locale_t{});
-  if (loc == locale_t{}) return {};
-  International intl = InternationalFromFormats(
-      ::nl_langinfo_l(D_FMT, loc), ::nl_langinfo_l(T_FMT, loc), ::nl_langinfo_l(AM_STR, loc),
-      ::nl_langinfo_l(PM_STR, loc));
-  ::freelocale(loc);
-  return intl;
-}
-
 std::string GetTime(const International& intl, const std::tm& when) {
   static constexpr const char* szWday[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   const int month = when.tm_mon + 1;
@@ -227,11 +201,6 @@ std::string GetTime(const International& intl, const std::tm& when) {
   return s;
 }
 
-std::string GetTime(const International& intl) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  return GetTime(intl, local);
-}
+std::string GetTime(const International& intl) { return GetTime(intl, LocalTime(std::time(nullptr))); }
 
 }  // namespace vt

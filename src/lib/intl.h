@@ -21,9 +21,12 @@ struct International {
 International InternationalFromFormats(std::string_view dateFormat, std::string_view timeFormat,
                                        std::string_view am, std::string_view pm);
 
-// Conventions of the user's locale (LC_ALL, LC_TIME, LANG); the C and POSIX locales, and a
-// locale that cannot be had, give the defaults.
+// Conventions of the user's locale (LC_ALL, LC_TIME, LANG; on Windows the user's regional
+// settings); the C and POSIX locales, and a locale that cannot be had, give the defaults.
 International SetInternational();
+
+// The local time of a moment, in the system's time zone.
+std::tm LocalTime(std::time_t when);
 
 // "%s  %d%s%02d%s%02d " date and the time in the chosen convention, for the given moment.
 std::string GetTime(const International& intl, const std::tm& when);

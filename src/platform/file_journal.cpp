@@ -1,22 +1,17 @@
 // Journals of files written in place: their format, where they lie, writing and rolling back.
 #include "platform/file_journal.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lib/byte_writer.h"
 #include "platform/file_steps.h"
+#include "platform/system_files.h"
 
 namespace vt {
 namespace fs = std::filesystem;
@@ -65,8 +60,7 @@ fs::path stateJournal(const fs::path& target) {
 bool readAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done,
-                              static_cast<off_t>(offset + done));
+    const long long n = sys::ReadAt(fd, bytes.data() + done, bytes.size() - done, offset + done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -107,9 +101,9 @@ struct JournalContent {
 
 // The content of a complete journal; nothing for one cut short or no journal at all.
 std::optional<JournalContent> readJournal(int fd) {
-  struct stat st{};
-  if (::fstat(fd, &st) != 0) return {};
-  const auto size = static_cast<std::uint64_t>(st.st_size);
+  sys::FileInfo info;
+  if (sys::InfoOfOpen(fd, info) != 0) return {};
+  const std::uint64_t size = info.size;
   std::array<std::uint8_t, kMagic.size()> magic{};
   if (!readAt(fd, magic, 0) || magic != kMagic) return {};
   const auto pathLength = readWordAt<std::uint32_t>(fd, kMagic.size());
@@ -146,18 +140,18 @@ bool restore(int journal, const JournalContent& content, int file, const fs::pat
     return fail(error, FileStep::Write, code, true);
   }
   if (RunFileStep(FileStep::Truncate, target, [&] {
-        return ::ftruncate(file, static_cast<off_t>(content.oldLength));
+        return sys::Truncate(file, content.oldLength);
       }) != 0) {
     return fail(error, FileStep::Truncate, errno, true);
   }
-  if (RunFileStep(FileStep::Sync, target, [&] { return ::fsync(file); }) != 0) {
+  if (RunFileStep(FileStep::Sync, target, [&] { return sys::Sync(file); }) != 0) {
     return fail(error, FileStep::Sync, errno, true);
   }
   return true;
 }
 
 int removeJournal(const fs::path& journal) {
-  if (RunFileStep(FileStep::RemoveJournal, journal, [&] { return ::unlink(journal.c_str()); }) != 0) {
+  if (RunFileStep(FileStep::RemoveJournal, journal, [&] { return sys::Remove(journal); }) != 0) {
     return errno;
   }
   // A removal lost to a power cut brings the journal back, which then only rolls a finished
@@ -171,18 +165,18 @@ int removeJournal(const fs::path& journal) {
 // files lie together).
 bool rollBackFrom(const fs::path& target, const fs::path& journal, bool mustName, FileError* error) {
   if (journal.empty()) return true;
-  const int fd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int fd = sys::Open(journal, sys::Access::ReadNoFollow);
   if (fd < 0) {
     return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? true
                                                                   : fail(error, FileStep::OpenForWriting, errno);
   }
   struct Closer {
     int fd;
-    ~Closer() { ::close(fd); }
+    ~Closer() { sys::Close(fd); }
   } closer{fd};
-  struct stat st{};
+  sys::FileInfo info;
   // The writer holds a lock on its journal until it is removed.
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) return true;
+  if (sys::InfoOfOpen(fd, info) != 0 || !info.regular || !sys::LockExclusive(fd)) return true;
   const auto content = readJournal(fd);
   if (!content) {
     removeJournal(journal);
@@ -191,12 +185,12 @@ bool rollBackFrom(const fs::path& target, const fs::path& journal, bool mustName
   if (mustName && content->path != target.string()) return true;
 
   const int file = RunFileStep(FileStep::OpenForWriting, target,
-                               [&] { return ::open(target.c_str(), O_WRONLY | O_CLOEXEC); });
+                               [&] { return sys::Open(target, sys::Access::Write); });
   if (file < 0) return fail(error, FileStep::OpenForWriting, errno, true);
   const FileStamp before = StampOfOpenFile(file);
   const bool restored = restore(fd, *content, file, target, error);
   const FileStamp after = StampOfOpenFile(file);
-  ::close(file);
+  sys::Close(file);
   if (!restored) return false;
   if (const int code = removeJournal(journal)) return fail(error, FileStep::RemoveJournal, code);
   ReportOwnWrite({target, before, after});
@@ -207,26 +201,15 @@ int createJournal(const fs::path& journal) {
   // Never over another journal: one that is still there belongs to a live writer, or could
   // not be rolled back.
   return RunFileStep(FileStep::CreateJournal, journal, [&] {
-    return ::open(journal.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return sys::Open(journal, sys::Access::CreateNew);
   });
 }
 
 }  // namespace
 
-fs::path StateDirectory() {
-  // Only an absolute XDG_STATE_HOME counts.
-  if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
-    return fs::path(state) / "vortanis";
-  }
-  if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
-    return fs::path(home) / ".local" / "state" / "vortanis";
-  }
-  return {};
-}
-
 std::unique_ptr<JournalledWrite> JournalledWrite::begin(const fs::path& target, FileError* error) {
   const int file = RunFileStep(FileStep::OpenForWriting, target,
-                               [&] { return ::open(target.c_str(), O_RDWR | O_CLOEXEC); });
+                               [&] { return sys::Open(target, sys::Access::ReadWrite); });
   if (file < 0) {
     fail(error, FileStep::OpenForWriting, errno);
     return nullptr;
@@ -254,7 +237,7 @@ std::unique_ptr<JournalledWrite> JournalledWrite::begin(const fs::path& target, 
     return nullptr;
   }
   // The lock marks the journal as live until it is removed (see rollBackFrom).
-  ::flock(w->journalFile_, LOCK_EX | LOCK_NB);
+  sys::LockExclusive(w->journalFile_);
   const auto failHere = [&](FileStep step, int why) {
     w->discard();
     fail(error, step, why);
@@ -283,7 +266,7 @@ std::unique_ptr<JournalledWrite> JournalledWrite::begin(const fs::path& target, 
     return failHere(FileStep::WriteJournal, c);
   }
   // The journal and its name are on the disk before the first byte of the file changes.
-  if (RunFileStep(FileStep::SyncJournal, w->journal_, [&] { return ::fsync(w->journalFile_); }) != 0) {
+  if (RunFileStep(FileStep::SyncJournal, w->journal_, [&] { return sys::Sync(w->journalFile_); }) != 0) {
     return failHere(FileStep::SyncJournal, errno);
   }
   if (const int c = SyncDirectory(w->journal_.parent_path())) return failHere(FileStep::SyncDirectory, c);
@@ -291,8 +274,8 @@ std::unique_ptr<JournalledWrite> JournalledWrite::begin(const fs::path& target, 
 }
 
 JournalledWrite::~JournalledWrite() {
-  if (journalFile_ >= 0) ::close(journalFile_);
-  if (file_ >= 0) ::close(file_);
+  if (journalFile_ >= 0) sys::Close(journalFile_);
+  if (file_ >= 0) sys::Close(file_);
 }
 
 bool JournalledWrite::write(std::span<const std::uint8_t> bytes, FileError* error) {
@@ -300,10 +283,10 @@ bool JournalledWrite::write(std::span<const std::uint8_t> bytes, FileError* erro
     return fail(error, FileStep::Write, code, true);
   }
   if (RunFileStep(FileStep::Truncate, target_,
-                  [&] { return ::ftruncate(file_, static_cast<off_t>(bytes.size())); }) != 0) {
+                  [&] { return sys::Truncate(file_, bytes.size()); }) != 0) {
     return fail(error, FileStep::Truncate, errno, true);
   }
-  if (RunFileStep(FileStep::Sync, target_, [&] { return ::fsync(file_); }) != 0) {
+  if (RunFileStep(FileStep::Sync, target_, [&] { return sys::Sync(file_); }) != 0) {
     return fail(error, FileStep::Sync, errno, true);
   }
   return true;
@@ -312,7 +295,7 @@ bool JournalledWrite::write(std::span<const std::uint8_t> bytes, FileError* erro
 bool JournalledWrite::finish(FileError* error) {
   // A journal that stays would roll the finished write back at the next read.
   if (const int code = removeJournal(journal_)) return fail(error, FileStep::RemoveJournal, code, true);
-  ::close(journalFile_);
+  sys::Close(journalFile_);
   journalFile_ = -1;
   return true;
 }
@@ -324,8 +307,8 @@ bool JournalledWrite::rollBack() {
 }
 
 void JournalledWrite::discard() {
-  ::unlink(journal_.c_str());
-  ::close(journalFile_);
+  sys::Remove(journal_);
+  sys::Close(journalFile_);
   journalFile_ = -1;
 }
 

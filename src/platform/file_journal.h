@@ -63,7 +63,7 @@ class JournalledWrite {
 bool RollBackInterruptedWrite(const std::filesystem::path& target, FileError* error = nullptr);
 
 // The user's state directory for the program's own files: $XDG_STATE_HOME/vortanis, or
-// ~/.local/state/vortanis; empty when neither is known.
+// ~/.local/state/vortanis (on Windows %LOCALAPPDATA%\vortanis); empty when none is known.
 std::filesystem::path StateDirectory();
 
 }  // namespace vt

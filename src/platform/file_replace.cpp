@@ -2,15 +2,10 @@
 // under a journal where a rename would lose its links, its owner or cannot be made.
 #include "platform/file_replace.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -18,6 +13,7 @@
 
 #include "platform/file_journal.h"
 #include "platform/own_writes.h"
+#include "platform/system_files.h"
 
 namespace vt {
 namespace fs = std::filesystem;
@@ -25,14 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // The piece of a source that a copy holds at a time.
-constexpr off_t kCopyChunk = 65536;
+constexpr std::uint64_t kCopyChunk = 65536;
 
-// When this process started, near enough: the time its libraries were initialised.
-const std::timespec kProcessStart = [] {
-  std::timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  return now;
-}();
+// When this process started, near enough: the time its libraries were initialised (in
+// nanoseconds since 1970, as file times are given).
+const std::int64_t kProcessStartNs =
+    std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 
 bool fail(FileError* error, FileStep step, int code, bool inPlace = false) {
   if (error) *error = FileError{step, code, inPlace};
@@ -43,35 +38,32 @@ bool fail(FileError* error, FileStep step, int code, bool inPlace = false) {
 // sparse source are skipped rather than read, so the copy has them too and costs no more
 // than the data it holds. Returns 0 or the errno value.
 int copyAll(int source, int fd, const fs::path& file) {
-  struct stat st{};
-  if (::fstat(source, &st) != 0) return errno;
-  const off_t size = st.st_size;
+  sys::FileInfo info;
+  if (sys::InfoOfOpen(source, info) != 0) return errno;
+  const std::uint64_t size = info.size;
   std::vector<std::uint8_t> buffer(kCopyChunk);
-  off_t pos = 0;
+  std::uint64_t pos = 0;
   while (pos < size) {
-    // Where the system cannot tell holes, all of the file counts as data.
-    off_t data = ::lseek(source, pos, SEEK_DATA);
-    if (data < 0 && errno == ENXIO) break;  // only a hole is left
-    if (data < 0) data = pos;
-    off_t end = ::lseek(source, data, SEEK_HOLE);
-    if (end < 0 || end > size) end = size;
-    for (off_t at = data; at < end;) {
-      const ssize_t n = ::pread(source, buffer.data(),
-                                static_cast<std::size_t>(std::min<off_t>(kCopyChunk, end - at)), at);
+    std::uint64_t data = 0;
+    std::uint64_t end = 0;
+    if (!sys::NextData(source, pos, size, data, end)) break;
+    for (std::uint64_t at = data; at < end;) {
+      const long long n = sys::ReadAt(source, buffer.data(),
+                                      static_cast<std::size_t>(std::min(kCopyChunk, end - at)), at);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return errno;
       if (n == 0) break;  // the source got shorter while it was copied
       if (const int code = WriteAllAt(fd, FileStep::Write, file,
                                       std::span(buffer.data(), static_cast<std::size_t>(n)),
-                                      static_cast<std::uint64_t>(at))) {
+                                      at)) {
         return code;
       }
-      at += n;
+      at += static_cast<std::uint64_t>(n);
     }
     pos = end;
   }
   // The length, trailing hole included.
-  if (RunFileStep(FileStep::Truncate, file, [&] { return ::ftruncate(fd, size); }) != 0) return errno;
+  if (RunFileStep(FileStep::Truncate, file, [&] { return sys::Truncate(fd, size); }) != 0) return errno;
   return 0;
 }
 
@@ -82,10 +74,6 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
     if (!alnum) return false;
   }
   return true;
-}
-
-bool before(const std::timespec& a, const std::timespec& b) {
-  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
 // Removes the temporaries an earlier save of target left when it was killed before its
@@ -99,27 +87,22 @@ void removeStaleTemporaries(const fs::path& dir, const std::string& name) {
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path leftover = it->path();
     if (!isTemporaryName(leftover.filename().string(), prefix)) continue;
-    struct stat st{};
-    if (::lstat(leftover.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        !before(st.st_mtim, kProcessStart)) {
+    sys::FileInfo st;
+    if (sys::InfoOf(leftover, false, st) != 0 || !st.regular || st.modifiedNs >= kProcessStartNs) {
       continue;
     }
-    const int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = sys::Open(leftover, sys::Access::ReadNoFollow);
     if (fd < 0) continue;
-    struct stat held{};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
-        held.st_dev == st.st_dev && held.st_ino == st.st_ino) {
-      ::unlink(leftover.c_str());
+    sys::FileInfo held;
+    if (sys::LockExclusive(fd) && sys::InfoOfOpen(fd, held) == 0 && held.device == st.device &&
+        held.inode == st.inode) {
+      sys::Remove(leftover);
     }
-    ::close(fd);
+    sys::Close(fd);
   }
 }
 
-mode_t createdFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
+unsigned createdFileMode() { return 0666 & ~sys::CreationMask(); }
 
 // One file on its way to its new content: a flushed temporary beside it, to be renamed over
 // it, or a write of the file itself under a journal.
@@ -141,11 +124,11 @@ struct Pending {
 
   bool rename(FileError* error) {
     if (RunFileStep(FileStep::Rename, target,
-                    [&] { return ::rename(temporary.c_str(), target.c_str()); }) != 0) {
+                    [&] { return sys::RenameOver(temporary, target); }) != 0) {
       return fail(error, FileStep::Rename, errno);
     }
     const FileStamp after = StampOfOpenFile(fd);
-    ::close(fd);
+    sys::Close(fd);
     fd = -1;
     // The file holds its new content and the old one is gone: a directory that cannot be
     // flushed does not make the save a failure.
@@ -165,8 +148,8 @@ struct Pending {
   // old bytes back. False when that could not be done and the file may be incomplete.
   bool undo() {
     if (fd >= 0) {
-      ::unlink(temporary.c_str());
-      ::close(fd);
+      sys::Remove(temporary);
+      sys::Close(fd);
       fd = -1;
     }
     if (!inPlace) return true;
@@ -188,17 +171,17 @@ bool prepare(const FileContent& file, Pending& p, FileError* error) {
   p.bytes = file.bytes;
   if (!RollBackInterruptedWrite(file.target, error)) return false;
   p.target = file.target;
-  struct stat st{};
-  if (::lstat(file.target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+  sys::FileInfo st;
+  if (sys::InfoOf(file.target, false, st) == 0 && st.link) {
     std::error_code ec;
     p.target = fs::canonical(file.target, ec);
     if (ec) return fail(error, FileStep::OpenForWriting, ec.value());
   }
   bool exists = false;
-  if (::stat(p.target.c_str(), &st) == 0) {
+  if (sys::InfoOf(p.target, true, st) == 0) {
     // A directory, device or pipe is not replaced by a file of ours.
-    if (!S_ISREG(st.st_mode)) {
-      return fail(error, FileStep::OpenForWriting, S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP);
+    if (!st.regular) {
+      return fail(error, FileStep::OpenForWriting, st.directory ? EISDIR : ENOTSUP);
     }
     exists = true;
     p.before = StampOf(p.target);
@@ -220,11 +203,11 @@ bool prepare(const FileContent& file, Pending& p, FileError* error) {
     return p.inPlace != nullptr;
   };
   // A rename would give the new content to this name only, not to the file's other links.
-  if (exists && st.st_nlink > 1) return inPlace(EMLINK);
+  if (exists && st.links > 1) return inPlace(EMLINK);
 
   p.temporary = (p.dir / ("." + p.target.filename().string() + ".XXXXXX")).string();
   p.fd = RunFileStep(FileStep::CreateTemporary, p.target,
-                     [&] { return ::mkostemp(p.temporary.data(), O_CLOEXEC); });
+                     [&] { return sys::CreateTemporary(p.temporary); });
   if (p.fd < 0) {
     const int code = errno;
     // A directory that allows no new file: the file itself may still be writable.
@@ -233,18 +216,18 @@ bool prepare(const FileContent& file, Pending& p, FileError* error) {
   }
   // The lock marks the temporary as live until it is renamed (see removeStaleTemporaries);
   // where the file system has no locks it is simply never taken for a leftover.
-  ::flock(p.fd, LOCK_EX | LOCK_NB);
+  sys::LockExclusive(p.fd);
   const auto failHere = [&](FileStep step, int code) {
     p.undo();
     return fail(error, step, code);
   };
 
   if (exists) {
-    struct stat own{};
-    if (::fstat(p.fd, &own) != 0) return failHere(FileStep::ChangeOwner, errno);
-    if (own.st_uid != st.st_uid || own.st_gid != st.st_gid) {
+    sys::FileInfo own;
+    if (sys::InfoOfOpen(p.fd, own) != 0) return failHere(FileStep::ChangeOwner, errno);
+    if (own.owner != st.owner || own.group != st.group) {
       if (RunFileStep(FileStep::ChangeOwner, p.target,
-                      [&] { return ::fchown(p.fd, st.st_uid, st.st_gid); }) != 0) {
+                      [&] { return sys::SetOwner(p.fd, st.owner, st.group); }) != 0) {
         const int code = errno;
         // Only root may give a file away: written in place, the file keeps its owner.
         if (code != EPERM) return failHere(FileStep::ChangeOwner, code);
@@ -258,11 +241,11 @@ bool prepare(const FileContent& file, Pending& p, FileError* error) {
     return failHere(FileStep::Write, code);
   }
   // After the owner: changing the owner clears the set-id bits.
-  const mode_t mode = exists ? st.st_mode & 07777 : createdFileMode();
-  if (RunFileStep(FileStep::ChangeMode, p.target, [&] { return ::fchmod(p.fd, mode); }) != 0) {
+  const unsigned mode = exists ? st.mode : createdFileMode();
+  if (RunFileStep(FileStep::ChangeMode, p.target, [&] { return sys::SetMode(p.fd, mode); }) != 0) {
     return failHere(FileStep::ChangeMode, errno);
   }
-  if (RunFileStep(FileStep::Sync, p.target, [&] { return ::fsync(p.fd); }) != 0) {
+  if (RunFileStep(FileStep::Sync, p.target, [&] { return sys::Sync(p.fd); }) != 0) {
     return failHere(FileStep::Sync, errno);
   }
   return true;

@@ -2,10 +2,6 @@
 // for writing in place.
 #include "platform/game_dir.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -14,6 +10,7 @@
 #include "platform/file_journal.h"
 #include "platform/file_replace.h"
 #include "platform/file_steps.h"
+#include "platform/system_files.h"
 
 namespace vt {
 namespace fs = std::filesystem;
@@ -51,13 +48,12 @@ fs::path normalName(std::string_view name) {
 int OpenForReading(const fs::path& file) {
   // A write in place that never finished is undone before anything reads the file.
   RollBackInterruptedWrite(file);
-  // Without O_NONBLOCK the open of a FIFO would wait for a writer. The flag means nothing
-  // to a regular file, so it stays set for the reads.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // A FIFO opens without waiting for a writer, and is then refused.
+  const int fd = sys::Open(file, sys::Access::Read);
   if (fd < 0) return -1;
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  sys::FileInfo info;
+  if (sys::InfoOfOpen(fd, info) != 0 || !info.regular) {
+    sys::Close(fd);
     return -1;
   }
   return fd;
@@ -66,7 +62,7 @@ int OpenForReading(const fs::path& file) {
 bool CanOpenForReading(const fs::path& file) {
   const int fd = OpenForReading(file);
   if (fd < 0) return false;
-  ::close(fd);
+  sys::Close(fd);
   return true;
 }
 
@@ -79,10 +75,10 @@ std::optional<Bytes> ReadFile(const fs::path& file, std::size_t limit, ReadExten
   if (FileStepFailure(FileStep::Read, file) != 0) return fail(ReadFailure::CannotOpen);
   const int fd = OpenForReading(file);
   if (fd < 0) return fail(ReadFailure::CannotOpen);
-  struct stat st{};
-  const auto size = ::fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+  sys::FileInfo info;
+  const std::uint64_t size = sys::InfoOfOpen(fd, info) == 0 ? info.size : 0;
   if (extent == ReadExtent::Whole && size > limit) {
-    ::close(fd);
+    sys::Close(fd);
     return fail(ReadFailure::TooLarge);
   }
   constexpr std::size_t kChunk = 65536;
@@ -94,16 +90,16 @@ std::optional<Bytes> ReadFile(const fs::path& file, std::size_t limit, ReadExten
       std::min<std::uint64_t>(want, std::max<std::uint64_t>(kChunk, size + 1)));
   Bytes bytes;
   bytes.reserve(first);
-  ssize_t got = 1;
+  long long got = 1;
   while (got != 0 && bytes.size() < want) {
     const std::size_t had = bytes.size();
     const std::size_t step = std::min(had == 0 ? first : kChunk, want - had);
     bytes.resize(had + step);
-    got = ::read(fd, bytes.data() + had, step);
-    bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    got = sys::Read(fd, bytes.data() + had, step);
+    bytes.resize(had + static_cast<std::size_t>(std::max<long long>(got, 0)));
     if (got < 0 && errno != EINTR) break;
   }
-  ::close(fd);
+  sys::Close(fd);
   if (got < 0) return fail(ReadFailure::CannotOpen);
   if (bytes.size() > limit) {
     if (extent == ReadExtent::Whole) return fail(ReadFailure::TooLarge);
@@ -183,10 +179,7 @@ std::optional<InPlaceFile> InPlaceFile::open(const GameDir& dir, std::string_vie
   // A link is followed: the file it names is the one replaced.
   const fs::path real = fs::canonical(*found, ec);
   if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
-  // Writable for this process's effective ids, as opening it for writing would need.
-  const int access = FileStepFailure(FileStep::OpenForWriting, real) != 0
-                         ? -1
-                         : ::faccessat(AT_FDCWD, real.c_str(), W_OK, AT_EACCESS);
+  const int access = FileStepFailure(FileStep::OpenForWriting, real) != 0 ? -1 : sys::CanWrite(real);
   if (access != 0) return std::nullopt;
   auto content = ReadWholeFile(real, limit);
   if (!content) return std::nullopt;

@@ -1,11 +1,10 @@
 // Writing a file that a user named for the program's output.
 #include "platform/output_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
+
+#include "platform/system_files.h"
 
 namespace vt {
 
@@ -19,20 +18,20 @@ bool fail(FileError* error, FileStep step, int code) {
 // Writes every byte to a device or pipe, which has no offsets and no temporary beside it.
 bool writeStream(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                  FileError* error) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+  const int fd = sys::Open(file, sys::Access::Write);
   if (fd < 0) return fail(error, FileStep::OpenForWriting, errno);
   for (std::size_t done = 0; done < bytes.size();) {
     int code = FileStepFailure(FileStep::Write, file);
-    const ssize_t n = code ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
+    const long long n = code ? -1 : sys::Write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (!code) code = errno;
       if (code == EINTR) continue;
-      ::close(fd);
+      sys::Close(fd);
       return fail(error, FileStep::Write, code);
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) return fail(error, FileStep::Write, errno);
+  if (sys::Close(fd) != 0) return fail(error, FileStep::Write, errno);
   return true;
 }
 

@@ -1,21 +1,21 @@
 // File stamps and the listeners to the file layer's own writes.
 #include "platform/own_writes.h"
 
-#include <sys/stat.h>
-
 #include <utility>
 #include <vector>
+
+#include "platform/system_files.h"
 
 namespace vt {
 
 namespace {
 
-FileStamp stampOf(const struct stat& st) {
+FileStamp stampOf(const sys::FileInfo& info) {
   return FileStamp{.exists = true,
-                   .size = static_cast<std::uintmax_t>(st.st_size),
-                   .modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec,
-                   .device = static_cast<std::uintmax_t>(st.st_dev),
-                   .inode = static_cast<std::uintmax_t>(st.st_ino)};
+                   .size = info.size,
+                   .modifiedNs = info.modifiedNs,
+                   .device = info.device,
+                   .inode = info.inode};
 }
 
 std::vector<const std::function<void(const OwnWrite&)>*>& handlers() {
@@ -26,13 +26,13 @@ std::vector<const std::function<void(const OwnWrite&)>*>& handlers() {
 }  // namespace
 
 FileStamp StampOf(const std::filesystem::path& file) {
-  struct stat st{};
-  return ::stat(file.c_str(), &st) == 0 ? stampOf(st) : FileStamp{};
+  sys::FileInfo info;
+  return sys::InfoOf(file, true, info) == 0 ? stampOf(info) : FileStamp{};
 }
 
 FileStamp StampOfOpenFile(int fd) {
-  struct stat st{};
-  return ::fstat(fd, &st) == 0 ? stampOf(st) : FileStamp{};
+  sys::FileInfo info;
+  return sys::InfoOfOpen(fd, info) == 0 ? stampOf(info) : FileStamp{};
 }
 
 OwnWriteListener::OwnWriteListener(std::function<void(const OwnWrite&)> heard)

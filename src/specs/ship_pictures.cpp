@@ -1,12 +1,11 @@
 // The ship pictures of RESOURCE.PLN and their device-independent bitmap form.
 #include "specs/ship_pictures.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 
 #include "lib/byte_writer.h"
+#include "platform/system_files.h"
 
 namespace vt {
 
@@ -79,13 +78,12 @@ std::optional<ShipPicture> ReadShipPicture(const GameDir& dir, int k) {
   Record record{};
   std::size_t got = 0;
   while (got < record.size()) {
-    const ssize_t n = ::pread(fd, record.data() + got, record.size() - got,
-                              static_cast<off_t>(PictureOffset(k) + got));
+    const long long n = sys::ReadAt(fd, record.data() + got, record.size() - got, PictureOffset(k) + got);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
-  ::close(fd);
+  sys::Close(fd);
   if (got < record.size()) return std::nullopt;
   return DecodePictureRecord(record);
 }

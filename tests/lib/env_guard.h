@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "support/env_vars.h"
+
 namespace vt::test {
 
 class EnvGuard {
@@ -14,16 +16,12 @@ class EnvGuard {
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LC_TIME", "LANG", "LOCPATH"}) {
       const char* v = std::getenv(name);
       saved_[name] = v ? std::optional<std::string>(v) : std::nullopt;
-      ::unsetenv(name);
+      UnsetEnv(name);
     }
   }
   ~EnvGuard() {
     for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
+      SetEnv(name.c_str(), value.value_or(""));
     }
   }
   EnvGuard(const EnvGuard&) = delete;
@@ -31,11 +29,7 @@ class EnvGuard {
 
   // An empty value leaves the variable unset.
   void set(const char* name, const std::string& value) {
-    if (value.empty()) {
-      ::unsetenv(name);
-    } else {
-      ::setenv(name, value.c_str(), 1);
-    }
+    SetEnv(name, value);
   }
 
  private:

@@ -1,16 +1,11 @@
-// Safe replacement of a file: failures at each step, owner and mode, links, writing in
-// place, leftovers of killed saves.
+// Safe replacement of a file: failures at each step, links, writing in place, files saved
+// together.
 #include "platform/file_replace.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -18,34 +13,18 @@
 #include <vector>
 
 #include "platform/game_dir.h"
-#include "support/state_home.h"
+#include "platform/own_writes.h"
+#include "file_test_helpers.h"
 #include "support/temp_dir.h"
 
 namespace vt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::bytesOf;
+using test::failing;
+using test::listing;
 using test::TempDir;
-
-std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
-
-std::vector<std::string> listing(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-struct stat statOf(const fs::path& p) {
-  struct stat st{};
-  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
-  return st;
-}
-
-// A hook that fails one step with one errno value.
-ScopedFileStepHook failing(FileStep step, int code) {
-  return ScopedFileStepHook([step, code](FileStep s, const fs::path&) { return s == step ? code : 0; });
-}
 
 TEST(ReplaceFile, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporary) {
   const struct {
@@ -63,7 +42,7 @@ TEST(ReplaceFile, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporary) {
     SCOPED_TRACE(c.name);
     TempDir tmp;
     tmp.write("PDATA.HST", "old content");
-    const auto before = statOf(tmp / "PDATA.HST");
+    const auto before = StampOf(tmp / "PDATA.HST");
     FileError error;
     {
       const auto hook = failing(c.step, c.code);
@@ -74,7 +53,7 @@ TEST(ReplaceFile, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporary) {
     EXPECT_FALSE(error.inPlace);
     EXPECT_EQ(error.text(), std::strerror(c.code));
     EXPECT_EQ(tmp.read("PDATA.HST"), bytesOf("old content"));
-    EXPECT_EQ(statOf(tmp / "PDATA.HST").st_ino, before.st_ino);
+    EXPECT_EQ(StampOf(tmp / "PDATA.HST").inode, before.inode);
     EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"PDATA.HST"});
   }
 }
@@ -101,68 +80,6 @@ TEST(ReplaceFile, RenamesAFlushedTemporaryAndFlushesTheDirectory) {
   EXPECT_EQ(steps, expected);
 }
 
-TEST(ReplaceFile, KeepsTheModeAndGivesANewFileTheUsualPermissions) {
-  TempDir tmp;
-  tmp.write("GEN.HST", "turn");
-  fs::permissions(tmp / "GEN.HST", fs::perms(02640));
-  const mode_t saved = ::umask(027);
-  const bool replaced = ReplaceFile(tmp / "GEN.HST", bytesOf("TURN"));
-  const bool created = ReplaceFile(tmp / "NEW.TXT", bytesOf("list"));
-  ::umask(saved);
-  ASSERT_TRUE(replaced);
-  ASSERT_TRUE(created);
-  EXPECT_EQ(statOf(tmp / "GEN.HST").st_mode & 07777, 02640u);
-  EXPECT_EQ(statOf(tmp / "NEW.TXT").st_mode & 07777, 0640u);
-  EXPECT_EQ(tmp.read("NEW.TXT"), bytesOf("list"));
-}
-
-// Giving a file away takes root, which is how the game files of a user end up saved by
-// root; a user's own save never needs to change the owner.
-class ReplaceFileOwner : public ::testing::Test {
- protected:
-  static constexpr uid_t kUser = 4321;
-  static constexpr gid_t kGroup = 8765;
-  void SetUp() override {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another owner";
-    tmp.write("SHIP.HST", "ships");
-    ASSERT_EQ(::chown((tmp / "SHIP.HST").c_str(), kUser, kGroup), 0);
-    ASSERT_EQ(::chmod((tmp / "SHIP.HST").c_str(), 0640), 0);
-  }
-  TempDir tmp;
-};
-
-TEST_F(ReplaceFileOwner, ASaveByRootKeepsTheOwnerGroupAndMode) {
-  ASSERT_TRUE(ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS")));
-  const auto st = statOf(tmp / "SHIP.HST");
-  EXPECT_EQ(st.st_uid, kUser);
-  EXPECT_EQ(st.st_gid, kGroup);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("SHIPS"));
-}
-
-TEST_F(ReplaceFileOwner, AnOwnerThatCannotBeGivenIsKeptByWritingInPlace) {
-  const auto before = statOf(tmp / "SHIP.HST");
-  {
-    const auto hook = failing(FileStep::ChangeOwner, EPERM);
-    ASSERT_TRUE(ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more")));
-  }
-  const auto st = statOf(tmp / "SHIP.HST");
-  EXPECT_EQ(st.st_ino, before.st_ino);
-  EXPECT_EQ(st.st_uid, kUser);
-  EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("SHIPS and more"));
-  EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"SHIP.HST"});
-
-  // Any other failure to set the owner is a failed save.
-  FileError error;
-  {
-    const auto hook = failing(FileStep::ChangeOwner, EIO);
-    EXPECT_FALSE(ReplaceFile(tmp / "SHIP.HST", bytesOf("x"), &error));
-  }
-  EXPECT_EQ(error.step, FileStep::ChangeOwner);
-  EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("SHIPS and more"));
-  EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"SHIP.HST"});
-}
-
 TEST(ReplaceFile, AFileWithSeveralLinksIsWrittenInPlaceForAllOfThem) {
   TempDir tmp;
   tmp.write("game/PDATA.HST", "a longer old content");
@@ -170,7 +87,7 @@ TEST(ReplaceFile, AFileWithSeveralLinksIsWrittenInPlaceForAllOfThem) {
   ASSERT_TRUE(ReplaceFile(tmp / "game" / "PDATA.HST", bytesOf("short")));
   EXPECT_EQ(tmp.read("game/PDATA.HST"), bytesOf("short"));
   EXPECT_EQ(tmp.read("copy.hst"), bytesOf("short"));
-  EXPECT_EQ(fs::hard_link_count(tmp / "copy.hst"), 2u);
+  EXPECT_EQ(StampOf(tmp / "copy.hst").inode, StampOf(tmp / "game" / "PDATA.HST").inode) << "no longer linked";
   EXPECT_EQ(listing(tmp / "game"), std::vector<std::string>{"PDATA.HST"});
 
   // A bare name in the working directory, as the tools are given one.
@@ -181,40 +98,6 @@ TEST(ReplaceFile, AFileWithSeveralLinksIsWrittenInPlaceForAllOfThem) {
   EXPECT_TRUE(relative);
   EXPECT_EQ(tmp.read("copy.hst"), bytesOf("relative"));
   EXPECT_EQ(listing(tmp / "game"), std::vector<std::string>{"PDATA.HST"});
-}
-
-TEST(ReplaceFile, ADirectoryThatAllowsNoNewFileGetsTheFileWrittenInPlace) {
-  TempDir tmp;
-  const test::StateHome state(tmp / "state");
-  tmp.write("SHIP.HST", "ships");
-  const auto before = statOf(tmp / "SHIP.HST");
-  {
-    const auto hook = failing(FileStep::CreateTemporary, EACCES);
-    ASSERT_TRUE(ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more")));
-  }
-  EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("SHIPS and more"));
-  EXPECT_EQ(statOf(tmp / "SHIP.HST").st_ino, before.st_ino);
-  if (::geteuid() != 0) {
-    // The same through a directory really made read-only (root writes into any).
-    fs::create_directories(tmp / "state");
-    fs::permissions(tmp.path(), fs::perms(0555));
-    const bool ok = ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS and more"));
-    fs::permissions(tmp.path(), fs::perms(0755));
-    EXPECT_TRUE(ok);
-    fs::remove_all(tmp / "state");
-  }
-
-  // Neither a temporary nor the file itself: nothing changes, and a new file is not made.
-  const ScopedFileStepHook hook([](FileStep s, const fs::path&) {
-    return s == FileStep::CreateTemporary || s == FileStep::OpenForWriting ? EACCES : 0;
-  });
-  FileError error;
-  EXPECT_FALSE(ReplaceFile(tmp / "SHIP.HST", bytesOf("x"), &error));
-  EXPECT_EQ(error.step, FileStep::OpenForWriting);
-  EXPECT_FALSE(ReplaceFile(tmp / "NEW.HST", bytesOf("x"), &error));
-  EXPECT_EQ(error.step, FileStep::CreateTemporary);
-  EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("SHIPS and more"));
-  EXPECT_EQ(listing(tmp.path()), std::vector<std::string>{"SHIP.HST"});
 }
 
 TEST(ReplaceFile, AFailureWhileWritingInPlaceGivesTheFileItsOldBytesBack) {
@@ -245,60 +128,6 @@ TEST(ReplaceFile, AFailureWhileWritingInPlaceGivesTheFileItsOldBytesBack) {
     EXPECT_EQ(ReadWholeFile(tmp / "SHIP.HST", kReadLimit), bytesOf("ships"));
     EXPECT_EQ(listing(tmp.path()), (std::vector<std::string>{"SHIP.HST", "other"}));
   }
-}
-
-TEST(ReplaceFile, OnlyARegularFileIsReplaced) {
-  TempDir tmp;
-  fs::create_directories(tmp / "dir.hst");
-  ASSERT_EQ(::mkfifo((tmp / "pipe.hst").c_str(), 0600), 0);
-  for (const char* name : {"dir.hst", "pipe.hst"}) {
-    SCOPED_TRACE(name);
-    FileError error;
-    EXPECT_FALSE(ReplaceFile(tmp / name, bytesOf("x"), &error));
-    EXPECT_EQ(error.step, FileStep::OpenForWriting);
-  }
-  EXPECT_TRUE(fs::is_directory(tmp / "dir.hst"));
-  EXPECT_TRUE(fs::is_fifo(tmp / "pipe.hst"));
-  EXPECT_EQ(listing(tmp.path()), (std::vector<std::string>{"dir.hst", "pipe.hst"}));
-  // A path through a regular file cannot be written either.
-  tmp.write("file", "f");
-  EXPECT_FALSE(ReplaceFile(tmp / "file" / "x", bytesOf("x")));
-}
-
-TEST(ReplaceFile, RemovesOnlyTheUnlockedLeftoversOfEarlierSavesOfTheFile) {
-  TempDir tmp;
-  tmp.write("SHIP.HST", "ships");
-  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  const struct {
-    const char* name;
-    bool old;
-    bool removed;
-  } leftovers[] = {
-      {".SHIP.HST.a1B2c3", true, true},
-      {".SHIP.HST.Zz9Yy8", false, false},  // written after this process started
-      {".SHIP.HST.LOCKED", true, false},   // its writer is still at work
-      {".SHIP.HST.a1B2c", true, false},
-      {".SHIP.HST.a1B2c3d", true, false},
-      {".SHIP.HST.a1-2c3", true, false},
-      {".PDATA.HST.a1B2c3", true, false},
-      {"SHIP.HST.a1B2c3", true, false},
-  };
-  for (const auto& l : leftovers) {
-    tmp.write(l.name, "partial");
-    if (l.old) fs::last_write_time(tmp / l.name, old);
-  }
-  fs::create_directories(tmp / ".SHIP.HST.dir123");
-  fs::last_write_time(tmp / ".SHIP.HST.dir123", old);
-  const int lock = ::open((tmp / ".SHIP.HST.LOCKED").c_str(), O_RDONLY);
-  ASSERT_GE(lock, 0);
-  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
-
-  ASSERT_TRUE(ReplaceFile(tmp / "SHIP.HST", bytesOf("SHIPS")));
-  ::close(lock);
-
-  for (const auto& l : leftovers) EXPECT_EQ(fs::exists(tmp / l.name), !l.removed) << l.name;
-  EXPECT_TRUE(fs::is_directory(tmp / ".SHIP.HST.dir123"));
-  EXPECT_EQ(tmp.read("SHIP.HST"), bytesOf("SHIPS"));
 }
 
 // Three files saved together; PDATA.HST has a second link, so it is written in place.

@@ -7,21 +7,17 @@
 #include <optional>
 #include <string>
 
+#include "support/env_vars.h"
+
 namespace vt::test {
 
 class StateHome {
  public:
   explicit StateHome(const std::filesystem::path& dir) {
-    if (const char* old = std::getenv("XDG_STATE_HOME")) saved_ = old;
-    ::setenv("XDG_STATE_HOME", dir.c_str(), 1);
+    if (const char* old = std::getenv(kStateHomeVariable)) saved_ = old;
+    SetEnv(kStateHomeVariable, dir.string());
   }
-  ~StateHome() {
-    if (saved_) {
-      ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_STATE_HOME");
-    }
-  }
+  ~StateHome() { SetEnv(kStateHomeVariable, saved_.value_or("")); }
   StateHome(const StateHome&) = delete;
   StateHome& operator=(const StateHome&) = delete;
 

@@ -4,16 +4,28 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace vt::test {
 
+// A new directory of the given name prefix and a random ending in the temporary directory.
+inline std::filesystem::path MakeTempDir(const std::string& prefix) {
+  static std::mt19937_64 random(std::random_device{}());
+  const auto temp = std::filesystem::temp_directory_path();
+  for (;;) {
+    const auto dir = temp / (prefix + std::to_string(random() % 1000000000000ULL));
+    std::error_code ec;
+    if (std::filesystem::create_directory(dir, ec)) return dir;
+    if (ec) throw std::filesystem::filesystem_error("cannot create a temporary directory", dir, ec);
+  }
+}
+
 class TempDir {
  public:
   TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vt-test-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
+    path_ = MakeTempDir("vt-test-");
   }
   ~TempDir() {
     std::error_code ec;
@@ -37,6 +49,10 @@ class TempDir {
   std::vector<unsigned char> read(const std::string& name) const {
     std::ifstream in(path_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::string text(const std::string& name) const {
+    const auto bytes = read(name);
+    return {bytes.begin(), bytes.end()};
   }
 
  private:

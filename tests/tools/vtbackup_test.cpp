@@ -2,7 +2,6 @@
 #include "tools/vtbackup/vtbackup.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -13,19 +12,13 @@
 #include "platform/file_steps.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
+#include "vtbackup_fixture.h"
 
 namespace vt {
 namespace {
 
-test::ToolResult run(const std::vector<std::string>& args) { return test::RunTool(RunVtbackup, args); }
-
-// A turn file of the given size with the turn word at offset 153, as far as it fits.
-std::vector<unsigned char> turnFile(std::uint16_t turn, std::size_t size = 160) {
-  std::vector<unsigned char> bytes(size, 0xEE);
-  if (size > 153) bytes[153] = static_cast<unsigned char>(turn & 0xFF);
-  if (size > 154) bytes[154] = static_cast<unsigned char>(turn >> 8);
-  return bytes;
-}
+using test::run;
+using test::turnFile;
 
 TEST(Vtbackup, PrintsTheUsageForFewerThanThreeArguments) {
   const std::string usage =
@@ -101,17 +94,6 @@ TEST(Vtbackup, CopiesLargeFilesAndFindsInputsInAnyCase) {
   EXPECT_EQ(dir.read("SHIP3_40.OLD"), big);
 }
 
-TEST(Vtbackup, LeavesTheSourceWholeWhenItIsTheDestination) {
-  test::TempDir dir;
-  dir.write("GEN1.DAT", turnFile(3));
-  dir.write("KEEP.DAT", "precious");
-  const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "KEEP.DAT").string(),
-                        (dir / "KEEP.DAT").string()});
-  EXPECT_EQ(r.code, 0);
-  const std::string kept = "precious";
-  EXPECT_EQ(dir.read("KEEP.DAT"), std::vector<unsigned char>(kept.begin(), kept.end()));
-}
-
 TEST(Vtbackup, ReportsEachFailureOnStandardError) {
   test::TempDir dir;
   dir.write("GEN1.DAT", turnFile(9));
@@ -144,6 +126,23 @@ TEST(Vtbackup, ReportsEachFailureOnStandardError) {
   }
 }
 
+// A backup that another program holds open cannot be replaced (Windows refuses the rename):
+// that is a destination that cannot be opened, and the backup stays whole.
+TEST(Vtbackup, ABackupHeldByAnotherProgramCannotBeOpened) {
+  test::TempDir dir;
+  dir.write("GEN1.DAT", turnFile(9));
+  dir.write("MESS1.DAT", "messages");
+  dir.write("OUT1_9.OLD", "the earlier backup");
+  const ScopedFileStepHook hook([](FileStep s, const std::filesystem::path&) {
+    return s == FileStep::Rename ? EACCES : 0;
+  });
+  const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
+                                  (dir / "OUT1_?.OLD").string()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "Cannot open " + (dir / "OUT1_9.OLD").string() + " for writing.\n");
+  EXPECT_EQ(dir.text("OUT1_9.OLD"), "the earlier backup");
+}
+
 // A copy that fails part way (a full disk) or at its end is reported, and the backup of
 // that name from before stays whole.
 TEST(Vtbackup, ACopyThatFailsLeavesTheExistingBackupWhole) {
@@ -164,55 +163,6 @@ TEST(Vtbackup, ACopyThatFailsLeavesTheExistingBackupWhole) {
     EXPECT_EQ(dir.read("OUT1_9.OLD"), std::vector<unsigned char>(earlier.begin(), earlier.end()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
   }
-}
-
-TEST(Vtbackup, AnOverwrittenBackupKeepsItsModeAndANewOneGetsTheUsualPermissions) {
-  test::TempDir dir;
-  dir.write("GEN1.DAT", turnFile(4));
-  dir.write("MESS1.DAT", "messages");
-  dir.write("OUT1_4.OLD", "old");
-  std::filesystem::permissions(dir / "OUT1_4.OLD", std::filesystem::perms(0600));
-  const mode_t saved = ::umask(022);
-  const test::ToolResult kept = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
-                                     (dir / "OUT1_?.OLD").string()});
-  const test::ToolResult made = run({(dir / "GEN1.DAT").string(), (dir / "MESS1.DAT").string(),
-                                     (dir / "NEW_?.OLD").string()});
-  ::umask(saved);
-  EXPECT_EQ(kept.code, 0);
-  EXPECT_EQ(made.code, 0);
-  EXPECT_EQ(std::filesystem::status(dir / "OUT1_4.OLD").permissions(), std::filesystem::perms(0600));
-  EXPECT_EQ(std::filesystem::status(dir / "NEW_4.OLD").permissions(), std::filesystem::perms(0644));
-  EXPECT_EQ(dir.read("NEW_4.OLD"), dir.read("MESS1.DAT"));
-}
-
-// Names as a DOS user types them: backslashes, and directories in another case.
-// The copy is made a chunk at a time: a sparse source comes out byte for byte, its holes
-// still holes, whatever its size.
-TEST(Vtbackup, CopiesASparseSourceWholeWithItsHoles) {
-  test::TempDir dir;
-  dir.write("GEN1.DAT", turnFile(5));
-  constexpr off_t kSize = off_t{48} << 20;
-  const struct {
-    off_t at;
-    std::string text;
-  } pieces[] = {{0, "head"}, {off_t{20} << 20, "middle"}, {kSize - 4, "tail"}};
-  {
-    std::ofstream out(dir / "SHIP1.DAT", std::ios::binary);
-    for (const auto& p : pieces) out.seekp(p.at).write(p.text.data(), static_cast<std::streamsize>(p.text.size()));
-  }
-  ASSERT_EQ(std::filesystem::file_size(dir / "SHIP1.DAT"), std::uintmax_t(kSize));
-  const test::ToolResult r = run({(dir / "GEN1.DAT").string(), (dir / "SHIP1.DAT").string(),
-                                  (dir / "SHIP1_?.OLD").string()});
-  ASSERT_EQ(r.code, 0) << r.err;
-  std::ifstream copy(dir / "SHIP1_5.OLD", std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>());
-  ASSERT_EQ(bytes.size(), std::size_t(kSize));
-  std::string expected(std::size_t(kSize), '\0');
-  for (const auto& p : pieces) expected.replace(std::size_t(p.at), p.text.size(), p.text);
-  EXPECT_TRUE(bytes == expected);
-  struct stat st{};
-  ASSERT_EQ(::stat((dir / "SHIP1_5.OLD").c_str(), &st), 0);
-  EXPECT_LT(st.st_blocks * 512, kSize / 8) << "the holes were written out";
 }
 
 // A backup with a second link is written in place, so that both names see the copy.

@@ -136,8 +136,9 @@ TEST_F(VtmailListing, ReportsAMissingRaceFileOnStandardOutputAndWhereItWasLooked
   const test::ToolResult r = run({"game/player1/MESS1.DAT"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "\nList of outgoing mail.\nCannot open RACE.NM for reading!\n");
-  const std::string root = std::filesystem::current_path().string();
-  EXPECT_EQ(r.err, "Looked for RACE.NM in " + root + ", " + root + "/game/player1, " + root + "/game.\n");
+  const std::filesystem::path root = std::filesystem::current_path();
+  EXPECT_EQ(r.err, "Looked for RACE.NM in " + root.string() + ", " + (root / "game" / "player1").string() +
+                       ", " + (root / "game").string() + ".\n");
 }
 
 // The README's way: in a player's directory, with RACE.NM in the main directory above it.

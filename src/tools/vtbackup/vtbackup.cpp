@@ -1,14 +1,14 @@
 // VTBACKUP: copies a file, writing the turn number of a turn file into the destination name.
 #include "tools/vtbackup/vtbackup.h"
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/file_replace.h"
 #include "platform/game_dir.h"
+#include "platform/system_files.h"
 #include "tools/tool_input.h"
 #include "tools/tool_options.h"
 
@@ -54,9 +54,11 @@ std::string stampedName(std::string_view pattern, std::int16_t turn) {
 }
 
 // Whether the destination failed before any byte of it was written: it could not be
-// opened or created at all.
+// opened or created at all, or the copy could not take its place because another program
+// holds it open (Windows refuses that rename as access denied).
 bool failedToOpen(const FileError& error) {
-  return error.step == FileStep::OpenForWriting || error.step == FileStep::CreateTemporary;
+  return error.step == FileStep::OpenForWriting || error.step == FileStep::CreateTemporary ||
+         (error.step == FileStep::Rename && error.code == EACCES);
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ int RunVtbackup(const std::vector<std::string>& args, std::ostream& out, std::os
   const bool copied = ReplaceFileFrom(
       tools::OutputPath(destinationName), source,
       [&] { return ReadWholeFile(*sourcePath, kReadLimit); }, &failure);
-  ::close(source);
+  sys::Close(source);
   if (!copied) {
     if (failedToOpen(failure)) {
       err << "Cannot open " << destinationName << " for writing.\n";
