@@ -78,6 +78,7 @@ windows_zip() {
   rm -rf "$stage" && mkdir -p "$stage/$name"
   for tool in vtmail vtbackup vtfleet vtexport; do
     cp "build/windows-tools/src/tools/$tool/$tool.exe" "$stage/$name/"
+    x86_64-w64-mingw32-strip "$stage/$name/$tool.exe"  # the symbols are of no use to a user
     groff -man -Tutf8 -P-c -P-b -P-u "docs/man/$tool.1" 2>/dev/null | sed 's/$/\r/' >"$stage/$name/$tool.txt"
   done
   sed 's/$/\r/' packaging/windows/README.txt >"$stage/$name/README.txt"
