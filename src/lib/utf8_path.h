@@ -9,9 +9,15 @@
 
 namespace vt {
 
-// The path a UTF-8 name stands for.
+// The path a UTF-8 name stands for. A name that is not UTF-8 (from an old settings file
+// written in the system's code page) is taken in the system's narrow encoding instead, as a
+// plain std::string is, rather than refused.
 inline std::filesystem::path PathFromUtf8(std::string_view name) {
-  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+  try {
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+  } catch (const std::filesystem::filesystem_error&) {
+    return std::filesystem::path(std::string(name));
+  }
 }
 
 // The path as UTF-8 text, for messages, listings, settings and name comparisons.

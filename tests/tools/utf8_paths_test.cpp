@@ -64,6 +64,10 @@ TEST_F(Utf8Game, IsWrittenThere) {
   EXPECT_TRUE(std::filesystem::exists(PathFromUtf8(game_ + "/" + note)));
   ASSERT_TRUE(dir_.create(note, bytesOf("second")));
   EXPECT_EQ(text(dir_.readWhole(note, 100)), "second");
+  // A name that is not UTF-8 (an old settings file's code page) is still a name.
+  const std::string old = "Alt-\xE9.txt";
+  ASSERT_TRUE(dir_.create(old, bytesOf("old")));
+  EXPECT_EQ(text(dir_.readWhole(old, 100)), "old");
 
   // A write in place through the game's lookup.
   auto file = InPlaceFile::open(dir_, "HOST\\ship.hst");
