@@ -18,6 +18,7 @@
 #include "gamefiles/spec_files.h"
 #include "lib/byte_writer.h"
 #include "lib/fqsort.h"
+#include "lib/utf8_path.h"
 #include "platform/game_dir.h"
 #include "specs/ship_pictures.h"
 
@@ -101,12 +102,12 @@ bool WriteDemoGame(const std::filesystem::path& dir, const DemoOptions& options,
     std::error_code ec;
     std::filesystem::create_directories(target.path(name).parent_path(), ec);
     if (ec) {
-      if (error) *error = target.path(name).parent_path().string() + ": " + ec.message();
+      if (error) *error = Utf8FromPath(target.path(name).parent_path()) + ": " + ec.message();
       return false;
     }
     std::string why;
     if (!target.create(name, bytes, &why)) {
-      if (error) *error = target.path(name).string() + ": " + why;
+      if (error) *error = Utf8FromPath(target.path(name)) + ": " + why;
       return false;
     }
   }

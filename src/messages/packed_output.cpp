@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lib/codepage.h"
+#include "lib/utf8_path.h"
 #include "messages/message_texts.h"
 #include "platform/file_replace.h"
 
@@ -26,7 +27,7 @@ void DeliverBlock(Prompter& hDlg, Clipboard& clipboard, FileDialogs& dialogs, co
   // The chosen path is taken as it stands: the user picked it.
   if (!ReplaceFile(*chosen, block.data)) {
     std::string text = szCannotWrite;
-    text.replace(text.find("%s"), 2, chosen->string());
+    text.replace(text.find("%s"), 2, Utf8FromPath(*chosen));
     hDlg.warn(text);
   }
 }

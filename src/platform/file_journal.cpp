@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lib/byte_writer.h"
+#include "lib/utf8_path.h"
 #include "platform/file_steps.h"
 #include "platform/system_files.h"
 
@@ -43,7 +44,7 @@ bool fail(FileError* error, FileStep step, int code, bool inPlace = false) {
 }
 
 fs::path besideJournal(const fs::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + ".journal");
+  return target.parent_path() / PathFromUtf8("." + Utf8FromPath(target.filename()) + ".journal");
 }
 
 // In the state directory a journal is named after its target's path, which it also holds.
@@ -52,7 +53,7 @@ fs::path stateJournal(const fs::path& target) {
   if (dir.empty()) return {};
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.journal",
-                static_cast<unsigned long long>(checksum(kChecksumStart, bytesOf(target.string()))));
+                static_cast<unsigned long long>(checksum(kChecksumStart, bytesOf(Utf8FromPath(target)))));
   return dir / name;
 }
 
@@ -182,7 +183,7 @@ bool rollBackFrom(const fs::path& target, const fs::path& journal, bool mustName
     removeJournal(journal);
     return true;
   }
-  if (mustName && content->path != target.string()) return true;
+  if (mustName && content->path != Utf8FromPath(target)) return true;
 
   const int file = RunFileStep(FileStep::OpenForWriting, target,
                                [&] { return sys::Open(target, sys::Access::Write); });
@@ -244,7 +245,7 @@ std::unique_ptr<JournalledWrite> JournalledWrite::begin(const fs::path& target, 
     return nullptr;
   };
 
-  const std::string path = absolute.string();
+  const std::string path = Utf8FromPath(absolute);
   std::vector<std::uint8_t> head(kMagic.begin(), kMagic.end());
   AppendRecord(head, static_cast<std::uint32_t>(path.size()));
   head.insert(head.end(), path.begin(), path.end());
@@ -301,7 +302,7 @@ bool JournalledWrite::finish(FileError* error) {
 }
 
 bool JournalledWrite::rollBack() {
-  const JournalContent content{target_.string(), oldOffset_, oldLength_};
+  const JournalContent content{Utf8FromPath(target_), oldOffset_, oldLength_};
   if (!restore(journalFile_, content, file_, target_, nullptr)) return false;
   return finish(nullptr);
 }

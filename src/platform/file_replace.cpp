@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "lib/utf8_path.h"
 #include "platform/file_journal.h"
 #include "platform/own_writes.h"
 #include "platform/system_files.h"
@@ -86,7 +87,7 @@ void removeStaleTemporaries(const fs::path& dir, const std::string& name) {
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path leftover = it->path();
-    if (!isTemporaryName(leftover.filename().string(), prefix)) continue;
+    if (!isTemporaryName(Utf8FromPath(leftover.filename()), prefix)) continue;
     sys::FileInfo st;
     if (sys::InfoOf(leftover, false, st) != 0 || !st.regular || st.modifiedNs >= kProcessStartNs) {
       continue;
@@ -124,7 +125,7 @@ struct Pending {
 
   bool rename(FileError* error) {
     if (RunFileStep(FileStep::Rename, target,
-                    [&] { return sys::RenameOver(temporary, target); }) != 0) {
+                    [&] { return sys::RenameOver(PathFromUtf8(temporary), target); }) != 0) {
       return fail(error, FileStep::Rename, errno);
     }
     const FileStamp after = StampOfOpenFile(fd);
@@ -148,7 +149,7 @@ struct Pending {
   // old bytes back. False when that could not be done and the file may be incomplete.
   bool undo() {
     if (fd >= 0) {
-      sys::Remove(temporary);
+      sys::Remove(PathFromUtf8(temporary));
       sys::Close(fd);
       fd = -1;
     }
@@ -190,7 +191,7 @@ bool prepare(const FileContent& file, Pending& p, FileError* error) {
   }
 
   p.dir = p.target.has_parent_path() ? p.target.parent_path() : fs::path(".");
-  removeStaleTemporaries(p.dir, p.target.filename().string());
+  removeStaleTemporaries(p.dir, Utf8FromPath(p.target.filename()));
   // A write in place needs the whole content at once: a source is then read whole, and one
   // that cannot be is a failure to open the file for writing.
   const auto inPlace = [&](int code) {
@@ -205,7 +206,7 @@ bool prepare(const FileContent& file, Pending& p, FileError* error) {
   // A rename would give the new content to this name only, not to the file's other links.
   if (exists && st.links > 1) return inPlace(EMLINK);
 
-  p.temporary = (p.dir / ("." + p.target.filename().string() + ".XXXXXX")).string();
+  p.temporary = Utf8FromPath(p.dir / PathFromUtf8("." + Utf8FromPath(p.target.filename()) + ".XXXXXX"));
   p.fd = RunFileStep(FileStep::CreateTemporary, p.target,
                      [&] { return sys::CreateTemporary(p.temporary); });
   if (p.fd < 0) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "lib/utf8_path.h"
 #include "platform/file_journal.h"
 #include "platform/file_replace.h"
 #include "platform/file_steps.h"
@@ -31,7 +32,7 @@ std::optional<fs::path> entryInAnyCase(const fs::path& dir, const std::string& n
   for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
        it.increment(ec)) {
     fs::path entry = it->path().filename();
-    if (equalsIgnoreCase(entry.string(), name) && (!best || entry < *best)) best = std::move(entry);
+    if (equalsIgnoreCase(Utf8FromPath(entry), name) && (!best || entry < *best)) best = std::move(entry);
   }
   return best;
 }
@@ -40,7 +41,7 @@ std::optional<fs::path> entryInAnyCase(const fs::path& dir, const std::string& n
 fs::path normalName(std::string_view name) {
   std::string normal(name);
   std::ranges::replace(normal, '\\', '/');
-  return fs::path(normal);
+  return PathFromUtf8(normal);
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ fs::path GameDir::locate(std::string_view name) const {
   fs::path found = rel.is_absolute() ? rel.root_path() : base_;
   bool matching = true;
   for (const fs::path& part : rel.relative_path()) {
-    const std::string text = part.string();
+    const std::string text = Utf8FromPath(part);
     if (text.empty()) continue;
     const fs::path exact = found / part;
     if (!matching || text == "." || text == ".." || fs::exists(exact, ec)) {

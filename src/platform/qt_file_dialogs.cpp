@@ -1,6 +1,8 @@
 // The file dialogs of the desktop program, shown with QFileDialog.
 #include "platform/qt_file_dialogs.h"
 
+#include "lib/utf8_path.h"
+
 namespace vt {
 
 namespace {
@@ -35,7 +37,7 @@ std::unique_ptr<QFileDialog> QtFileDialogs::buildDialog(QWidget* parent,
     dialog->setNameFilters(filters);
     dialog->selectNameFilter(filters.front());
   }
-  if (!request.directory.empty()) dialog->setDirectory(Utf8(request.directory.string()));
+  if (!request.directory.empty()) dialog->setDirectory(Utf8(Utf8FromPath(request.directory)));
   if (!request.fileName.empty()) dialog->selectFile(Utf8(request.fileName));
   return dialog;
 }
@@ -45,7 +47,7 @@ std::optional<std::filesystem::path> QtFileDialogs::ask(const FileRequest& reque
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return std::filesystem::path(chosen.front().toStdString());
+  return PathFromUtf8(chosen.front().toStdString());
 }
 
 }  // namespace vt

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "lib/utf8_path.h"
 #include "platform/game_dir.h"
 
 namespace vt {
@@ -74,7 +75,7 @@ QFont LoadMessageFont(Prompter& prompter, const QString& workingDir) {
   UnloadMessageFont();
   const QString dir = workingDir.isEmpty() ? QDir::currentPath() : workingDir;
   // The file may have come from DOS as BORTE.FON.
-  if (const auto file = GameDir(dir.toStdString()).find(kMessageFontFile)) {
+  if (const auto file = GameDir(PathFromUtf8(dir.toStdString())).find(kMessageFontFile)) {
     const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file->string()));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id >= 0 && !families.isEmpty()) {

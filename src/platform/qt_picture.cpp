@@ -12,6 +12,7 @@
 #include <cmath>
 #include <span>
 
+#include "lib/utf8_path.h"
 #include "platform/output_file.h"
 #include "platform/qt_canvas.h"
 
@@ -161,7 +162,7 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
   FileError failure;
   const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                        static_cast<std::size_t>(bytes.size()));
-  if (WriteOutputFile(path.toStdString(), data, &failure)) return true;
+  if (WriteOutputFile(PathFromUtf8(path.toStdString()), data, &failure)) return true;
   if (error)
     *error = QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(failure.text()));
   return false;

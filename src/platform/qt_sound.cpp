@@ -10,6 +10,7 @@
 
 #include <system_error>
 
+#include "lib/utf8_path.h"
 #include "platform/game_dir.h"
 
 namespace vt {
@@ -53,7 +54,7 @@ void QtSound::play(const std::string& file) {
   effect_->stop();
   std::error_code ec;
   const fs::path absolute = fs::absolute(*path, ec);
-  effect_->setSource(QUrl::fromLocalFile(QString::fromStdString((ec ? *path : absolute).string())));
+  effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(Utf8FromPath(ec ? *path : absolute))));
   // QSoundEffect loads the file in the background and starts once it is decoded; a file
   // it cannot decode ends in its error status, which needs no answer: silence.
   effect_->play();

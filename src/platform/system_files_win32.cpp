@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "lib/utf8_path.h"
 #include "platform/file_journal.h"
 
 namespace vt::sys {
@@ -204,7 +205,7 @@ int CreateTemporary(std::string& name) {
   const std::size_t tail = name.size() - 6;
   for (int tries = 0; tries < 100; ++tries) {
     for (std::size_t i = tail; i < name.size(); ++i) name[i] = kLetters[random() % (sizeof kLetters - 1)];
-    const int fd = Open(std::filesystem::path(name), Access::CreateNew);
+    const int fd = Open(PathFromUtf8(name), Access::CreateNew);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;

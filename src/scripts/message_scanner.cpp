@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "lib/game_paths.h"
+#include "lib/utf8_path.h"
 #include "messages/message_files.h"
 #include "scripts/map_scripts.h"
 
@@ -113,7 +114,7 @@ int ScanMessages(Prompter& hDlg, const GameState& game, Profile& ini,
   const std::string temp = GetFileName(game.dirs, role, kTempScriptBase);
   const std::string incoming = GetFileName(game.dirs, role, "MDATA");
   auto cannotCreate = [&] {
-    hDlg.warn("Cannot create temporary script " + game.dir.path(temp).string() + ".");
+    hDlg.warn("Cannot create temporary script " + Utf8FromPath(game.dir.path(temp)) + ".");
     return 0;
   };
   // The old marks go first: a scan that cannot read its messages leaves the file empty.
@@ -122,7 +123,7 @@ int ScanMessages(Prompter& hDlg, const GameState& game, Profile& ini,
   const std::optional<Bytes> file = game.dir.readWhole(incoming, kReadLimit, &failure);
   if (!file) {
     if (role != 0 || failure == ReadFailure::TooLarge) {
-      hDlg.warn("Cannot read incoming messages from " + game.dir.path(incoming).string() + "." +
+      hDlg.warn("Cannot read incoming messages from " + Utf8FromPath(game.dir.path(incoming)) + "." +
                 (failure == ReadFailure::TooLarge ? "\n" + std::string(kTooLargeText) : std::string()));
     }
     return 0;

@@ -11,6 +11,7 @@
 
 #include "lib/chars16.h"
 #include "lib/codepage.h"
+#include "lib/utf8_path.h"
 #include "scripts/text_cursor.h"
 
 namespace vt {
@@ -483,7 +484,7 @@ int GetScript(Prompter& hDlg, const GameDir& dir, std::string_view szFileName1,
     ReadFailure failure{};
     auto bytes = dir.readWhole(name, kReadLimit, &failure);
     if (!bytes && failure == ReadFailure::TooLarge) {
-      hDlg.warn("Cannot open script file " + dir.path(name).string() + "\n" + std::string(kTooLargeText));
+      hDlg.warn("Cannot open script file " + Utf8FromPath(dir.path(name)) + "\n" + std::string(kTooLargeText));
     }
     return std::move(bytes).value_or(Bytes{});
   };

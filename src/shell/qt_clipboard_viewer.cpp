@@ -9,13 +9,15 @@
 
 #include <cstdio>
 
+#include "lib/utf8_path.h"
+
 namespace vt {
 namespace fs = std::filesystem;
 
 ViewerLookup DefaultViewerLookup() {
   ViewerLookup lookup;
   if (QCoreApplication::instance())
-    lookup.dirs.emplace_back(QCoreApplication::applicationDirPath().toStdString());
+    lookup.dirs.push_back(PathFromUtf8(QCoreApplication::applicationDirPath().toStdString()));
 #ifdef VT_CLIPVIEW_BUILD_DIR
   lookup.dirs.emplace_back(VT_CLIPVIEW_BUILD_DIR);
 #endif
@@ -29,12 +31,12 @@ std::optional<fs::path> FindClipboardViewer(const ViewerLookup& lookup) {
   for (const fs::path& dir : lookup.dirs) {
     if (dir.empty()) continue;
     const QString found =
-        QStandardPaths::findExecutable(name, {QString::fromStdString(dir.string())});
-    if (!found.isEmpty()) return fs::path(found.toStdString());
+        QStandardPaths::findExecutable(name, {QString::fromStdString(Utf8FromPath(dir))});
+    if (!found.isEmpty()) return PathFromUtf8(found.toStdString());
   }
   if (lookup.searchPath) {
     const QString found = QStandardPaths::findExecutable(name);
-    if (!found.isEmpty()) return fs::path(found.toStdString());
+    if (!found.isEmpty()) return PathFromUtf8(found.toStdString());
   }
   return std::nullopt;
 }
@@ -46,7 +48,7 @@ int StartClipboardViewer(Prompter& prompter) {
 int StartClipboardViewer(Prompter& prompter, const ViewerLookup& lookup) {
   int error = kViewerNotFound;
   if (const auto program = FindClipboardViewer(lookup)) {
-    error = QProcess::startDetached(QString::fromStdString(program->string()), QStringList())
+    error = QProcess::startDetached(QString::fromStdString(Utf8FromPath(*program)), QStringList())
                 ? kViewerStarted
                 : kViewerStartFailed;
   }

@@ -7,6 +7,7 @@
 
 #include <system_error>
 
+#include "lib/utf8_path.h"
 #include "platform/dialog_items.h"
 #include "shell/session.h"
 
@@ -21,7 +22,7 @@ struct UserSettings : QSettings {
   UserSettings() : QSettings(QStringLiteral("Vortanis"), QStringLiteral("Vortanis")) {}
 };
 
-QString PathText(const std::filesystem::path& dir) { return QString::fromStdString(dir.string()); }
+QString PathText(const std::filesystem::path& dir) { return QString::fromStdString(Utf8FromPath(dir)); }
 
 }  // namespace
 
@@ -29,7 +30,7 @@ std::vector<RecentGame> RecentGames() {
   std::vector<RecentGame> games;
   for (const QString& text : UserSettings().value(QLatin1String(kRecentKey)).toStringList()) {
     if (games.size() == kMaxRecentGames) break;
-    const std::filesystem::path dir = text.toStdString();
+    const std::filesystem::path dir = PathFromUtf8(text.toStdString());
     const GameProbe probe = ProbeGame(dir);
     games.push_back({dir, probe.galaxyName, !probe.readable});
   }

@@ -4,12 +4,13 @@
 #include <QStringList>
 
 #include "lib/game_paths.h"
+#include "lib/utf8_path.h"
 
 namespace vt {
 
 namespace {
 
-QString pathText(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString pathText(const std::filesystem::path& p) { return QString::fromStdString(Utf8FromPath(p)); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "lib/app_names.h"
 #include "lib/fixed_text.h"
+#include "lib/utf8_path.h"
 #include "platform/file_replace.h"
 #include "specs/fuel_use.h"
 
@@ -112,7 +113,7 @@ bool SaveSpecList(Prompter& prompter, FileDialogs& dialogs, std::string_view tit
   if (!file || file->empty()) return false;
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   if (!ReplaceFile(*file, bytes)) {
-    const std::string name = file->string();
+    const std::string name = Utf8FromPath(*file);
     std::string message;
     put(message, "Cannot open %s for writing.", name.c_str());
     prompter.warn(message);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "lib/utf8_path.h"
 #include "platform/game_dir.h"
 
 namespace vt::tools {
@@ -17,7 +18,7 @@ namespace vt::tools {
 // lookup, so PLAYER1\MDATA1.DAT finds player1/mdata1.dat. Only a regular file that opens
 // counts: a directory, a FIFO or a device is no input (and is never waited on).
 inline std::optional<std::filesystem::path> FindInput(const std::string& name) {
-  const std::filesystem::path given(name);
+  const std::filesystem::path given = PathFromUtf8(name);
   if (CanOpenForReading(given)) return given;
   const auto found = GameDir{}.find(name);
   if (found && CanOpenForReading(*found)) return found;
@@ -70,7 +71,7 @@ inline std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit, Read
 // Where a file to be written goes: the name as given when that exists, otherwise the
 // game's lookup of its existing directories and file (the rest of the name as given).
 inline std::filesystem::path OutputPath(const std::string& name) {
-  const std::filesystem::path given(name);
+  const std::filesystem::path given = PathFromUtf8(name);
   std::error_code ec;
   if (std::filesystem::exists(given, ec)) return given;
   return GameDir{}.locate(name);

@@ -28,6 +28,12 @@ runs=(
   ". vtexport --role 3 --what targets --format csv"
   ". vtexport --role 12 --what ships --format csv"
   ". vtmail"
+  # The same game in a directory whose name is not ASCII, named on the command line.
+  ". vtfleet Größe/host/SHIP.HST"
+  ". vtfleet Größe/host/NOSUCH.HST"
+  ". vtmail Größe\\PLAYER1\\mdata1.dat"
+  ". vtbackup Größe/player1/GEN1.DAT Größe/player1/SHIP1.DAT Größe/player1/backup/S-T???.DAT"
+  ". vtexport --role 1 --what ships --format csv Größe/VORTANIS.INI"
 )
 
 # Wine's own complaints (a missing 32-bit loader, no display) are not the tools' output.
@@ -56,7 +62,8 @@ run_side() {  # run_side SIDE N DIR TOOL ARGS...
 for side in linux windows; do
   mkdir -p "$work/$side"
   cp -r "$game" "$work/$side/game"
-  mkdir -p "$work/$side/game/player1/backup"
+  cp -r "$game" "$work/$side/game/Größe"
+  mkdir -p "$work/$side/game/player1/backup" "$work/$side/game/Größe/player1/backup"
 done
 
 failed=0

@@ -15,6 +15,7 @@
 #include "gamefiles/settings.h"
 #include "gamefiles/ship_files.h"
 #include "lib/game_paths.h"
+#include "lib/utf8_path.h"
 #include "platform/profile.h"
 #include "tools/tool_input.h"
 #include "tools/tool_options.h"
@@ -172,7 +173,7 @@ int RunVtexport(const std::vector<std::string>& args, std::ostream& out, std::os
   static constexpr const char* kFileBase[] = {"PDATA", "BDATA", "SHIP", "TARGET"};
   const std::string file = GetFileName(game.dirs, role, kFileBase[static_cast<int>(options->what)]);
   const auto cannotOpen = [&](const std::string& name) {
-    err << "Cannot open " << game.dir.path(name).string() << " for reading.\n";
+    err << "Cannot open " << Utf8FromPath(game.dir.path(name)) << " for reading.\n";
     return 1;
   };
 

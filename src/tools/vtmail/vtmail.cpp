@@ -16,6 +16,7 @@
 
 #include "gamefiles/race_names.h"
 #include "lib/console_text.h"
+#include "lib/utf8_path.h"
 #include "messages/message_files.h"
 #include "platform/game_dir.h"
 #include "tools/tool_input.h"
@@ -153,7 +154,7 @@ int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const auto places = raceFilePlaces(opened ? input.path : GameDir{}.path(name));
   std::optional<Bytes> raceFile;
   for (std::size_t p = 0; p < places.size() && !raceFile; ++p) {
-    raceFile = tools::ReadInput((places[p] / szRaceFile).string(), kRaceFileSize);
+    raceFile = tools::ReadInput(Utf8FromPath(places[p] / szRaceFile), kRaceFileSize);
   }
   if (!raceFile) {
     listing.put("Cannot open RACE.NM for reading!\n");
@@ -162,7 +163,7 @@ int RunVtmail(const std::vector<std::string>& args, std::ostream& out, std::ostr
     // Where it was looked for goes to the terminal even when the listing goes to a file.
     err << "Looked for RACE.NM in";
     for (std::size_t p = 0; p < places.size(); ++p) {
-      err << (p == 0 ? " " : ", ") << places[p].string();
+      err << (p == 0 ? " " : ", ") << Utf8FromPath(places[p]);
     }
     err << ".\n";
     return 1;
