@@ -16,6 +16,7 @@
 #include "gamefiles/galaxy_files.h"
 #include "gamefiles/settings.h"
 #include "generators/qt_generator_commands.h"
+#include "lib/utf8_path.h"
 #include "mailwin/qt_message_commands.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_fonts.h"
@@ -156,7 +157,7 @@ void MainWindow::registerCommands() {
 bool MainWindow::load() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   sound_.play(kStartSound);
-  messageFont_ = LoadMessageFont(prompter_, QString::fromStdString(map_state_.game.dir.base().string()));
+  messageFont_ = LoadMessageFont(prompter_, QString::fromStdString(Utf8FromPath(map_state_.game.dir.base())));
   ReadSessionSettings(session_);
   WarnUnreadableSettings(prompter_, session_);
   if (session_.firstRun) {
