@@ -30,6 +30,10 @@ constexpr int kBucket = 64;
 constexpr int kMaxThreads = 8;
 constexpr int kBandsPerThread = 2;
 constexpr int kPiece = 128;
+// Frames are drawn on a device this many pixels larger on every side: Qt draws a shape cut
+// by the edge of its device otherwise than one within it, so only drawings that reach
+// from beyond this margin into the frame depend on where the device's edges cut them.
+constexpr int kMargin = 64;
 
 QRect CellsToPixels(int x0, int x1, int y0, int y1) {
   return QRect(x0 * kCell, y0 * kCell, (x1 - x0) * kCell, (y1 - y0) * kCell);
@@ -213,11 +217,12 @@ void MapFrame::scrollImage(QPoint shift) {
   const int x1 = std::min(w, w - shift.x());
   if (x1 <= x0) return;
   const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
+  // The frame's row y on the device.
+  auto row = [this](int y) { return device_.bits() + (y + kMargin) * device_.bytesPerLine() + kMargin * 4; };
   auto copyRow = [&](int y) {
     const int from = y - shift.y();
     if (from < 0 || from >= h) return;
-    std::memmove(image_.scanLine(y) + x0 * 4, image_.constScanLine(from) + (x0 + shift.x()) * 4,
-                 bytes);
+    std::memmove(row(y) + x0 * 4, row(from) + (x0 + shift.x()) * 4, bytes);
   };
   if (shift.y() > 0) {
     for (int y = h - 1; y >= 0; --y) copyRow(y);
@@ -236,10 +241,10 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   if (pixelShift.x() < 0) cells.mark(QRect(0, 0, -pixelShift.x(), h));
   if (pixelShift.y() > 0) cells.mark(QRect(0, 0, w, pixelShift.y()));
   if (pixelShift.y() < 0) cells.mark(QRect(0, h + pixelShift.y(), w, -pixelShift.y()));
-  // A moved picture keeps nothing that reached over the old frame's edges across the
+  // A moved picture keeps nothing that reached over the old device's edges across the
   // scroll or reaches over the new one's, where the edges cut it elsewhere (see
   // EdgeSensitive).
-  const QRect frame = image_.rect();
+  const QRect frame = image_.rect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
   const QRect oldFrame = frame.translated(-pixelShift.x(), pixelShift.y());
   auto cutByEdges = [&](const MapDisplayList& list, const DrawOp& op, Point shift) {
     if (pixelShift.isNull() || !EdgeSensitive(list, op)) return false;
@@ -404,15 +409,16 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
         buckets[static_cast<std::size_t>(y * columns + x)].push_back(i);
   }
 
-  const qsizetype stride = image_.bytesPerLine();
-  uchar* const bits = image_.bits();
+  const qsizetype stride = device_.bytesPerLine();
+  uchar* const bits = device_.bits();
   std::atomic<std::size_t> next{0};
   auto drawAreas = [&] {
     // A device takes one painter at a time: each thread paints through an image of its
     // own over the frame's pixels, clipped to each area in turn, drawing what a painter on
     // the frame with that clip draws.
-    QImage frame(bits, w, h, stride, image_.format());
-    QPainter painter(&frame);
+    QImage device(bits, device_.width(), device_.height(), stride, device_.format());
+    QPainter painter(&device);
+    painter.translate(kMargin, kMargin);
     QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
     int lastFont = -1;
     std::vector<std::uint32_t> chosen;
@@ -478,7 +484,10 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
     for (const QRect& r : rects) area += std::int64_t{r.width()} * r.height();
     if (area * 3 > std::int64_t{size.width()} * size.height()) rects = {image_.rect()};
   } else {
-    image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    device_ = QImage(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+    // The frame as a view of the device; it is only ever written through the device.
+    image_ = QImage(device_.constBits() + kMargin * device_.bytesPerLine() + kMargin * 4, size.width(),
+                    size.height(), device_.bytesPerLine(), device_.format());
     dpi_ = dpi;
     rects = {image_.rect()};
   }
@@ -490,12 +499,16 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
 
 QImage FullMapImage(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size, double dpi,
                     std::uint32_t wMaxX, std::uint32_t wMaxY) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  // On a device as large as MapFrame draws on.
+  QImage image(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
-  QPainter painter(&image);
-  QtCanvas canvas(painter, dpi / kTwipsPerInch, QPointF(0, size.height()));
-  XYMap(canvas, map, view, wMaxX, wMaxY);
-  return image;
+  {
+    QPainter painter(&image);
+    painter.translate(kMargin, kMargin);
+    QtCanvas canvas(painter, dpi / kTwipsPerInch, QPointF(0, size.height()));
+    XYMap(canvas, map, view, wMaxX, wMaxY);
+  }
+  return image.copy(kMargin, kMargin, size.width(), size.height());
 }
 
 }  // namespace vt

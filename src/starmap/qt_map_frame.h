@@ -62,6 +62,9 @@ class MapFrame {
   // The pixels an operation with these bounds can touch, within the frame.
   QRect deviceRect(const LogicalBox& bounds, bool clipped = true) const;
 
+  // The device frames are drawn on, larger than the frame by a margin on every side, and
+  // the frame within it.
+  QImage device_;
   QImage image_;
   double dpi_ = 0;
   DISPLAY_OPTIONS view_;
