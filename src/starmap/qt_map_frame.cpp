@@ -253,27 +253,14 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
            (pixelShift.y() != 0 && (Straddles(box, frame, false) || Straddles(box, oldFrame, false)));
   };
   if (layered_ && !pixelShift.isNull()) {
-    std::vector<std::uint32_t> found;
+    // Only a drawing wider or taller than the device's margin, and its own box's margins
+    // besides, can reach from beyond the device's edges into the frame.
+    const double spare = std::max(0.0, kMargin - 2 * marginPixels() - 2);
+    const auto extent = static_cast<std::int64_t>(std::floor(spare * kTwipsPerInch / dpi_));
     const Point shift = script_.shift();
     const auto& ops = script_.list().ops();
-    for (const QRect& f : {frame, oldFrame}) {
-      // The edges across the scroll, a pixel wide.
-      std::vector<QRect> edges;
-      if (pixelShift.x() != 0) {
-        edges.emplace_back(f.left(), f.top(), 1, f.height());
-        edges.emplace_back(f.right(), f.top(), 1, f.height());
-      }
-      if (pixelShift.y() != 0) {
-        edges.emplace_back(f.left(), f.top(), f.width(), 1);
-        edges.emplace_back(f.left(), f.bottom(), f.width(), 1);
-      }
-      for (const QRect& edge : edges) {
-        script_.find(logicalBox(edge), found);
-        for (const std::uint32_t i : found) {
-          if (cutByEdges(script_.list(), ops[i], shift)) cells.mark(deviceRect(Moved(ops[i].bounds, shift)));
-        }
-      }
-    }
+    for (const std::uint32_t i : script_.atLeast(extent))
+      if (cutByEdges(script_.list(), ops[i], shift)) cells.mark(deviceRect(Moved(ops[i].bounds, shift)));
   }
 
   // The old operations, moved by the scroll, that the new frame draws again in the same
