@@ -217,30 +217,38 @@ void MapFrame::scrollImage(QPoint shift) {
   const int x1 = std::min(w, w - shift.x());
   if (x1 <= x0) return;
   const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
-  // The frame's row y on the device.
-  auto row = [this](int y) { return device_.bits() + (y + kMargin) * device_.bytesPerLine() + kMargin * 4; };
-  auto copyRow = [&](int y) {
-    const int from = y - shift.y();
-    if (from < 0 || from >= h) return;
-    std::memmove(row(y) + x0 * 4, row(from) + (x0 + shift.x()) * 4, bytes);
-  };
-  if (shift.y() > 0) {
-    for (int y = h - 1; y >= 0; --y) copyRow(y);
-  } else {
-    for (int y = 0; y < h; ++y) copyRow(y);
+  for (QImage* device : {&device_, &scriptDevice_}) {
+    if (device->isNull()) continue;
+    // The frame's row y on the device.
+    auto row = [device](int y) { return device->bits() + (y + kMargin) * device->bytesPerLine() + kMargin * 4; };
+    auto copyRow = [&](int y) {
+      const int from = y - shift.y();
+      if (from < 0 || from >= h) return;
+      std::memmove(row(y) + x0 * 4, row(from) + (x0 + shift.x()) * 4, bytes);
+    };
+    if (shift.y() > 0) {
+      for (int y = h - 1; y >= 0; --y) copyRow(y);
+    } else {
+      for (int y = 0; y < h; ++y) copyRow(y);
+    }
   }
 }
 
-std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixelShift,
-                                          Point logicalShift) const {
+std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixelShift, Point logicalShift,
+                                          std::vector<QRect>& scriptRects) const {
   const int w = image_.width();
   const int h = image_.height();
   CellGrid cells(image_.size());
+  CellGrid scriptCells(image_.size());  // where the script layer's picture changes too
+  auto markBoth = [&](QRect r) {
+    cells.mark(r);
+    scriptCells.mark(r);
+  };
   // What the scroll exposes.
-  if (pixelShift.x() > 0) cells.mark(QRect(w - pixelShift.x(), 0, pixelShift.x(), h));
-  if (pixelShift.x() < 0) cells.mark(QRect(0, 0, -pixelShift.x(), h));
-  if (pixelShift.y() > 0) cells.mark(QRect(0, 0, w, pixelShift.y()));
-  if (pixelShift.y() < 0) cells.mark(QRect(0, h + pixelShift.y(), w, -pixelShift.y()));
+  if (pixelShift.x() > 0) markBoth(QRect(w - pixelShift.x(), 0, pixelShift.x(), h));
+  if (pixelShift.x() < 0) markBoth(QRect(0, 0, -pixelShift.x(), h));
+  if (pixelShift.y() > 0) markBoth(QRect(0, 0, w, pixelShift.y()));
+  if (pixelShift.y() < 0) markBoth(QRect(0, h + pixelShift.y(), w, -pixelShift.y()));
   // A moved picture keeps nothing that reached over the old device's edges across the
   // scroll or reaches over the new one's, where the edges cut it elsewhere (see
   // EdgeSensitive).
@@ -260,7 +268,7 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
     const Point shift = script_.shift();
     const auto& ops = script_.list().ops();
     for (const std::uint32_t i : script_.atLeast(extent))
-      if (cutByEdges(script_.list(), ops[i], shift)) cells.mark(deviceRect(Moved(ops[i].bounds, shift)));
+      if (cutByEdges(script_.list(), ops[i], shift)) markBoth(deviceRect(Moved(ops[i].bounds, shift)));
   }
 
   // The old operations, moved by the scroll, that the new frame draws again in the same
@@ -338,6 +346,7 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   for (std::size_t i = 0; i < oldOps.size(); ++i) {
     if (!kept[i]) cells.mark(deviceRect(Moved(oldOps[i].bounds, logicalShift)));
   }
+  if (layered_) scriptRects = scriptCells.rects();
   return cells.rects();
 }
 
@@ -362,9 +371,8 @@ void MapFrame::drawScript(QRect r, Canvas& canvas, int& lastFont) const {
   script_.draw(found, canvas, lastFont);
 }
 
-void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects) {
+void MapFrame::paintPieces(QImage& device, const std::vector<QRect>& rects, const PieceDrawer& piece) const {
   if (rects.empty()) return;
-  const auto& ops = list.ops();
   const int w = image_.width();
   const int h = image_.height();
   const int threads = std::clamp(QThread::idealThreadCount(), 1, kMaxThreads);
@@ -380,48 +388,23 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
     for (int y = r.top(); y <= r.bottom(); y += down)
       for (int x = r.left(); x <= r.right(); x += across)
         areas.emplace_back(x, y, std::min(across, r.right() + 1 - x), std::min(down, r.bottom() + 1 - y));
-    drawnPixels_ += std::int64_t{r.width()} * r.height();
   }
 
-  // Each operation filed under the buckets its box touches.
-  const int columns = (w + kBucket - 1) / kBucket;
-  const int rows = (h + kBucket - 1) / kBucket;
-  std::vector<QRect> boxes(ops.size());
-  std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(columns * rows));
-  for (std::uint32_t i = 0; i < ops.size(); ++i) {
-    boxes[i] = deviceRect(ops[i].bounds);
-    if (boxes[i].isEmpty()) continue;
-    for (int y = boxes[i].top() / kBucket; y <= boxes[i].bottom() / kBucket; ++y)
-      for (int x = boxes[i].left() / kBucket; x <= boxes[i].right() / kBucket; ++x)
-        buckets[static_cast<std::size_t>(y * columns + x)].push_back(i);
-  }
-
-  const qsizetype stride = device_.bytesPerLine();
-  uchar* const bits = device_.bits();
+  const qsizetype stride = device.bytesPerLine();
+  uchar* const bits = device.bits();
   std::atomic<std::size_t> next{0};
   auto drawAreas = [&] {
     // A device takes one painter at a time: each thread paints through an image of its
-    // own over the frame's pixels, clipped to each area in turn, drawing what a painter on
-    // the frame with that clip draws.
-    QImage device(bits, device_.width(), device_.height(), stride, device_.format());
-    QPainter painter(&device);
+    // own over the device's pixels, clipped to each area in turn, drawing what a painter
+    // on the device with that clip draws.
+    QImage shared(bits, device.width(), device.height(), stride, device.format());
+    QPainter painter(&shared);
     painter.translate(kMargin, kMargin);
     QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
     int lastFont = -1;
-    std::vector<std::uint32_t> chosen;
     for (std::size_t a = next++; a < areas.size(); a = next++) {
-      const QRect& r = areas[a];
-      chosen.clear();
-      for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
-        for (int x = r.left() / kBucket; x <= r.right() / kBucket; ++x)
-          for (const std::uint32_t i : buckets[static_cast<std::size_t>(y * columns + x)])
-            if (boxes[i].intersects(r)) chosen.push_back(i);
-      std::sort(chosen.begin(), chosen.end());
-      chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-      painter.setClipRect(r);
-      painter.fillRect(r, Qt::white);
-      drawScript(r, canvas, lastFont);
-      for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
+      painter.setClipRect(areas[a]);
+      piece(areas[a], painter, canvas, lastFont);
     }
   };
   const int helpers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), areas.size())) - 1;
@@ -433,6 +416,54 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
     });
   drawAreas();
   helped.wait();
+}
+
+void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects,
+                         const std::vector<QRect>& scriptRects) {
+  // The script layer's picture first, where it changed: white with the script over it.
+  if (layered_)
+    paintPieces(scriptDevice_, scriptRects, [this](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
+      painter.fillRect(r, Qt::white);
+      drawScript(r, canvas, lastFont);
+    });
+
+  // Each operation filed under the buckets its box touches.
+  const auto& ops = list.ops();
+  const int columns = (image_.width() + kBucket - 1) / kBucket;
+  const int rows = (image_.height() + kBucket - 1) / kBucket;
+  std::vector<QRect> boxes(ops.size());
+  std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(columns * rows));
+  for (std::uint32_t i = 0; i < ops.size(); ++i) {
+    boxes[i] = deviceRect(ops[i].bounds);
+    if (boxes[i].isEmpty()) continue;
+    for (int y = boxes[i].top() / kBucket; y <= boxes[i].bottom() / kBucket; ++y)
+      for (int x = boxes[i].left() / kBucket; x <= boxes[i].right() / kBucket; ++x)
+        buckets[static_cast<std::size_t>(y * columns + x)].push_back(i);
+  }
+  for (const QRect& r : rects) drawnPixels_ += std::int64_t{r.width()} * r.height();
+
+  // Then the frame: the script's picture, or white, and the rest over it.
+  const qsizetype stride = device_.bytesPerLine();
+  uchar* const frameBits = device_.bits();
+  const uchar* const scriptBits = layered_ ? scriptDevice_.constBits() : nullptr;
+  paintPieces(device_, rects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
+    if (scriptBits) {
+      const std::size_t offset = static_cast<std::size_t>(kMargin + r.left()) * 4;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(frameBits + (y + kMargin) * stride + offset, scriptBits + (y + kMargin) * stride + offset,
+                    static_cast<std::size_t>(r.width()) * 4);
+    } else {
+      painter.fillRect(r, Qt::white);
+    }
+    std::vector<std::uint32_t> chosen;
+    for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
+      for (int x = r.left() / kBucket; x <= r.right() / kBucket; ++x)
+        for (const std::uint32_t i : buckets[static_cast<std::size_t>(y * columns + x)])
+          if (boxes[i].intersects(r)) chosen.push_back(i);
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
+  });
 }
 
 const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size,
@@ -460,25 +491,30 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
   QPoint pixelShift;
   Point logicalShift;
   std::vector<QRect> rects;
+  std::vector<QRect> scriptRects;
   const bool sameLayers = layered == layered_ && !scriptRecorded;
   layered_ = layered;
   if (sameLayers && reusable(view, size, dpi, pixelShift, logicalShift)) {
     scrollImage(pixelShift);
-    rects = changedRects(*now, pixelShift, logicalShift);
+    rects = changedRects(*now, pixelShift, logicalShift, scriptRects);
     // Many small pieces cost more than the whole frame: each draws every operation that
     // reaches into it.
-    std::int64_t area = 0;
-    for (const QRect& r : rects) area += std::int64_t{r.width()} * r.height();
-    if (area * 3 > std::int64_t{size.width()} * size.height()) rects = {image_.rect()};
+    for (std::vector<QRect>* changed : {&rects, &scriptRects}) {
+      std::int64_t area = 0;
+      for (const QRect& r : *changed) area += std::int64_t{r.width()} * r.height();
+      if (area * 3 > std::int64_t{size.width()} * size.height()) *changed = {image_.rect()};
+    }
   } else {
     device_ = QImage(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+    scriptDevice_ = layered ? QImage(device_.size(), device_.format()) : QImage();
     // The frame as a view of the device; it is only ever written through the device.
     image_ = QImage(device_.constBits() + kMargin * device_.bytesPerLine() + kMargin * 4, size.width(),
                     size.height(), device_.bytesPerLine(), device_.format());
     dpi_ = dpi;
     rects = {image_.rect()};
+    if (layered) scriptRects = rects;
   }
-  drawRects(*now, rects);
+  drawRects(*now, rects, scriptRects);
   previous_ = std::move(now);
   view_ = view;
   return image_;
