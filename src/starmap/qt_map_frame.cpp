@@ -427,6 +427,7 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
       drawScript(r, canvas, lastFont);
     });
 
+  if (rects.empty()) return;
   // Each operation filed under the buckets its box touches.
   const auto& ops = list.ops();
   const int columns = (image_.width() + kBucket - 1) / kBucket;
