@@ -371,6 +371,10 @@ void MapFrame::drawScript(QRect r, Canvas& canvas, int& lastFont) const {
   script_.draw(found, canvas, lastFont);
 }
 
+bool MapFrame::isWhole(const std::vector<QRect>& rects) const {
+  return rects.size() == 1 && rects.front() == image_.rect();
+}
+
 void MapFrame::paintPieces(QImage& device, const std::vector<QRect>& rects, const PieceDrawer& piece) const {
   if (rects.empty()) return;
   const int w = image_.width();
@@ -380,7 +384,7 @@ void MapFrame::paintPieces(QImage& device, const std::vector<QRect>& rects, cons
   // The areas drawn side by side, taken in turn by whoever is free: a frame drawn whole in
   // bands of a few rows each, more than there are threads (the galaxy is not drawn evenly
   // over the frame), anything else in pieces of at most kPiece pixels each way.
-  const bool whole = rects.size() == 1 && rects.front() == image_.rect();
+  const bool whole = isWhole(rects);
   const int across = whole ? w : kPiece;
   const int down = whole ? (h + threads * kBandsPerThread - 1) / (threads * kBandsPerThread) : kPiece;
   std::vector<QRect> areas;
@@ -420,12 +424,19 @@ void MapFrame::paintPieces(QImage& device, const std::vector<QRect>& rects, cons
 
 void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects,
                          const std::vector<QRect>& scriptRects) {
-  // The script layer's picture first, where it changed: white with the script over it.
-  if (layered_)
-    paintPieces(scriptDevice_, scriptRects, [this](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
-      painter.fillRect(r, Qt::white);
-      drawScript(r, canvas, lastFont);
-    });
+  // The script layer's picture first, where it changed: white with the script over it. It
+  // is made when a frame first changes in part: a frame drawn whole draws the script itself.
+  std::vector<QRect> scriptChanged = scriptRects;
+  if (layered_ && scriptDevice_.isNull() && !rects.empty() && !isWhole(rects)) {
+    scriptDevice_ = QImage(device_.size(), device_.format());
+    scriptChanged = {image_.rect()};
+  }
+  auto whiteAndScript = [this](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
+    painter.fillRect(r, Qt::white);
+    drawScript(r, canvas, lastFont);
+  };
+  const bool fromPicture = layered_ && !scriptDevice_.isNull();
+  if (fromPicture) paintPieces(scriptDevice_, scriptChanged, whiteAndScript);
 
   if (rects.empty()) return;
   // Each operation filed under the buckets its box touches.
@@ -446,7 +457,7 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
   // Then the frame: the script's picture, or white, and the rest over it.
   const qsizetype stride = device_.bytesPerLine();
   uchar* const frameBits = device_.bits();
-  const uchar* const scriptBits = layered_ ? scriptDevice_.constBits() : nullptr;
+  const uchar* const scriptBits = fromPicture ? scriptDevice_.constBits() : nullptr;
   paintPieces(device_, rects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
     if (scriptBits) {
       const std::size_t offset = static_cast<std::size_t>(kMargin + r.left()) * 4;
@@ -454,7 +465,7 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
         std::memcpy(frameBits + (y + kMargin) * stride + offset, scriptBits + (y + kMargin) * stride + offset,
                     static_cast<std::size_t>(r.width()) * 4);
     } else {
-      painter.fillRect(r, Qt::white);
+      whiteAndScript(r, painter, canvas, lastFont);
     }
     std::vector<std::uint32_t> chosen;
     for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
@@ -507,13 +518,12 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
     }
   } else {
     device_ = QImage(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
-    scriptDevice_ = layered ? QImage(device_.size(), device_.format()) : QImage();
+    scriptDevice_ = QImage();
     // The frame as a view of the device; it is only ever written through the device.
     image_ = QImage(device_.constBits() + kMargin * device_.bytesPerLine() + kMargin * 4, size.width(),
                     size.height(), device_.bytesPerLine(), device_.format());
     dpi_ = dpi;
     rects = {image_.rect()};
-    if (layered) scriptRects = rects;
   }
   drawRects(*now, rects, scriptRects);
   previous_ = std::move(now);

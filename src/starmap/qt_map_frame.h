@@ -60,6 +60,7 @@ class MapFrame {
                  const std::vector<QRect>& scriptRects);
   // Draws the rectangles of the frame on device in pieces, side by side on the thread pool:
   // each thread calls piece for one area after another, its painter clipped to the area.
+  bool isWhole(const std::vector<QRect>& rects) const;  // just the whole frame
   using PieceDrawer = std::function<void(QRect area, QPainter&, QtCanvas&, int& lastFont)>;
   void paintPieces(QImage& device, const std::vector<QRect>& rects, const PieceDrawer& piece) const;
   // The script layer's operations that reach r, when the script is drawn in its layer.
@@ -75,7 +76,8 @@ class MapFrame {
   QImage device_;
   QImage image_;
   // The script layer's picture alone, on white, on a device like device_: what the frame
-  // shows under the rest, kept and moved like the frame (null when there is no layer).
+  // shows under the rest, kept and moved like the frame (null until a frame with the layer
+  // changes in part).
   QImage scriptDevice_;
   double dpi_ = 0;
   DISPLAY_OPTIONS view_;
