@@ -30,6 +30,10 @@ constexpr int kBucket = 64;
 constexpr int kMaxThreads = 8;
 constexpr int kBandsPerThread = 2;
 constexpr int kPiece = 128;
+// Frames are drawn on a device this many pixels larger on every side: Qt draws a shape cut
+// by the edge of its device otherwise than one within it, so only drawings that reach
+// from beyond this margin into the frame depend on where the device's edges cut them.
+constexpr int kMargin = 64;
 
 QRect CellsToPixels(int x0, int x1, int y0, int y1) {
   return QRect(x0 * kCell, y0 * kCell, (x1 - x0) * kCell, (y1 - y0) * kCell);
@@ -213,33 +217,42 @@ void MapFrame::scrollImage(QPoint shift) {
   const int x1 = std::min(w, w - shift.x());
   if (x1 <= x0) return;
   const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
-  auto copyRow = [&](int y) {
-    const int from = y - shift.y();
-    if (from < 0 || from >= h) return;
-    std::memmove(image_.scanLine(y) + x0 * 4, image_.constScanLine(from) + (x0 + shift.x()) * 4,
-                 bytes);
-  };
-  if (shift.y() > 0) {
-    for (int y = h - 1; y >= 0; --y) copyRow(y);
-  } else {
-    for (int y = 0; y < h; ++y) copyRow(y);
+  for (QImage* device : {&device_, &scriptDevice_}) {
+    if (device->isNull()) continue;
+    // The frame's row y on the device.
+    auto row = [device](int y) { return device->bits() + (y + kMargin) * device->bytesPerLine() + kMargin * 4; };
+    auto copyRow = [&](int y) {
+      const int from = y - shift.y();
+      if (from < 0 || from >= h) return;
+      std::memmove(row(y) + x0 * 4, row(from) + (x0 + shift.x()) * 4, bytes);
+    };
+    if (shift.y() > 0) {
+      for (int y = h - 1; y >= 0; --y) copyRow(y);
+    } else {
+      for (int y = 0; y < h; ++y) copyRow(y);
+    }
   }
 }
 
-std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixelShift,
-                                          Point logicalShift) const {
+std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixelShift, Point logicalShift,
+                                          std::vector<QRect>& scriptRects) const {
   const int w = image_.width();
   const int h = image_.height();
   CellGrid cells(image_.size());
+  CellGrid scriptCells(image_.size());  // where the script layer's picture changes too
+  auto markBoth = [&](QRect r) {
+    cells.mark(r);
+    scriptCells.mark(r);
+  };
   // What the scroll exposes.
-  if (pixelShift.x() > 0) cells.mark(QRect(w - pixelShift.x(), 0, pixelShift.x(), h));
-  if (pixelShift.x() < 0) cells.mark(QRect(0, 0, -pixelShift.x(), h));
-  if (pixelShift.y() > 0) cells.mark(QRect(0, 0, w, pixelShift.y()));
-  if (pixelShift.y() < 0) cells.mark(QRect(0, h + pixelShift.y(), w, -pixelShift.y()));
-  // A moved picture keeps nothing that reached over the old frame's edges across the
+  if (pixelShift.x() > 0) markBoth(QRect(w - pixelShift.x(), 0, pixelShift.x(), h));
+  if (pixelShift.x() < 0) markBoth(QRect(0, 0, -pixelShift.x(), h));
+  if (pixelShift.y() > 0) markBoth(QRect(0, 0, w, pixelShift.y()));
+  if (pixelShift.y() < 0) markBoth(QRect(0, h + pixelShift.y(), w, -pixelShift.y()));
+  // A moved picture keeps nothing that reached over the old device's edges across the
   // scroll or reaches over the new one's, where the edges cut it elsewhere (see
   // EdgeSensitive).
-  const QRect frame = image_.rect();
+  const QRect frame = image_.rect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
   const QRect oldFrame = frame.translated(-pixelShift.x(), pixelShift.y());
   auto cutByEdges = [&](const MapDisplayList& list, const DrawOp& op, Point shift) {
     if (pixelShift.isNull() || !EdgeSensitive(list, op)) return false;
@@ -248,27 +261,14 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
            (pixelShift.y() != 0 && (Straddles(box, frame, false) || Straddles(box, oldFrame, false)));
   };
   if (layered_ && !pixelShift.isNull()) {
-    std::vector<std::uint32_t> found;
+    // Only a drawing wider or taller than the device's margin, and its own box's margins
+    // besides, can reach from beyond the device's edges into the frame.
+    const double spare = std::max(0.0, kMargin - 2 * marginPixels() - 2);
+    const auto extent = static_cast<std::int64_t>(std::floor(spare * kTwipsPerInch / dpi_));
     const Point shift = script_.shift();
     const auto& ops = script_.list().ops();
-    for (const QRect& f : {frame, oldFrame}) {
-      // The edges across the scroll, a pixel wide.
-      std::vector<QRect> edges;
-      if (pixelShift.x() != 0) {
-        edges.emplace_back(f.left(), f.top(), 1, f.height());
-        edges.emplace_back(f.right(), f.top(), 1, f.height());
-      }
-      if (pixelShift.y() != 0) {
-        edges.emplace_back(f.left(), f.top(), f.width(), 1);
-        edges.emplace_back(f.left(), f.bottom(), f.width(), 1);
-      }
-      for (const QRect& edge : edges) {
-        script_.find(logicalBox(edge), found);
-        for (const std::uint32_t i : found) {
-          if (cutByEdges(script_.list(), ops[i], shift)) cells.mark(deviceRect(Moved(ops[i].bounds, shift)));
-        }
-      }
-    }
+    for (const std::uint32_t i : script_.atLeast(extent))
+      if (cutByEdges(script_.list(), ops[i], shift)) markBoth(deviceRect(Moved(ops[i].bounds, shift)));
   }
 
   // The old operations, moved by the scroll, that the new frame draws again in the same
@@ -346,6 +346,7 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   for (std::size_t i = 0; i < oldOps.size(); ++i) {
     if (!kept[i]) cells.mark(deviceRect(Moved(oldOps[i].bounds, logicalShift)));
   }
+  if (layered_) scriptRects = scriptCells.rects();
   return cells.rects();
 }
 
@@ -370,9 +371,12 @@ void MapFrame::drawScript(QRect r, Canvas& canvas, int& lastFont) const {
   script_.draw(found, canvas, lastFont);
 }
 
-void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects) {
+bool MapFrame::isWhole(const std::vector<QRect>& rects) const {
+  return rects.size() == 1 && rects.front() == image_.rect();
+}
+
+void MapFrame::paintPieces(QImage& device, const std::vector<QRect>& rects, const PieceDrawer& piece) const {
   if (rects.empty()) return;
-  const auto& ops = list.ops();
   const int w = image_.width();
   const int h = image_.height();
   const int threads = std::clamp(QThread::idealThreadCount(), 1, kMaxThreads);
@@ -380,7 +384,7 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
   // The areas drawn side by side, taken in turn by whoever is free: a frame drawn whole in
   // bands of a few rows each, more than there are threads (the galaxy is not drawn evenly
   // over the frame), anything else in pieces of at most kPiece pixels each way.
-  const bool whole = rects.size() == 1 && rects.front() == image_.rect();
+  const bool whole = isWhole(rects);
   const int across = whole ? w : kPiece;
   const int down = whole ? (h + threads * kBandsPerThread - 1) / (threads * kBandsPerThread) : kPiece;
   std::vector<QRect> areas;
@@ -388,47 +392,23 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
     for (int y = r.top(); y <= r.bottom(); y += down)
       for (int x = r.left(); x <= r.right(); x += across)
         areas.emplace_back(x, y, std::min(across, r.right() + 1 - x), std::min(down, r.bottom() + 1 - y));
-    drawnPixels_ += std::int64_t{r.width()} * r.height();
   }
 
-  // Each operation filed under the buckets its box touches.
-  const int columns = (w + kBucket - 1) / kBucket;
-  const int rows = (h + kBucket - 1) / kBucket;
-  std::vector<QRect> boxes(ops.size());
-  std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(columns * rows));
-  for (std::uint32_t i = 0; i < ops.size(); ++i) {
-    boxes[i] = deviceRect(ops[i].bounds);
-    if (boxes[i].isEmpty()) continue;
-    for (int y = boxes[i].top() / kBucket; y <= boxes[i].bottom() / kBucket; ++y)
-      for (int x = boxes[i].left() / kBucket; x <= boxes[i].right() / kBucket; ++x)
-        buckets[static_cast<std::size_t>(y * columns + x)].push_back(i);
-  }
-
-  const qsizetype stride = image_.bytesPerLine();
-  uchar* const bits = image_.bits();
+  const qsizetype stride = device.bytesPerLine();
+  uchar* const bits = device.bits();
   std::atomic<std::size_t> next{0};
   auto drawAreas = [&] {
     // A device takes one painter at a time: each thread paints through an image of its
-    // own over the frame's pixels, clipped to each area in turn, drawing what a painter on
-    // the frame with that clip draws.
-    QImage frame(bits, w, h, stride, image_.format());
-    QPainter painter(&frame);
+    // own over the device's pixels, clipped to each area in turn, drawing what a painter
+    // on the device with that clip draws.
+    QImage shared(bits, device.width(), device.height(), stride, device.format());
+    QPainter painter(&shared);
+    painter.translate(kMargin, kMargin);
     QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
     int lastFont = -1;
-    std::vector<std::uint32_t> chosen;
     for (std::size_t a = next++; a < areas.size(); a = next++) {
-      const QRect& r = areas[a];
-      chosen.clear();
-      for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
-        for (int x = r.left() / kBucket; x <= r.right() / kBucket; ++x)
-          for (const std::uint32_t i : buckets[static_cast<std::size_t>(y * columns + x)])
-            if (boxes[i].intersects(r)) chosen.push_back(i);
-      std::sort(chosen.begin(), chosen.end());
-      chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-      painter.setClipRect(r);
-      painter.fillRect(r, Qt::white);
-      drawScript(r, canvas, lastFont);
-      for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
+      painter.setClipRect(areas[a]);
+      piece(areas[a], painter, canvas, lastFont);
     }
   };
   const int helpers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), areas.size())) - 1;
@@ -440,6 +420,62 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
     });
   drawAreas();
   helped.wait();
+}
+
+void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects,
+                         const std::vector<QRect>& scriptRects) {
+  // The script layer's picture first, where it changed: white with the script over it. It
+  // is made when a frame first changes in part: a frame drawn whole draws the script itself.
+  std::vector<QRect> scriptChanged = scriptRects;
+  if (layered_ && scriptDevice_.isNull() && !rects.empty() && !isWhole(rects)) {
+    scriptDevice_ = QImage(device_.size(), device_.format());
+    scriptChanged = {image_.rect()};
+  }
+  auto whiteAndScript = [this](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
+    painter.fillRect(r, Qt::white);
+    drawScript(r, canvas, lastFont);
+  };
+  const bool fromPicture = layered_ && !scriptDevice_.isNull();
+  if (fromPicture) paintPieces(scriptDevice_, scriptChanged, whiteAndScript);
+
+  if (rects.empty()) return;
+  // Each operation filed under the buckets its box touches.
+  const auto& ops = list.ops();
+  const int columns = (image_.width() + kBucket - 1) / kBucket;
+  const int rows = (image_.height() + kBucket - 1) / kBucket;
+  std::vector<QRect> boxes(ops.size());
+  std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(columns * rows));
+  for (std::uint32_t i = 0; i < ops.size(); ++i) {
+    boxes[i] = deviceRect(ops[i].bounds);
+    if (boxes[i].isEmpty()) continue;
+    for (int y = boxes[i].top() / kBucket; y <= boxes[i].bottom() / kBucket; ++y)
+      for (int x = boxes[i].left() / kBucket; x <= boxes[i].right() / kBucket; ++x)
+        buckets[static_cast<std::size_t>(y * columns + x)].push_back(i);
+  }
+  for (const QRect& r : rects) drawnPixels_ += std::int64_t{r.width()} * r.height();
+
+  // Then the frame: the script's picture, or white, and the rest over it.
+  const qsizetype stride = device_.bytesPerLine();
+  uchar* const frameBits = device_.bits();
+  const uchar* const scriptBits = fromPicture ? scriptDevice_.constBits() : nullptr;
+  paintPieces(device_, rects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
+    if (scriptBits) {
+      const std::size_t offset = static_cast<std::size_t>(kMargin + r.left()) * 4;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(frameBits + (y + kMargin) * stride + offset, scriptBits + (y + kMargin) * stride + offset,
+                    static_cast<std::size_t>(r.width()) * 4);
+    } else {
+      whiteAndScript(r, painter, canvas, lastFont);
+    }
+    std::vector<std::uint32_t> chosen;
+    for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
+      for (int x = r.left() / kBucket; x <= r.right() / kBucket; ++x)
+        for (const std::uint32_t i : buckets[static_cast<std::size_t>(y * columns + x)])
+          if (boxes[i].intersects(r)) chosen.push_back(i);
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    for (const std::uint32_t i : chosen) list.draw(ops[i], canvas, lastFont);
+  });
 }
 
 const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size,
@@ -467,22 +503,29 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
   QPoint pixelShift;
   Point logicalShift;
   std::vector<QRect> rects;
+  std::vector<QRect> scriptRects;
   const bool sameLayers = layered == layered_ && !scriptRecorded;
   layered_ = layered;
   if (sameLayers && reusable(view, size, dpi, pixelShift, logicalShift)) {
     scrollImage(pixelShift);
-    rects = changedRects(*now, pixelShift, logicalShift);
+    rects = changedRects(*now, pixelShift, logicalShift, scriptRects);
     // Many small pieces cost more than the whole frame: each draws every operation that
     // reaches into it.
-    std::int64_t area = 0;
-    for (const QRect& r : rects) area += std::int64_t{r.width()} * r.height();
-    if (area * 3 > std::int64_t{size.width()} * size.height()) rects = {image_.rect()};
+    for (std::vector<QRect>* changed : {&rects, &scriptRects}) {
+      std::int64_t area = 0;
+      for (const QRect& r : *changed) area += std::int64_t{r.width()} * r.height();
+      if (area * 3 > std::int64_t{size.width()} * size.height()) *changed = {image_.rect()};
+    }
   } else {
-    image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    device_ = QImage(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+    scriptDevice_ = QImage();
+    // The frame as a view of the device; it is only ever written through the device.
+    image_ = QImage(device_.constBits() + kMargin * device_.bytesPerLine() + kMargin * 4, size.width(),
+                    size.height(), device_.bytesPerLine(), device_.format());
     dpi_ = dpi;
     rects = {image_.rect()};
   }
-  drawRects(*now, rects);
+  drawRects(*now, rects, scriptRects);
   previous_ = std::move(now);
   view_ = view;
   return image_;
@@ -490,12 +533,16 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
 
 QImage FullMapImage(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size, double dpi,
                     std::uint32_t wMaxX, std::uint32_t wMaxY) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  // On a device as large as MapFrame draws on.
+  QImage image(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
-  QPainter painter(&image);
-  QtCanvas canvas(painter, dpi / kTwipsPerInch, QPointF(0, size.height()));
-  XYMap(canvas, map, view, wMaxX, wMaxY);
-  return image;
+  {
+    QPainter painter(&image);
+    painter.translate(kMargin, kMargin);
+    QtCanvas canvas(painter, dpi / kTwipsPerInch, QPointF(0, size.height()));
+    XYMap(canvas, map, view, wMaxX, wMaxY);
+  }
+  return image.copy(kMargin, kMargin, size.width(), size.height());
 }
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,11 +50,19 @@ class MapFrame {
   bool reusable(const DISPLAY_OPTIONS& view, QSize size, double dpi, QPoint& pixelShift,
                 Point& logicalShift) const;
   void scrollImage(QPoint pixelShift);
-  std::vector<QRect> changedRects(const MapDisplayList& now, QPoint pixelShift,
-                                  Point logicalShift) const;
-  // Draws the rectangles again (white, the script layer, the operations), side by side on
-  // the thread pool.
-  void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects);
+  // The rectangles of the frame to draw again, and of them those where the script layer's
+  // picture changes (scriptRects, when the script is drawn in its layer).
+  std::vector<QRect> changedRects(const MapDisplayList& now, QPoint pixelShift, Point logicalShift,
+                                  std::vector<QRect>& scriptRects) const;
+  // Draws the script layer's picture again in scriptRects (white and the script) and the
+  // frame in rects (the script's picture or white, and the operations).
+  void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects,
+                 const std::vector<QRect>& scriptRects);
+  // Draws the rectangles of the frame on device in pieces, side by side on the thread pool:
+  // each thread calls piece for one area after another, its painter clipped to the area.
+  bool isWhole(const std::vector<QRect>& rects) const;  // just the whole frame
+  using PieceDrawer = std::function<void(QRect area, QPainter&, QtCanvas&, int& lastFont)>;
+  void paintPieces(QImage& device, const std::vector<QRect>& rects, const PieceDrawer& piece) const;
   // The script layer's operations that reach r, when the script is drawn in its layer.
   void drawScript(QRect r, Canvas& canvas, int& lastFont) const;
   double marginPixels() const;
@@ -62,7 +71,14 @@ class MapFrame {
   // The pixels an operation with these bounds can touch, within the frame.
   QRect deviceRect(const LogicalBox& bounds, bool clipped = true) const;
 
+  // The device frames are drawn on, larger than the frame by a margin on every side, and
+  // the frame within it.
+  QImage device_;
   QImage image_;
+  // The script layer's picture alone, on white, on a device like device_: what the frame
+  // shows under the rest, kept and moved like the frame (null until a frame with the layer
+  // changes in part).
+  QImage scriptDevice_;
   double dpi_ = 0;
   DISPLAY_OPTIONS view_;
   // The surface texts are measured on, in the fonts of the frame's resolution.

@@ -2,6 +2,7 @@
 #include "starmap/script_drawing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace vt {
@@ -19,12 +20,23 @@ bool SameRecords(const std::vector<T>& a, const std::vector<T>& b) {
 
 }  // namespace
 
+std::uint64_t ScriptDrawing::NextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 bool operator==(const ScriptDrawing& a, const ScriptDrawing& b) {
+  // The sizes stand guard against a recording moved from, which keeps its revision.
+  const bool sameSizes = a.ops_.size() == b.ops_.size() && a.points_.size() == b.points_.size() &&
+                         a.chars_.size() == b.chars_.size() && a.fonts_.size() == b.fonts_.size();
+  if (!sameSizes) return false;
+  if (a.revision_ == b.revision_) return true;
   return SameRecords(a.ops_, b.ops_) && SameRecords(a.points_, b.points_) && a.chars_ == b.chars_ &&
          a.fonts_ == b.fonts_;
 }
 
 void ScriptDrawing::clear() {
+  revision_ = NextRevision();
   ops_.clear();
   points_.clear();
   chars_.clear();
@@ -34,11 +46,11 @@ void ScriptDrawing::clear() {
 void ScriptDrawing::setFont(const FontSpec& font) {
   // Scripts tend to name the same font again and again: it is kept once for a run of them.
   if (fonts_.empty() || fonts_.back() != font) fonts_.push_back(font);
-  ops_.push_back({Kind::Font, PenStyle::Null, static_cast<std::uint32_t>(fonts_.size() - 1), 0, 0});
+  add({Kind::Font, PenStyle::Null, static_cast<std::uint32_t>(fonts_.size() - 1), 0, 0});
 }
 
 void ScriptDrawing::textOut(Point at, std::string_view text) {
-  ops_.push_back({Kind::Text, PenStyle::Null, static_cast<std::uint32_t>(chars_.size()), pointCount(),
+  add({Kind::Text, PenStyle::Null, static_cast<std::uint32_t>(chars_.size()), pointCount(),
                   static_cast<std::uint32_t>(text.size())});
   points_.push_back(at);
   chars_.append(text);
@@ -50,7 +62,7 @@ void ScriptDrawing::ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
 }
 
 void ScriptDrawing::addShape(Kind kind, std::span<const Point> points) {
-  ops_.push_back({kind, PenStyle::Null, 0, pointCount(), static_cast<std::uint32_t>(points.size())});
+  add({kind, PenStyle::Null, 0, pointCount(), static_cast<std::uint32_t>(points.size())});
   points_.insert(points_.end(), points.begin(), points.end());
 }
 

@@ -34,12 +34,12 @@ class ScriptDrawing {
 
   void clear();
 
-  void setPen(PenStyle style, Color color) { ops_.push_back({Kind::Pen, style, color, 0, 0}); }
+  void setPen(PenStyle style, Color color) { add({Kind::Pen, style, color, 0, 0}); }
   void setBrush(std::optional<Color> fill) {
-    ops_.push_back({fill ? Kind::Brush : Kind::HollowBrush, PenStyle::Null, fill.value_or(0), 0, 0});
+    add({fill ? Kind::Brush : Kind::HollowBrush, PenStyle::Null, fill.value_or(0), 0, 0});
   }
-  void setTextColor(Color color) { ops_.push_back({Kind::TextColor, PenStyle::Null, color, 0, 0}); }
-  void setTextAlign(unsigned flags) { ops_.push_back({Kind::TextAlign, PenStyle::Null, flags, 0, 0}); }
+  void setTextColor(Color color) { add({Kind::TextColor, PenStyle::Null, color, 0, 0}); }
+  void setTextAlign(unsigned flags) { add({Kind::TextAlign, PenStyle::Null, flags, 0, 0}); }
   void setFont(const FontSpec& font);
   void textOut(Point at, std::string_view text);
   void ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
@@ -48,7 +48,7 @@ class ScriptDrawing {
   // A polyline of two points, recorded here rather than through addShape: an explosion
   // draws eight of them, and the general insert costs a script of many explosions some 4%.
   void line(Point from, Point to) {
-    ops_.push_back({Kind::Polyline, PenStyle::Null, 0, pointCount(), 2});
+    add({Kind::Polyline, PenStyle::Null, 0, pointCount(), 2});
     points_.push_back(from);
     points_.push_back(to);
   }
@@ -72,10 +72,18 @@ class ScriptDrawing {
   // Draws the recording onto a canvas call by call, in order.
   void replay(Canvas& target) const;
 
-  // The map frame compares the script on every repaint: a copy compares byte for byte.
+  // The map frame compares the script on every repaint: a copy of the same recording
+  // compares by its revision at once, any other byte for byte.
   friend bool operator==(const ScriptDrawing& a, const ScriptDrawing& b);
 
  private:
+  // Every change goes through here or clear(): the recording takes a revision no other
+  // recording has had, which its copies share until they change in turn.
+  void add(const Op& op) {
+    revision_ = NextRevision();
+    ops_.push_back(op);
+  }
+  static std::uint64_t NextRevision();
   void addShape(Kind kind, std::span<const Point> points);
   std::uint32_t pointCount() const { return static_cast<std::uint32_t>(points_.size()); }
 
@@ -83,6 +91,7 @@ class ScriptDrawing {
   std::vector<Point> points_;
   std::string chars_;
   std::vector<FontSpec> fonts_;
+  std::uint64_t revision_ = 0;  // of every empty recording that was never changed
 };
 
 }  // namespace vt

@@ -56,6 +56,8 @@ void ScriptLayer::clear() {
   measure_ = nullptr;
   cells_.clear();
   wide_.clear();
+  bySize_.clear();
+  sizes_.clear();
 }
 
 bool ScriptLayer::fits(const DISPLAY_OPTIONS& view) const {
@@ -125,6 +127,15 @@ void ScriptLayer::index() {
   const auto& ops = list_->ops();
   cells_.clear();
   wide_.clear();
+  auto extent = [&](std::uint32_t i) {
+    const LogicalBox& b = ops[i].bounds;
+    return std::max(b.right - b.left, b.top - b.bottom);
+  };
+  bySize_.resize(ops.size());
+  for (std::uint32_t i = 0; i < ops.size(); ++i) bySize_[i] = i;
+  std::sort(bySize_.begin(), bySize_.end(), [&](std::uint32_t a, std::uint32_t b) { return extent(a) > extent(b); });
+  sizes_.resize(ops.size());
+  std::transform(bySize_.begin(), bySize_.end(), sizes_.begin(), extent);
   if (ops.empty()) {
     columns_ = rows_ = 0;
     return;
@@ -174,6 +185,11 @@ void ScriptLayer::find(const LogicalBox& box, std::vector<std::uint32_t>& out) c
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+std::span<const std::uint32_t> ScriptLayer::atLeast(std::int64_t extent) const {
+  const auto end = std::partition_point(sizes_.begin(), sizes_.end(), [extent](std::int64_t s) { return s >= extent; });
+  return std::span(bySize_).first(static_cast<std::size_t>(end - sizes_.begin()));
 }
 
 void ScriptLayer::draw(const std::vector<std::uint32_t>& ops, Canvas& target, int& lastFont) const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "starmap/map_display_list.h"
@@ -29,6 +30,8 @@ class ScriptLayer {
   // The operations whose bounds, moved by shift(), may meet box (logical units in the
   // view), in drawing order.
   void find(const LogicalBox& box, std::vector<std::uint32_t>& out) const;
+  // The operations whose bounds reach at least extent logical units across or up.
+  std::span<const std::uint32_t> atLeast(std::int64_t extent) const;
   // Draws these operations where the view shows them; lastFont as MapDisplayList::draw
   // takes it (the layer shares the frame's fonts).
   void draw(const std::vector<std::uint32_t>& ops, Canvas& target, int& lastFont) const;
@@ -58,6 +61,9 @@ class ScriptLayer {
   int columns_ = 0, rows_ = 0;
   std::vector<std::vector<std::uint32_t>> cells_;
   std::vector<std::uint32_t> wide_;
+  // Every operation, the largest first, and the extent of each in that order.
+  std::vector<std::uint32_t> bySize_;
+  std::vector<std::int64_t> sizes_;
 };
 
 }  // namespace vt

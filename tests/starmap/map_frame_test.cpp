@@ -231,5 +231,34 @@ TEST(MapFrameTest, DrawsNothingWhenNothingChangedAndLittleForAnEdit) {
   EXPECT_EQ(render(), all);
 }
 
+TEST(MapFrameTest, AScrollDrawsOnlyWhatItExposesOfSmallDrawingsOverTheEdges) {
+  // A script of small circles, crosses and texts over the whole view and beyond its
+  // edges: scrolled a line, the frame draws the strip it exposes and shows what a full
+  // repaint shows.
+  test::TestApp();
+  auto map = DemoMap();
+  map->iStat = kStatScript;
+  for (int x = 1300; x < 2500; x += 23)
+    for (int y = 1400; y < 2200; y += 29) {
+      map->script.setBrush(RGB(200, 255, 200));
+      map->script.ellipse(x, y + 8, x + 8, y);
+      map->script.line({x, y}, {x + 11, y + 7});
+      map->script.textOut({x, y}, "m" + std::to_string(x % 100));
+    }
+  const Screen screen{QSize(640, 400), 96};
+  MapFrame frame;
+  frame.render(*map, map->DisplayOptions, screen.size, screen.dpi, screen.maxX(), screen.maxY());
+  const std::int64_t strip = 6 * 400;  // a line is 6 pixels at zoom 9
+  for (const int dx : {10, -10}) {
+    SCOPED_TRACE(dx);
+    map->DisplayOptions.xOffset += dx;
+    const QImage& kept = frame.render(*map, map->DisplayOptions, screen.size, screen.dpi, screen.maxX(),
+                                      screen.maxY());
+    EXPECT_LE(frame.lastDrawnPixels(), 2 * strip);
+    EXPECT_TRUE(kept == FullMapImage(*map, map->DisplayOptions, screen.size, screen.dpi, screen.maxX(),
+                                     screen.maxY()));
+  }
+}
+
 }  // namespace
 }  // namespace vt

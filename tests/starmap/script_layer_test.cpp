@@ -72,6 +72,51 @@ TEST(ScriptLayerTest, RecordsOnlyWhenTheScriptFontOrZoomChangeAndMovesWithTheVie
   }
 }
 
+TEST(ScriptLayerTest, AScriptComparesUnequalAfterAnyCallAndEqualToTheSameRecording) {
+  // The layer records again when the script compares unequal to the one it was made from;
+  // a copy compares equal without looking at its contents, so every call must tell.
+  auto record = [](ScriptDrawing& s) {
+    s.setPen(PenStyle::Solid, RGB(1, 2, 3));
+    s.textOut({10, 20}, "mark");
+  };
+  ScriptDrawing original;
+  record(original);
+  const Point corners[] = {{1, 2}, {3, 4}, {5, 6}};
+  const std::vector<std::pair<std::string, std::function<void(ScriptDrawing&)>>> calls = {
+      {"pen", [](ScriptDrawing& s) { s.setPen(PenStyle::Dot, RGB(1, 2, 3)); }},
+      {"brush", [](ScriptDrawing& s) { s.setBrush(RGB(4, 5, 6)); }},
+      {"hollow brush", [](ScriptDrawing& s) { s.setBrush(std::nullopt); }},
+      {"text colour", [](ScriptDrawing& s) { s.setTextColor(RGB(7, 8, 9)); }},
+      {"alignment", [](ScriptDrawing& s) { s.setTextAlign(TA_CENTER); }},
+      {"font", [](ScriptDrawing& s) { s.setFont(FontSpec{}); }},
+      {"text", [](ScriptDrawing& s) { s.textOut({1, 1}, ""); }},
+      {"ellipse", [](ScriptDrawing& s) { s.ellipse(1, 2, 3, 4); }},
+      {"polygon", [&](ScriptDrawing& s) { s.polygon(corners); }},
+      {"polyline", [&](ScriptDrawing& s) { s.polyline(corners); }},
+      {"line", [](ScriptDrawing& s) { s.line({1, 1}, {2, 2}); }},
+      {"cleared", [](ScriptDrawing& s) { s.clear(); }},
+      {"cleared and recorded otherwise", [](ScriptDrawing& s) {
+         s.clear();
+         s.setPen(PenStyle::Solid, RGB(1, 2, 3));
+         s.textOut({10, 20}, "mask");
+       }},
+  };
+  for (const auto& [what, call] : calls) {
+    SCOPED_TRACE(what);
+    ScriptDrawing changed = original;
+    EXPECT_TRUE(changed == original);
+    call(changed);
+    EXPECT_FALSE(changed == original);
+  }
+  ScriptDrawing again;
+  record(again);
+  EXPECT_TRUE(again == original);
+  ScriptDrawing moved = original;
+  const ScriptDrawing taken = std::move(moved);
+  EXPECT_TRUE(taken == original);
+  EXPECT_FALSE(moved == taken);  // NOLINT(bugprone-use-after-move): emptied by the move
+}
+
 TEST(ScriptLayerTest, FindsTheOperationsNearABoxInDrawingOrderWhereverTheViewMoved) {
   LayerFixture f;
   auto& [map, d, device, measure, layer] = f;
