@@ -33,7 +33,7 @@ std::optional<fs::path> QtSound::find(const std::string& file) const {
   if (file.empty()) return std::nullopt;
   const auto regular = [](const std::optional<fs::path>& p) -> std::optional<fs::path> {
     std::error_code ec;
-    if (p && fs::is_regular_file(*p, ec)) return p;
+    if (p && fs::is_regular_file(*p, ec) && fs::file_size(*p, ec) <= kLargestSoundFile && !ec) return p;
     return std::nullopt;
   };
   if (GameDir().path(file).is_absolute()) return regular(GameDir().find(file));

@@ -1,6 +1,7 @@
 // Sound effects played with Qt Multimedia.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,8 +24,12 @@ class QtSound final : public Sound {
 
   void play(const std::string& file) override;
 
-  // The regular file the name stands for: an absolute name as it is, a relative one in the
-  // first directory that holds it.
+  // The largest sound file played: QSoundEffect decodes a file whole into memory, and a
+  // start-up sound of a few seconds is far smaller.
+  static constexpr std::uintmax_t kLargestSoundFile = std::uintmax_t{16} << 20;
+
+  // The regular file the name stands for, at most kLargestSoundFile long: an absolute name as
+  // it is, a relative one in the first directory that holds it.
   std::optional<std::filesystem::path> find(const std::string& file) const;
 
   // The game's main directory (empty: the working directory), then the program's own.

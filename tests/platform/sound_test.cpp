@@ -70,7 +70,11 @@ TEST_F(SoundTest, ANameIsFoundInTheFirstDirectoryThatHoldsItInAnyCase) {
 
 TEST_F(SoundTest, MissingFilesDirectoriesAndEmptyNamesAreNotFound) {
   fs::create_directory(first.path() / "aye_sir.wav");
+  // A file far past any sound's size would be decoded whole: a sparse 3 GB one is not taken.
+  second.write("huge.wav", "");
+  fs::resize_file(second.path() / "huge.wav", std::uintmax_t{3} << 30);
   const QtSound sound({first.path(), second.path()});
+  EXPECT_FALSE(sound.find("huge.wav"));
   EXPECT_FALSE(sound.find("aye_sir.wav"));
   EXPECT_FALSE(sound.find("transp.wav"));
   EXPECT_FALSE(sound.find(""));
