@@ -137,4 +137,14 @@ int WriteStarbaseData(Prompter& hDlg, GameState& game, int iPlayer) {
   return ReportUnplaced(hDlg, "Starbase", unplaced) ? 1 : 0;
 }
 
+void WriteStarbasesAndPlanetData(Prompter& hDlg, GameState& game, bool starbases, bool planetData) {
+  // A base and the planet it stands on are replaced together or not at all.
+  SaveTogether together(hDlg);
+  const bool bases = starbases && WriteStarbaseData(hDlg, game, game.iPlanetData);
+  const bool planets = planetData && WritePlanetData(hDlg, game, game.iPlanetData);
+  if (!together.commit()) return;
+  if (bases) game.edited.starbases = false;
+  if (planets) game.edited.planetData = false;
+}
+
 }  // namespace vt

@@ -18,6 +18,10 @@ int WritePlanetData(Prompter& hDlg, GameState& game, int iPlayer);
 int WriteStarbaseData(Prompter& hDlg, GameState& game, int iPlayer);
 int ReadTurn(Prompter& hDlg, GameState& game, int iPlayer);
 
+// Writes the role's starbases and planet data, those asked for, as one save: both files are
+// replaced or neither is. Each table written no longer counts as edited.
+void WriteStarbasesAndPlanetData(Prompter& hDlg, GameState& game, bool starbases, bool planetData);
+
 // Comparison of the starbase sort: first wID minus second, as a signed 16-bit difference.
 int sort_ID_bases(const BASE_DATA* a, const BASE_DATA* b);
 

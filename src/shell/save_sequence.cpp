@@ -72,8 +72,7 @@ bool SaveEditedTables(Prompter& prompter, StarMap& map, const std::function<void
   game.fSave = chosen;
   if (!saved) return false;
   // The role's tables that the galaxy's save did not write, as the views' Save writes them.
-  if (edited.starbases && WriteStarbaseData(prompter, game, game.iPlanetData)) edited.starbases = false;
-  if (edited.planetData && WritePlanetData(prompter, game, game.iPlanetData)) edited.planetData = false;
+  WriteStarbasesAndPlanetData(prompter, game, edited.starbases, edited.planetData);
   return !edited.any();
 }
 

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 
-#include "gamefiles/file_write.h"
-#include "gamefiles/planet_files.h"
-
 namespace vt {
 
 int ScrolledPosition(ScrollCode code, int pos, int thumb, int count) {
@@ -17,16 +14,6 @@ int ScrolledPosition(ScrollCode code, int pos, int thumb, int count) {
     case ScrollCode::Thumb: pos = thumb; break;
   }
   return std::clamp(pos, 1, std::max(count, 1));
-}
-
-void SaveBasesAndPlanets(Prompter& prompter, GameState& game) {
-  // A base and the planet it stands on are replaced together or not at all.
-  SaveTogether together(prompter);
-  const bool bases = WriteStarbaseData(prompter, game, game.iPlanetData);
-  const bool planets = WritePlanetData(prompter, game, game.iPlanetData);
-  if (!together.commit()) return;
-  if (bases) game.edited.starbases = false;
-  if (planets) game.edited.planetData = false;
 }
 
 void SelectLastShipAt(const GameState& game, INFO_BAR_DATA& bar, const PLANET& planet) {

@@ -64,10 +64,6 @@ class ObjectView {
 // The position a scroll code moves pos to, within 1 .. count.
 int ScrolledPosition(ScrollCode code, int pos, int thumb, int count);
 
-// The views' Save: WriteStarbaseData, then WritePlanetData, with the current role; each
-// table written counts as saved.
-void SaveBasesAndPlanets(Prompter& prompter, GameState& game);
-
 // Selects the last ship of the table (in table order) at the planet's coordinates; with
 // none there the ship selection stays as it was.
 void SelectLastShipAt(const GameState& game, INFO_BAR_DATA& bar, const PLANET& planet);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "gamefiles/planet_files.h"
 #include "lib/fixed_text.h"
 #include "views/planet_fields.h"
 #include "views/view_names.h"
@@ -198,7 +199,7 @@ ViewStep PlanetView::command(int id) {
     case kSave:
       if (!c_.host) return {};
       takeBackSelected();
-      SaveBasesAndPlanets(c_.prompter, g);
+      WriteStarbasesAndPlanetData(c_.prompter, g, true, true);
       return {};
     default: return {};
   }

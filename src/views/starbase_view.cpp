@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "gamefiles/planet_files.h"
 #include "lib/fixed_text.h"
 #include "views/planet_fields.h"
 #include "views/planet_view.h"
@@ -203,7 +204,7 @@ ViewStep StarbaseView::command(int id) {
       if (!c_.host) return {};
       // The writer sorts the bases by ID: the view stays on the base it shows.
       const int shown = g.hStarbases[static_cast<std::size_t>(pos_ - 1)].wID;
-      SaveBasesAndPlanets(c_.prompter, g);
+      WriteStarbasesAndPlanetData(c_.prompter, g, true, true);
       for (int p = 1; p <= g.iNumStarbases; ++p) {
         if (g.hStarbases[static_cast<std::size_t>(p - 1)].wID == shown) {
           show(p);

@@ -1,6 +1,4 @@
-// The steps the object views share: saving a role's starbases and planets as one.
-#include "views/object_view.h"
-
+// The views' Save: a role's starbases and planet data written as one.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -14,7 +12,7 @@
 namespace vt {
 namespace {
 
-TEST(SaveBasesAndPlanets, BothFilesAreReplacedOrNeitherIs) {
+TEST(ViewSave, BothFilesAreReplacedOrNeitherIs) {
   test::TempDir dir;
   ASSERT_TRUE(demo::WriteDemoGame(dir.path()));
   test::FakePrompter prompter;
@@ -32,14 +30,14 @@ TEST(SaveBasesAndPlanets, BothFilesAreReplacedOrNeitherIs) {
     const ScopedFileStepHook full([](FileStep step, const std::filesystem::path& file) {
       return step == FileStep::Write && file.filename() == "PDATA.HST" ? ENOSPC : 0;
     });
-    SaveBasesAndPlanets(prompter, game);
+    WriteStarbasesAndPlanetData(prompter, game, true, true);
   }
   EXPECT_EQ(dir.read("host/BDATA.HST"), bases);
   EXPECT_EQ(dir.read("host/PDATA.HST"), planets);
   EXPECT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(game.edited, (EditedTables{.planetData = true, .starbases = true}));
 
-  SaveBasesAndPlanets(prompter, game);
+  WriteStarbasesAndPlanetData(prompter, game, true, true);
   EXPECT_NE(dir.read("host/BDATA.HST"), bases);
   EXPECT_NE(dir.read("host/PDATA.HST"), planets);
   EXPECT_EQ(game.edited, EditedTables{});
