@@ -12,7 +12,7 @@ namespace vt {
 
 namespace {
 
-// The bytes the specification files are written from.
+// The bytes the hull, beam, torpedo and engine files are written from.
 std::array<Bytes, 4> specBytes(const GameState& game) {
   return {HullSpecImage(game), BeamSpecImage(game), TorpSpecImage(game), EngineSpecImage(game)};
 }
