@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "lib/utf8_path.h"
 #include "platform/file_journal.h"
@@ -102,11 +103,18 @@ std::optional<Bytes> ReadFile(const fs::path& file, std::size_t limit, ReadExten
   }
   sys::Close(fd);
   if (got < 0) return fail(ReadFailure::CannotOpen);
-  if (bytes.size() > limit) {
-    if (extent == ReadExtent::Whole) return fail(ReadFailure::TooLarge);
+  return KeepWithinLimit(std::move(bytes), limit, extent, failure);
+}
+
+std::optional<Bytes> KeepWithinLimit(Bytes bytes, std::size_t limit, ReadExtent extent,
+                                     ReadFailure* failure) {
+  if (bytes.size() <= limit) return bytes;
+  if (extent == ReadExtent::Head) {
     bytes.resize(limit);
+    return bytes;
   }
-  return bytes;
+  if (failure) *failure = ReadFailure::TooLarge;
+  return std::nullopt;
 }
 
 fs::path GameDir::path(std::string_view name) const {

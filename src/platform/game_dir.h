@@ -117,6 +117,11 @@ enum class ReadExtent {
 std::optional<Bytes> ReadFile(const std::filesystem::path& file, std::size_t limit,
                               ReadExtent extent, ReadFailure* failure = nullptr);
 
+// What a bounded read keeps of the bytes it took (at most limit and one more, which tells a
+// source that goes on): bytes past the limit are cut for Head and refuse the read for Whole.
+std::optional<Bytes> KeepWithinLimit(Bytes bytes, std::size_t limit, ReadExtent extent,
+                                     ReadFailure* failure = nullptr);
+
 // The whole file at a path found already (no lookup).
 inline std::optional<Bytes> ReadWholeFile(const std::filesystem::path& file, std::size_t limit,
                                           ReadFailure* failure = nullptr) {

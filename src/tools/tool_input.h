@@ -8,6 +8,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "lib/utf8_path.h"
 #include "platform/game_dir.h"
@@ -56,16 +57,11 @@ inline std::optional<Bytes> ReadStream(std::istream& in, std::size_t limit, Read
     in.read(reinterpret_cast<char*>(bytes.data() + at), static_cast<std::streamsize>(bytes.size() - at));
     bytes.resize(at + static_cast<std::size_t>(in.gcount()));
   }
-  const auto fail = [&](ReadFailure why) {
-    if (failure) *failure = why;
+  if (in.bad()) {
+    if (failure) *failure = ReadFailure::CannotOpen;
     return std::nullopt;
-  };
-  if (in.bad()) return fail(ReadFailure::CannotOpen);
-  if (bytes.size() > limit) {
-    if (extent == ReadExtent::Whole) return fail(ReadFailure::TooLarge);
-    bytes.resize(limit);
   }
-  return bytes;
+  return KeepWithinLimit(std::move(bytes), limit, extent, failure);
 }
 
 // Where a file to be written goes: the name as given when that exists, otherwise the
