@@ -4,21 +4,14 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "lib/posix_locale.h"
 
 namespace vt {
 
 namespace {
-
-// The locale that decides the character encoding, by the POSIX precedence.
-std::string ctypeLocaleName() {
-  for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(var);
-    if (value && *value) return value;
-  }
-  return "C";
-}
 
 // "en_US.UTF-8", "de_DE.utf8@euro": whether the codeset part of the name says UTF-8.
 bool nameSaysUtf8(const std::string& name) {
@@ -36,7 +29,9 @@ bool nameSaysUtf8(const std::string& name) {
 }  // namespace
 
 bool LocaleIsUtf8() {
-  const std::string name = ctypeLocaleName();
+  // The locale that decides the character encoding; with none set, the C locale.
+  std::string name = PosixLocaleName("LC_CTYPE");
+  if (name.empty()) name = "C";
   // A locale object of its own leaves the process locale as the caller set it.
   if (locale_t loc = ::newlocale(LC_CTYPE_MASK, name.c_str(), locale_t{}); loc != locale_t{}) {
     const bool utf8 = std::strcmp(::nl_langinfo_l(CODESET, loc), "UTF-8") == 0;

@@ -4,24 +4,14 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cstdlib>
+#include <string>
+
+#include "lib/posix_locale.h"
 
 namespace vt {
 
-namespace {
-
-std::string timeLocaleName() {
-  for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(var);
-    if (value && *value) return value;
-  }
-  return {};
-}
-
-}  // namespace
-
 International SetInternational() {
-  const std::string name = timeLocaleName();
+  const std::string name = PosixLocaleName("LC_TIME");
   // The C locale (also in its UTF-8 form) stands for "no settings made".
   if (name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.")) return {};
   // A locale object of its own leaves the process locale untouched.
