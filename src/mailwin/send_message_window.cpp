@@ -19,6 +19,7 @@
 #include "messages/packed_output.h"
 #include "messages/packed_data.h"
 #include "messages/packed_transfer.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_record_scroll.h"
 #include "ui_SendMessageDlgBox.h"
@@ -27,7 +28,7 @@ namespace vt {
 
 namespace {
 
-constexpr int kOk = 1, kText = 101, kPosition = 102, kDelete = 103, kHelp = 178, kMailAll = 256;
+constexpr int kText = 101, kPosition = 102, kDelete = 103, kHelp = 178, kMailAll = 256;
 constexpr int kExtract = 280, kMailFile = 281, kMailClipboard = 282, kSender = 290;
 constexpr int kFirstRecipient = 900, kFirstNewMessage = 1100;
 

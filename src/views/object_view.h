@@ -7,14 +7,13 @@
 
 #include "gamefiles/game_state.h"
 #include "platform/dialog_controls.h"
+#include "platform/dialog_ids.h"
 #include "platform/prompter.h"
 #include "starmap/info_bar_data.h"
 
 namespace vt {
 
-// Control ids every view has.
-inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;  // Escape, or closing the window
+// Control ids every view has besides OK and Cancel (Escape, or closing the window).
 inline constexpr int kScrollBar = 120;
 inline constexpr int kSave = 1002;
 
