@@ -20,6 +20,7 @@
 #include "starmap/display_options.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_help.h"
+#include "support/fake_map_window.h"
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
@@ -28,16 +29,6 @@ namespace vt {
 namespace {
 
 using R = RecordingCanvas;
-
-class CountingMapWindow final : public MapWindow {
- public:
-  Size mapAreaTwips() const override { return {16000, 12000}; }
-  void moveCursorTo(Point) override {}
-  void updateScrollBars() override {}
-  void repaintMap() override { ++repaints; }
-  void postCommand(int) override {}
-  int repaints = 0;
-};
 
 // Player 1 of a game in a temporary directory, with a script line and a scan line.
 class ScriptWindows : public ::testing::Test {
@@ -90,7 +81,7 @@ class ScriptWindows : public ::testing::Test {
 
   test::TempDir dir;
   std::unique_ptr<StarMap> map = std::make_unique<StarMap>();
-  CountingMapWindow window;
+  test::FakeMapWindow window;
   test::FakePrompter prompter;
   test::FakeHelp help;
   test::FakeFileDialogs dialogs{prompter};

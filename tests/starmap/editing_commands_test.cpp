@@ -257,7 +257,7 @@ TEST(InfoBarGalaxyName, ATypedNameOutlivesTheBarAndAnUntouchedOneLeavesTheTable)
   const auto spare = [&] { return f.planet(9).Char1; };
   delete f.bar;  // untouched: the table keeps its bytes
   EXPECT_EQ(spare(), 0);
-  auto* bar = new InfoBarDialog(f.map, f.hwnd, 0, &f.mainWindow);
+  auto* bar = new InfoBarDialog(f.map, f.window, 0, &f.mainWindow);
   auto* name = GetDlgItemAs<QLineEdit>(bar, 123);
   EXPECT_EQ(name->text(), QString::fromLatin1(szDefaultGalaxyName));
   name->selectAll();
@@ -265,8 +265,7 @@ TEST(InfoBarGalaxyName, ATypedNameOutlivesTheBarAndAnUntouchedOneLeavesTheTable)
   EXPECT_EQ(bar->galaxyName(), "Typed");
   delete bar;  // the role changes
   f.bar = nullptr;
-  f.hwnd.bar = nullptr;
-  InfoBarDialog next(f.map, f.hwnd, 3);
+  InfoBarDialog next(f.map, f.window, 3);
   EXPECT_EQ(GetDlgItemText(&next, 123), "Typed");
 }
 

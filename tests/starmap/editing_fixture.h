@@ -17,26 +17,6 @@
 
 namespace vt::test {
 
-// The fake window counts info bar refreshes as well.
-class CountingMapWindow final : public MapWindow {
- public:
-  explicit CountingMapWindow(FakeMapWindow& inner) : inner_(inner) {}
-  Size mapAreaTwips() const override { return inner_.mapAreaTwips(); }
-  void moveCursorTo(Point logical) override { inner_.moveCursorTo(logical); }
-  void updateScrollBars() override { inner_.updateScrollBars(); }
-  void repaintMap() override { inner_.repaintMap(); }
-  void postCommand(int id) override { inner_.postCommand(id); }
-  void refreshInfoBar() override {
-    ++refreshes;
-    if (bar) bar->command(300);
-  }
-  InfoBarDialog* bar = nullptr;
-  int refreshes = 0;
-
- private:
-  FakeMapWindow& inner_;
-};
-
 // Made first, so that the application exists before the fixture's widgets.
 struct WithTestApp {
   WithTestApp() { TestApp(); }
@@ -44,8 +24,11 @@ struct WithTestApp {
 
 struct EditingFixture : WithTestApp, MapFixture {
   explicit EditingFixture(int role = 0) {
-    bar = new InfoBarDialog(map, hwnd, role, &mainWindow);
-    hwnd.bar = bar;
+    // The main window's info bar shows the selection on a refresh.
+    window.onRefreshInfoBar = [this] {
+      if (bar) bar->command(300);
+    };
+    bar = new InfoBarDialog(map, window, role, &mainWindow);
     window.repaints = 0;
     RegisterEditingCommands(commands, app);
   }
@@ -59,7 +42,6 @@ struct EditingFixture : WithTestApp, MapFixture {
   }
 
   QWidget mainWindow;
-  CountingMapWindow hwnd{window};
   FakePrompter prompter;
   FakeHelp help;
   Profile ini{"unused.ini"};
@@ -67,7 +49,7 @@ struct EditingFixture : WithTestApp, MapFixture {
   FakeFileDialogs fileDialogs{prompter};
   WindowRegistry windows;
   International intl;
-  AppServices app{map, hwnd, prompter, help, ini, intl, clipboard, fileDialogs, windows, &mainWindow};
+  AppServices app{map, window, prompter, help, ini, intl, clipboard, fileDialogs, windows, &mainWindow};
   CommandTable commands;
   InfoBarDialog* bar = nullptr;
 };

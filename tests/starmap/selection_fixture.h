@@ -3,28 +3,12 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "lib/fixed_text.h"
-#include "starmap/map_window.h"
 #include "starmap/star_map.h"
+#include "support/fake_map_window.h"
 
 namespace vt::test {
-
-class FakeMapWindow final : public MapWindow {
- public:
-  Size mapAreaTwips() const override { return area; }
-  void moveCursorTo(Point logical) override { cursor.push_back(logical); }
-  void updateScrollBars() override { ++scrollUpdates; }
-  void repaintMap() override { ++repaints; }
-  void postCommand(int id) override { posted.push_back(id); }
-
-  Size area{16000, 12000};  // at zoom 10: 1600 by 1200 map units
-  std::vector<Point> cursor;
-  int scrollUpdates = 0;
-  int repaints = 0;
-  std::vector<int> posted;
-};
 
 // Every planet removed and parked far away until a test places it; ships shown.
 struct MapFixture {
