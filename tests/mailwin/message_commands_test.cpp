@@ -8,44 +8,24 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include <fstream>
-
 #include "demo/demo_game.h"
 #include "mailwin/read_message_window.h"
 #include "mailwin/select_race_dialog.h"
 #include "mailwin/send_message_window.h"
 #include "messages/message_files.h"
 #include "platform/dialog_items.h"
-#include "platform/sound.h"
 #include "shell/main_window.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_file_dialogs.h"
-#include "support/fake_help.h"
-#include "support/fake_prompter.h"
+#include "support/main_window_rig.h"
 #include "support/qt_app.h"
-#include "support/temp_dir.h"
 
 namespace vt {
 namespace {
 
-class SilentSound final : public Sound {
- public:
-  void play(const std::string&) override {}
-};
-
-class MessageCommandsOnDemo : public ::testing::Test {
+class MessageCommandsOnDemo : public test::MainWindowOnDemoGame {
  protected:
-  void SetUp() override {
-    test::TestApp();
-    ASSERT_TRUE(demo::WriteDemoGame(dir.path()));
-  }
   MainWindow& load(int player) {
-    std::ofstream(dir / "VORTANIS.INI", std::ios::app)
-        << "[Program settings]\nZoom factor=9\nPlayer=" << player << "\n";
-    session = std::make_unique<Session>("VORTANIS.INI", dir.path());
-    window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard, fileDialogs);
-    EXPECT_TRUE(window->load());
-    return *window;
+    startAs(player);
+    return loadWindow();
   }
   template <typename Window>
   static Window* openWindow() {
@@ -54,15 +34,6 @@ class MessageCommandsOnDemo : public ::testing::Test {
         return dynamic_cast<Window*>(found);
     return nullptr;
   }
-
-  test::TempDir dir;
-  test::FakePrompter prompter;
-  test::FakeHelp help;
-  SilentSound sound;
-  test::FakeClipboard clipboard;
-  test::FakeFileDialogs fileDialogs{prompter};
-  std::unique_ptr<Session> session;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MessageCommandsOnDemo, TheHostIsRefusedBothWindows) {

@@ -13,80 +13,39 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
-#include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
 #include "gamefiles/settings.h"
 #include "generators/generator_dialog.h"
 #include "platform/dialog_items.h"
-#include "platform/help.h"
-#include "platform/sound.h"
 #include "scripts/script_window.h"
 #include "shell/main_window.h"
 #include "specs/spec_item_window.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_file_dialogs.h"
-#include "support/fake_prompter.h"
+#include "support/main_window_rig.h"
 #include "support/qt_app.h"
-#include "support/temp_dir.h"
 
 namespace vt {
 namespace {
 
-class RecordingHelp final : public Help {
- public:
-  void showIndex() override { calls.push_back(-1); }
-  void showContext(int context) override { calls.push_back(context); }
-  std::vector<int> calls;
-};
-
-class RecordingSound final : public Sound {
- public:
-  void play(const std::string& file) override { played.push_back(file); }
-  std::vector<std::string> played;
-};
-
-// A written demo game and a main window loaded on it.
-class MainWindowOnDemo : public ::testing::Test {
+// The main window on the demo game, shown at a size that holds the whole info bar.
+class MainWindowOnDemo : public test::MainWindowOnDemoGame {
  protected:
-  void SetUp() override {
-    test::TestApp();
-    ASSERT_TRUE(demo::WriteDemoGame(dir.path()));
-  }
-
-  // Settings lines appended to the demo's VORTANIS.INI before loading.
-  void addSettings(const std::string& lines) {
-    std::ofstream(dir / "VORTANIS.INI", std::ios::app) << lines;
-  }
-
   MainWindow& load() {
-    session = std::make_unique<Session>("VORTANIS.INI", dir.path());
-    window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard, fileDialogs);
-    EXPECT_TRUE(window->load());
-    window->resize(1200, 800);
-    window->show();
-    return *window;
+    MainWindow& w = loadWindow();
+    w.resize(1200, 800);
+    w.show();
+    return w;
   }
 
   StarMap& map() { return session->map; }
-
-  test::TempDir dir;
-  test::FakePrompter prompter;
-  RecordingHelp help;
-  RecordingSound sound;
-  test::FakeClipboard clipboard;
-  test::FakeFileDialogs fileDialogs{prompter};
-  std::unique_ptr<Session> session;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowOnDemo, FirstRunOpensTheIntroductionAtZoom9AsHost) {
   load();
-  EXPECT_EQ(help.calls, std::vector<int>{7});
+  EXPECT_EQ(help.contexts, std::vector<int>{7});
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_EQ(prompter.shown.front().text, "Read the introduction, then press OK");
   EXPECT_EQ(map().DisplayOptions.iZoom, 9);
@@ -99,7 +58,7 @@ TEST_F(MainWindowOnDemo, FirstRunOpensTheIntroductionAtZoom9AsHost) {
 TEST_F(MainWindowOnDemo, StoredPlayerStartsThatRoleWithRoleItemsNamedAfterTheRaces) {
   addSettings("[Program settings]\nZoom factor=12\nPlayer=2\n");
   MainWindow& w = load();
-  EXPECT_TRUE(help.calls.empty());
+  EXPECT_TRUE(help.contexts.empty());
   EXPECT_EQ(map().game.iPlanetData, 2);
   EXPECT_EQ(map().game.iTurn, 12);
   EXPECT_FALSE(w.infoBar()->isHost());
@@ -353,9 +312,7 @@ TEST_F(MainWindowOnDemo, TheRaceNamesAndSpecificationWindowsCountAsEditsOnlyWhen
 
 TEST_F(MainWindowOnDemo, AMissingGalaxyStopsTheStartWithItsMessage) {
   std::filesystem::remove(dir / "XYPLAN.DAT");
-  session = std::make_unique<Session>("VORTANIS.INI", dir.path());
-  window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard, fileDialogs);
-  EXPECT_FALSE(window->load());
+  EXPECT_FALSE(makeWindow().load());
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_EQ(prompter.shown.back().text,
             "Cannot read Novarch main file(s).\nCannot open " + (dir / "XYPLAN.DAT").string());

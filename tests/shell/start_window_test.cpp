@@ -13,7 +13,6 @@
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
 #include "platform/dialog_items.h"
-#include "platform/sound.h"
 #include "shell/qt_game_launcher.h"
 #include "shell/qt_menus.h"
 #include "shell/qt_recent_games.h"
@@ -22,6 +21,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_help.h"
 #include "support/fake_prompter.h"
+#include "support/fake_sound.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 #include "support/user_settings.h"
@@ -30,11 +30,6 @@ namespace vt {
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoSound final : public Sound {
- public:
-  void play(const std::string&) override {}
-};
 
 std::string GalaxyNameOf(const fs::path& dir) { return ProbeGame(dir).galaxyName; }
 
@@ -158,7 +153,7 @@ class LauncherInAnEmptyDirectory : public StartingWithoutAGame {
   std::unique_ptr<GameLauncher> launcher() {
     return std::make_unique<GameLauncher>(
         "VORTANIS.INI", DesktopServices{prompter, help, clipboard, fileDialogs, [](const fs::path&) {
-                                          return std::unique_ptr<Sound>(std::make_unique<NoSound>());
+                                          return std::unique_ptr<Sound>(std::make_unique<test::FakeSound>());
                                         }});
   }
   bool homeIsEmpty() const { return fs::is_empty(root / "home"); }

@@ -14,14 +14,9 @@
 #include <functional>
 #include <thread>
 
-#include "demo/demo_game.h"
 #include "gamefiles/planet_files.h"
-#include "platform/help.h"
-#include "platform/sound.h"
 #include "shell/main_window.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_file_dialogs.h"
-#include "support/fake_prompter.h"
+#include "support/main_window_rig.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -134,34 +129,15 @@ TEST_F(TurnWatcherOnDir, KnowsTheProgramsOwnWritesButNotAWriteByAnotherProgramBe
   EXPECT_EQ(reports.last(), QStringLiteral("player2/PDATA2.DAT"));
 }
 
-class RecordingHelp final : public Help {
- public:
-  void showIndex() override {}
-  void showContext(int) override {}
-};
-
-class SilentSound final : public Sound {
- public:
-  void play(const std::string&) override {}
-};
-
 // The main window on the demo game, as player 2 or as the host.
-class ReloadOnDemo : public ::testing::Test {
+class ReloadOnDemo : public test::MainWindowOnDemoGame {
  protected:
-  void SetUp() override {
-    test::TestApp();
-    ASSERT_TRUE(demo::WriteDemoGame(dir.path()));
-  }
-
   MainWindow& load(int role) {
-    std::ofstream(dir / "VORTANIS.INI", std::ios::app)
-        << "[Program settings]\nZoom factor=9\nPlayer=" << role << "\n";
-    session = std::make_unique<Session>("VORTANIS.INI", dir.path());
-    window = std::make_unique<MainWindow>(*session, prompter, help, sound, clipboard, fileDialogs);
-    EXPECT_TRUE(window->load());
-    window->turnWatcher()->setSettleTime(kSettle);
+    startAs(role);
+    MainWindow& w = loadWindow();
+    w.turnWatcher()->setSettleTime(kSettle);
     prompter.shown.clear();
-    return *window;
+    return w;
   }
 
   // The turn file of player 2 with another turn number.
@@ -174,15 +150,6 @@ class ReloadOnDemo : public ::testing::Test {
   bool asked() {
     return runUntil([&] { return !prompter.shown.empty(); });
   }
-
-  test::TempDir dir;
-  test::FakePrompter prompter;
-  RecordingHelp help;
-  SilentSound sound;
-  test::FakeClipboard clipboard;
-  test::FakeFileDialogs fileDialogs{prompter};
-  std::unique_ptr<Session> session;
-  std::unique_ptr<MainWindow> window;
 };
 
 const std::string kQuestion =

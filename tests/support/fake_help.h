@@ -9,10 +9,11 @@ namespace vt::test {
 
 class FakeHelp final : public Help {
  public:
-  void showIndex() override { ++indexShown; }
+  static constexpr int kIndex = -1;  // stands for the contents page among the contexts
+
+  void showIndex() override { contexts.push_back(kIndex); }
   void showContext(int context) override { contexts.push_back(context); }
 
-  int indexShown = 0;
   std::vector<int> contexts;  // in the order asked for
 };
 
