@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "gamefiles/game_state.h"
-#include "gamefiles/log_lines.h"
 #include "lib/fixed_text.h"
+#include "support/game_records.h"
 #include "support/temp_dir.h"
 
 namespace vt::test {
@@ -31,23 +31,12 @@ class LogGame {
   }
 
   // Adds a ship to the table.
-  void addShip(int id, int race, int hull, std::string_view name) {
-    SHIPDATA& s = game.hShips[static_cast<std::size_t>(game.iShipCount++)];
-    s = SHIPDATA{};
-    s.wID = static_cast<std::uint16_t>(id);
-    s.wRace = static_cast<std::uint16_t>(race);
-    s.wShipType = static_cast<std::uint16_t>(hull);
-    setField(s.sName, name);
-  }
+  void addShip(int id, int race, int hull, std::string_view name) { AddShip(game, LoggedShip(id, race, hull, name)); }
 
   // A log line of a ship of race (1 to 11) and hull (1 to 3, 0 not known) as the window
   // writes it.
   std::string line(int id, int turn, int race, int hull, std::string_view name) const {
-    SHIPDATA s{};
-    s.wRace = static_cast<std::uint16_t>(race);
-    s.wShipType = static_cast<std::uint16_t>(hull);
-    setField(s.sName, name);
-    return LogFileLine(id, turn, LogText(game, s));
+    return LogLineOf(game, id, turn, race, hull, name);
   }
 
   void writeLog(const std::string& text) const { dir.write("p3/SHIPS3.DAT", text); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/fixed_text.h"
+#include "support/game_records.h"
 
 namespace vt {
 namespace {
@@ -19,18 +20,11 @@ GameState gameWithOneHull() {
   return game;
 }
 
-SHIPDATA ship(int id, int race, int hull, std::string_view name) {
-  SHIPDATA s{};
-  s.wID = static_cast<std::uint16_t>(id);
-  s.wRace = static_cast<std::uint16_t>(race);
-  s.wShipType = static_cast<std::uint16_t>(hull);
-  setField(s.sName, name);
-  return s;
-}
+using test::LoggedShip;
 
 TEST(LogLines, AShipsLineIs74BytesWithTheHullAt13AndTheNameAt44) {
   const GameState game = gameWithOneHull();
-  const std::string text = LogText(game, ship(7, 4, 1, "Silver Heron"));
+  const std::string text = LogText(game, LoggedShip(7, 4, 1, "Silver Heron"));
   const std::string line = LogFileLine(7, 12, text);
   ASSERT_EQ(line.size(), 74u);
   EXPECT_EQ(line, "  7  12 Lizard       LARGE DEEP SPACE FREIGHTER     Silver Heron        \r\n");
@@ -56,9 +50,9 @@ TEST(LogLines, TextsOfShipsWithoutAKnownRaceOrHullKeepTheirColumns) {
       {12, 0, "Odd", "             CANNOT SCAN HULL               Odd                 "},
       {1, 2, "Beyond the table", "Extraordinar CANNOT SCAN HULL               Beyond the table    "},
   };
-  for (const Case& c : cases) EXPECT_EQ(LogText(game, ship(9, c.race, c.hull, c.name)), c.text) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(LogText(game, LoggedShip(9, c.race, c.hull, c.name)), c.text) << c.name;
 
-  SHIPDATA withNul = ship(9, 4, 1, "Nul");
+  SHIPDATA withNul = LoggedShip(9, 4, 1, "Nul");
   withNul.sName[1] = '\0';
   EXPECT_EQ(LogText(game, withNul).substr(kLogNameOffset), "N l                 ");
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/byte_writer.h"
 #include "support/fake_prompter.h"
+#include "support/game_records.h"
 #include "support/temp_dir.h"
 
 namespace vt {
@@ -19,16 +19,8 @@ namespace {
 using test::FakePrompter;
 using test::TempDir;
 
-Bytes leadingWord(std::uint16_t w) {
-  Bytes out;
-  AppendWord(out, w);
-  return out;
-}
-
 PLANETDATA planetRecord(int id, int owner) {
-  PLANETDATA p{};
-  p.wID = static_cast<std::uint16_t>(id);
-  p.wOwner = static_cast<std::uint16_t>(owner);
+  PLANETDATA p = test::PlanetDataOf(id, owner);
   std::memcpy(p.sCode, "xyz", 3);
   p.lMoney = id * 1000;
   p.w7 = 0xA5A5;
@@ -36,9 +28,7 @@ PLANETDATA planetRecord(int id, int owner) {
 }
 
 BASE_DATA baseRecord(int id, int owner) {
-  BASE_DATA b{};
-  b.wID = static_cast<std::uint16_t>(id);
-  b.wOwner = static_cast<std::uint16_t>(owner);
+  BASE_DATA b = test::StarbaseOf(id, owner);
   b.wDefence = static_cast<std::uint16_t>(id * 10);
   b.wUnknown = 0x5A5A;
   return b;
@@ -46,16 +36,13 @@ BASE_DATA baseRecord(int id, int owner) {
 
 // PDATA with n records (owners cycling 0, 1, 2) and `extra` bytes after them.
 Bytes planetFile(int n, std::size_t extra = 0, std::uint16_t word = 0xBEEF) {
-  Bytes out = leadingWord(word);
-  for (int i = 1; i <= n; ++i) AppendRecord(out, planetRecord(i, i % 3));
-  out.insert(out.end(), extra, 0xEE);
-  return out;
+  std::vector<PLANETDATA> records;
+  for (int i = 1; i <= n; ++i) records.push_back(planetRecord(i, i % 3));
+  return test::RecordFile(word, records, extra, 0xEE);
 }
 
 Bytes baseFile(const std::vector<BASE_DATA>& records, std::uint16_t word = 0xCAFE) {
-  Bytes out = leadingWord(word);
-  for (const auto& r : records) AppendRecord(out, r);
-  return out;
+  return test::RecordFile(word, records);
 }
 
 template <typename T>

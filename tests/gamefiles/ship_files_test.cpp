@@ -13,6 +13,7 @@
 #include "lib/fixed_text.h"
 #include "lib/byte_writer.h"
 #include "support/fake_prompter.h"
+#include "support/game_records.h"
 #include "support/temp_dir.h"
 
 namespace vt {
@@ -28,9 +29,7 @@ Bytes word(std::uint16_t w) {
 }
 
 SHIPDATA ship(int id, int race) {
-  SHIPDATA s{};
-  s.wID = static_cast<std::uint16_t>(id);
-  s.wRace = static_cast<std::uint16_t>(race);
+  SHIPDATA s = test::ShipOf(id, race);
   std::memcpy(s.sCode, "abc", 3);
   setField(s.sName, "Ship " + std::to_string(id));
   s.wEnemy = 0x1111;
@@ -55,9 +54,7 @@ TARGETDATA target(int id, int race, int warp, int bearing, int hull) {
 
 template <typename T>
 Bytes counted(const std::vector<T>& records, std::uint16_t count) {
-  Bytes out = word(count);
-  for (const auto& r : records) AppendRecord(out, r);
-  return out;
+  return test::RecordFile(count, records);
 }
 template <typename T>
 Bytes counted(const std::vector<T>& records) {
@@ -129,16 +126,15 @@ class ShipFiles : public ::testing::Test {
   // The ship table as if read from host/SHIP.HST, where the writer then writes it.
   void readForHost() { game.shipSource = {"host/SHIP.HST", 0}; }
   Bytes hostFile(const std::vector<SHIPDATA>& ships, std::uint16_t countWord = 0x0077) {
-    Bytes out = word(countWord);
+    std::vector<SHIPDATA> slots;
     for (int k = 1; k <= 500; ++k) {
-      SHIPDATA s{};
-      s.wID = static_cast<std::uint16_t>(k);
+      SHIPDATA s = test::ShipOf(k, 0);
       for (const auto& x : ships) {
         if (x.wID == k) s = x;
       }
-      AppendRecord(out, s);
+      slots.push_back(s);
     }
-    return out;
+    return test::RecordFile(countWord, slots);
   }
 
   TempDir dir;

@@ -9,6 +9,7 @@
 #include "platform/recording_canvas.h"
 #include "starmap/star_map.h"
 #include "starmap/xymap.h"
+#include "support/game_records.h"
 
 namespace vt::test {
 
@@ -52,12 +53,7 @@ struct RenderFixture {
 
   SHIPDATA& ship(int id, int race, std::uint16_t X, std::uint16_t Y, std::int16_t xDis = 0,
                  std::int16_t yDis = 0) {
-    SHIPDATA& s = map.game.hShips[static_cast<std::size_t>(map.game.iShipCount++)];
-    s = SHIPDATA{};
-    s.wID = static_cast<std::uint16_t>(id);
-    s.wRace = static_cast<std::uint16_t>(race);
-    s.xCoord = X;
-    s.yCoord = Y;
+    SHIPDATA& s = AddShip(map.game, ShipAt(id, race, X, Y));
     s.xDis = xDis;
     s.yDis = yDis;
     return s;

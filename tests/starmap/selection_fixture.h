@@ -7,6 +7,7 @@
 #include "lib/fixed_text.h"
 #include "starmap/star_map.h"
 #include "support/fake_map_window.h"
+#include "support/game_records.h"
 
 namespace vt::test {
 
@@ -42,13 +43,7 @@ struct MapFixture {
   }
 
   SHIPDATA& ship(int id, std::uint16_t X, std::uint16_t Y, int race = 1) {
-    SHIPDATA& s = map.game.hShips[static_cast<std::size_t>(map.game.iShipCount++)];
-    s = SHIPDATA{};
-    s.wID = static_cast<std::uint16_t>(id);
-    s.wRace = static_cast<std::uint16_t>(race);
-    s.xCoord = X;
-    s.yCoord = Y;
-    return s;
+    return AddShip(map.game, ShipAt(id, race, X, Y));
   }
 
   // The logical point (twips) of a map point under the current view.

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <sstream>
 
-#include "gamefiles/records.h"
+#include "support/game_records.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 
@@ -17,9 +16,7 @@ namespace {
 test::ToolResult run(const std::vector<std::string>& args) { return test::RunTool(RunVtfleet, args); }
 
 SHIPDATA ship(std::uint16_t id, std::uint16_t race, std::uint16_t damage, std::uint16_t torps) {
-  SHIPDATA s{};
-  s.wID = id;
-  s.wRace = race;
+  SHIPDATA s = test::ShipOf(id, race);
   s.wDamage = damage;
   s.wTorps = torps;
   return s;
@@ -27,13 +24,7 @@ SHIPDATA ship(std::uint16_t id, std::uint16_t race, std::uint16_t damage, std::u
 
 // A host ship file: the count word, the records, and trailing bytes.
 std::vector<unsigned char> shipFile(const std::vector<SHIPDATA>& ships, std::size_t extra = 0) {
-  std::vector<unsigned char> bytes(2 + ships.size() * sizeof(SHIPDATA) + extra, 0x55);
-  bytes[0] = static_cast<unsigned char>(ships.size());
-  bytes[1] = 0;
-  for (std::size_t k = 0; k < ships.size(); ++k) {
-    std::memcpy(bytes.data() + 2 + k * sizeof(SHIPDATA), &ships[k], sizeof(SHIPDATA));
-  }
-  return bytes;
+  return test::RecordFile(static_cast<std::uint16_t>(ships.size()), ships, extra, 0x55);
 }
 
 TEST(Vtfleet, PrintsTheUsageWithoutAFile) {

@@ -9,35 +9,28 @@
 #include "starmap/info_bar_data.h"
 #include "support/fake_dialog_controls.h"
 #include "support/fake_prompter.h"
+#include "support/game_records.h"
 #include "views/object_view.h"
 
 namespace vt::test {
 
 inline PLANETDATA PlanetRecord(int id, int owner) {
-  PLANETDATA p{};
-  p.wID = static_cast<std::uint16_t>(id);
-  p.wOwner = static_cast<std::uint16_t>(owner);
+  PLANETDATA p = PlanetDataOf(id, owner);
   setField(p.sCode, "abc");
   p.wPlanet = 50;
   return p;
 }
 
 inline BASE_DATA BaseRecord(int id, int owner) {
-  BASE_DATA b{};
-  b.wID = static_cast<std::uint16_t>(id);
-  b.wOwner = static_cast<std::uint16_t>(owner);
+  BASE_DATA b = StarbaseOf(id, owner);
   b.wTechHull = b.wTechEngine = b.wTechBeam = b.wTechTorp = 1;
   return b;
 }
 
 inline SHIPDATA ShipRecord(int id, int race, int x = 1000, int y = 1000) {
-  SHIPDATA s{};
-  s.wID = static_cast<std::uint16_t>(id);
-  s.wRace = static_cast<std::uint16_t>(race);
+  SHIPDATA s = ShipAt(id, race, x, y);
   setField(s.sCode, "xyz");
   setField(s.sName, "Ship " + std::to_string(id));
-  s.xCoord = static_cast<std::uint16_t>(x);
-  s.yCoord = static_cast<std::uint16_t>(y);
   s.wDriveLevel = 1;
   s.wShipType = 1;
   s.wMission = 1;
