@@ -50,7 +50,7 @@ std::vector<std::string> names(std::span<const std::string_view> table) {
 }  // namespace
 
 const PLANET* PlanetOfId(const GameState& game, int id) {
-  return id >= 1 && id <= kNumPlanets ? &game.hPlanets[static_cast<std::size_t>(id - 1)] : nullptr;
+  return id >= 1 && id <= kNumPlanets ? &game.planet(id) : nullptr;
 }
 
 bool PlanetView::open(int param) {
@@ -64,7 +64,7 @@ bool PlanetView::open(int param) {
   bool found = false;
   std::vector<std::string> items;
   for (int p = 1; p <= g.iNumPlanetData; ++p) {
-    const int id = g.hPlanetData[static_cast<std::size_t>(p - 1)].wID;
+    const int id = g.planetData(p).wID;
     items.push_back(planetName(g, id));
     if (c_.bar.bOK && c_.bar.planet.ID == id) {
       pos_ = p;
@@ -93,7 +93,7 @@ void PlanetView::show(int p) {
 }
 
 void PlanetView::DisplayPlanetData(int p) {
-  const PLANETDATA& d = c_.game.hPlanetData[static_cast<std::size_t>(p - 1)];
+  const PLANETDATA& d = c_.game.planetData(p);
   DialogControls& dlg = c_.dlg;
   dlg.select(kNames, p - 1);
   ShowPlanetEconomy(dlg, c_.game, d, c_.host);
@@ -117,7 +117,7 @@ void PlanetView::DisplayPlanetData(int p) {
 }
 
 int PlanetView::GetPlanetData(int p) {
-  PLANETDATA& d = c_.game.hPlanetData[static_cast<std::size_t>(p - 1)];
+  PLANETDATA& d = c_.game.planetData(p);
   const PLANETDATA before = d;
   const DialogControls& dlg = c_.dlg;
   if (c_.host) {
@@ -184,7 +184,7 @@ ViewStep PlanetView::command(int id) {
     case kStarbase: {
       takeBackSelected();
       // The starbase view opens on the base of the planet shown.
-      if (const PLANET* planet = PlanetOfId(g, g.hPlanetData[static_cast<std::size_t>(pos_ - 1)].wID)) {
+      if (const PLANET* planet = PlanetOfId(g, g.planetData(pos_).wID)) {
         c_.bar.bOK = 1;
         c_.bar.planet = *planet;
       }
@@ -192,7 +192,7 @@ ViewStep PlanetView::command(int id) {
     }
     case kShips: {
       takeBackSelected();
-      if (const PLANET* planet = PlanetOfId(g, g.hPlanetData[static_cast<std::size_t>(pos_ - 1)].wID))
+      if (const PLANET* planet = PlanetOfId(g, g.planetData(pos_).wID))
         SelectLastShipAt(g, c_.bar, *planet);
       return {.close = true, .post = kShipViewCommand};
     }

@@ -42,8 +42,6 @@ constexpr NumberField kSpecs[] = {{kX, &SHIPDATA::xCoord},
                                   {kTorpBays, &SHIPDATA::wTorpsBays},
                                   {kCrew, &SHIPDATA::wCrew}};
 
-SHIPDATA& ship(GameState& g, int p) { return g.hShips[static_cast<std::size_t>(p - 1)]; }
-
 // The galaxy planet at a ship's position (the first of the table), or nullptr.
 const PLANET* planetAt(const GameState& g, const SHIPDATA& s) {
   for (const PLANET& planet : g.hPlanets)
@@ -96,7 +94,7 @@ bool ShipView::open(int) {
   sortAndList();
   if (c_.bar.bShipOK) {
     for (int p = 1; p <= g.iShipCount; ++p)
-      if (sameRecord(ship(g, p), c_.bar.ship)) pos_ = p;
+      if (sameRecord(g.ship(p), c_.bar.ship)) pos_ = p;
   }
   if (c_.host) fillHostLists();
   dlg.setItems(kMission, {szMission.begin(), szMission.end()});
@@ -137,7 +135,7 @@ void ShipView::sortAndList() {
   GameState& g = c_.game;
   fqsort(g.hShips.data(), g.iShipCount, sort_Race_ships);
   std::vector<std::string> names;
-  for (int p = 1; p <= g.iShipCount; ++p) names.push_back(shownName(ship(g, p)));
+  for (int p = 1; p <= g.iShipCount; ++p) names.push_back(shownName(g.ship(p)));
   c_.dlg.setItems(kName, names);
   c_.dlg.setScrollRange(kScrollBar, 1, g.iShipCount);
 }
@@ -151,7 +149,7 @@ void ShipView::show(int p) {
 void ShipView::DisplayShip(int p) {
   GameState& g = c_.game;
   DialogControls& dlg = c_.dlg;
-  const SHIPDATA& s = ship(g, p);
+  const SHIPDATA& s = g.ship(p);
   dlg.setText(kCode, fieldBytes(s.sCode));
   const PLANET* planet = planetAt(g, s);
   dlg.setText(kLocation, planet ? cString(planet->szPlanetName) : std::string("Deep space"));
@@ -185,7 +183,7 @@ void ShipView::DisplayShip(int p) {
 bool ShipView::GetShip(int p) {
   GameState& g = c_.game;
   const DialogControls& dlg = c_.dlg;
-  SHIPDATA copy = ship(g, p);
+  SHIPDATA copy = g.ship(p);
   // The name keeps its stored bytes unless the user typed another.
   if (typedName_ && *typedName_ != shownName_) setField(copy.sName, typedName_->substr(0, sizeof copy.sName));
   setField(copy.sCode, dlg.text(kCode).substr(0, sizeof copy.sCode));
@@ -219,11 +217,11 @@ bool ShipView::GetShip(int p) {
   copy.wTorps = *torps;
 
   // Every value is valid. A new ID another ship has already goes to that ship in exchange.
-  SHIPDATA& stored = ship(g, p);
+  SHIPDATA& stored = g.ship(p);
   if (copy.wID != stored.wID) {
     for (int q = 1; q <= g.iShipCount; ++q) {
-      if (q != p && ship(g, q).wID == copy.wID) {
-        ship(g, q).wID = stored.wID;
+      if (q != p && g.ship(q).wID == copy.wID) {
+        g.ship(q).wID = stored.wID;
         break;
       }
     }
@@ -273,7 +271,7 @@ void ShipView::listChosen(int id) {
 void ShipView::fillHullDefaults() {
   const int item = c_.dlg.selection(kHull);
   if (item < 0 || item >= static_cast<int>(hullOrder_.size())) return;
-  const HULLSPEC& h = c_.game.hHullSpec[static_cast<std::size_t>(hullOrder_[static_cast<std::size_t>(item)] - 1)];
+  const HULLSPEC& h = c_.game.hull(hullOrder_[static_cast<std::size_t>(item)]);
   DialogControls& dlg = c_.dlg;
   dlg.setInt(kCrew, h.wCrew);
   dlg.setInt(kFighterBays, h.wFighterBays);
@@ -311,12 +309,12 @@ ViewStep ShipView::command(int id) {
 void ShipView::save() {
   GameState& g = c_.game;
   DisplayShip(pos_);
-  const SHIPDATA shown = ship(g, pos_);
+  const SHIPDATA shown = g.ship(pos_);
   if (WriteShipData(c_.prompter, g, 0)) g.edited.ships = false;
   // The writer sorts the table by ID; the view keeps its order and stays on its ship.
   sortAndList();
   for (int p = 1; p <= g.iShipCount; ++p)
-    if (sameRecord(ship(g, p), shown)) pos_ = p;
+    if (sameRecord(g.ship(p), shown)) pos_ = p;
   show(pos_);
 }
 
@@ -327,7 +325,7 @@ void ShipView::remove() {
     return;
   }
   // A ship gone is no longer selected on the map.
-  if (c_.bar.bShipOK && sameRecord(c_.bar.ship, ship(g, pos_))) c_.bar.bShipOK = 0;
+  if (c_.bar.bShipOK && sameRecord(c_.bar.ship, g.ship(pos_))) c_.bar.bShipOK = 0;
   std::copy(g.hShips.begin() + pos_, g.hShips.begin() + g.iShipCount, g.hShips.begin() + (pos_ - 1));
   --g.iShipCount;
   g.hShips[static_cast<std::size_t>(g.iShipCount)] = {};
@@ -345,21 +343,21 @@ void ShipView::add() {
     c_.prompter.messageBox("No more slots!", {.icon = Icon::None});
     return;
   }
-  SHIPDATA added = ship(g, pos_);
+  SHIPDATA added = g.ship(pos_);
   setField(added.sName, "New ship " + std::to_string(s_.iNewShipName++));
   setField(added.sCode, "");
   added.wID = static_cast<std::uint16_t>(*id);
   g.hShips[static_cast<std::size_t>(g.iShipCount++)] = added;
   sortAndList();
   for (int p = 1; p <= g.iShipCount; ++p)
-    if (sameRecord(ship(g, p), added)) pos_ = p;
+    if (sameRecord(g.ship(p), added)) pos_ = p;
   show(pos_);
   g.edited.ships = true;
   if (c_.changed) c_.changed();
 }
 
 ViewStep ShipView::toPlanet() {
-  const PLANET* planet = planetAt(c_.game, ship(c_.game, pos_));
+  const PLANET* planet = planetAt(c_.game, c_.game.ship(pos_));
   if (!planet) {
     c_.prompter.messageBox("Ship is not in orbit of any planet!", {.icon = Icon::None});
     return {};
@@ -371,11 +369,11 @@ ViewStep ShipView::toPlanet() {
 
 void ShipView::nextAtLocation() {
   GameState& g = c_.game;
-  const SHIPDATA& here = ship(g, pos_);
+  const SHIPDATA& here = g.ship(pos_);
   int p = pos_;
   do {
     p = p % g.iShipCount + 1;
-  } while (p != pos_ && (ship(g, p).xCoord != here.xCoord || ship(g, p).yCoord != here.yCoord));
+  } while (p != pos_ && (g.ship(p).xCoord != here.xCoord || g.ship(p).yCoord != here.yCoord));
   show(p);
 }
 

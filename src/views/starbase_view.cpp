@@ -66,7 +66,7 @@ std::string BuildingText(const GameState& game, const BASE_DATA& base) {
   if (base.wTorpOnShip != 0) {
     text += "\nTorps: " + std::to_string(base.wTorpOnShip) + " " + TorpName(game, base.wTorpLevel);
   } else if (hull != 0) {
-    const int bays = game.hHullSpec[static_cast<std::size_t>(hull - 1)].wFighterBays;
+    const int bays = game.hull(hull).wFighterBays;
     if (bays != 0) text += "\nFighter bays: " + std::to_string(bays);
   }
   return text;
@@ -82,7 +82,7 @@ bool StarbaseView::open(int) {
   pos_ = 1;
   if (c_.bar.bOK) {
     for (int p = 1; p <= g.iNumStarbases; ++p) {
-      if (g.hStarbases[static_cast<std::size_t>(p - 1)].wID == c_.bar.planet.ID) {
+      if (g.starbase(p).wID == c_.bar.planet.ID) {
         pos_ = p;
         break;
       }
@@ -101,7 +101,7 @@ void StarbaseView::show(int p) {
 
 void StarbaseView::DisplayStarbase(int p) {
   const GameState& g = c_.game;
-  const BASE_DATA& b = g.hStarbases[static_cast<std::size_t>(p - 1)];
+  const BASE_DATA& b = g.starbase(p);
   DialogControls& dlg = c_.dlg;
   shownPlanet_ = planetRecordOf(g, b.wID);
   const PLANET* planet = PlanetOfId(g, b.wID);
@@ -136,7 +136,7 @@ int StarbaseView::GetStarbase(int p) { return takeValues(p).empty() ? 1 : 0; }
 std::string StarbaseView::takeValues(int p) {
   if (!c_.host) return {};
   GameState& g = c_.game;
-  BASE_DATA& b = g.hStarbases[static_cast<std::size_t>(p - 1)];
+  BASE_DATA& b = g.starbase(p);
   const BASE_DATA baseBefore = b;
   const DialogControls& dlg = c_.dlg;
   // A field the user has not edited keeps the stored value, whatever it is: a base stored
@@ -154,7 +154,7 @@ std::string StarbaseView::takeValues(int p) {
     const auto id = dlg.getUnsigned(kId);
     if (!id || *id < 1 || *id > kNumPlanets) return "ID must be 1 to 500.";
     for (int q = 1; q <= g.iNumStarbases; ++q)
-      if (q != p && g.hStarbases[static_cast<std::size_t>(q - 1)].wID == *id)
+      if (q != p && g.starbase(q).wID == *id)
         return "ID " + std::to_string(*id) + " already has a starbase.";
     b.wID = *id;
   }
@@ -203,10 +203,10 @@ ViewStep StarbaseView::command(int id) {
     case kSave: {
       if (!c_.host) return {};
       // The writer sorts the bases by ID: the view stays on the base it shows.
-      const int shown = g.hStarbases[static_cast<std::size_t>(pos_ - 1)].wID;
+      const int shown = g.starbase(pos_).wID;
       WriteStarbasesAndPlanetData(c_.prompter, g, true, true);
       for (int p = 1; p <= g.iNumStarbases; ++p) {
-        if (g.hStarbases[static_cast<std::size_t>(p - 1)].wID == shown) {
+        if (g.starbase(p).wID == shown) {
           show(p);
           break;
         }
@@ -215,7 +215,7 @@ ViewStep StarbaseView::command(int id) {
     }
     case kPlanet:
     case kShips: {
-      const PLANET* planet = PlanetOfId(g, g.hStarbases[static_cast<std::size_t>(pos_ - 1)].wID);
+      const PLANET* planet = PlanetOfId(g, g.starbase(pos_).wID);
       if (!planet) {
         c_.prompter.beep();
         return {};

@@ -16,10 +16,10 @@ class PlanetViewTest : public ::testing::Test {
       rig.game.hPlanetData[static_cast<std::size_t>(n++)] = test::PlanetRecord(id, owner);
     rig.game.iNumPlanetData = n;
   }
-  PLANETDATA& record(int p) { return rig.game.hPlanetData[static_cast<std::size_t>(p - 1)]; }
+  PLANETDATA& record(int p) { return rig.game.planetData(p); }
   void select(int id) {
     rig.bar.bOK = 1;
-    rig.bar.planet = rig.game.hPlanets[static_cast<std::size_t>(id - 1)];
+    rig.bar.planet = rig.game.planet(id);
   }
 
   test::ViewRig rig;

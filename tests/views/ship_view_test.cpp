@@ -18,7 +18,7 @@ class ShipViewTest : public ::testing::Test {
     for (const auto& [id, race] : {std::pair{7, 2}, {3, 1}, {9, 1}, {5, 1}}) add(test::ShipRecord(id, race));
   }
   void add(const SHIPDATA& s) { rig.game.hShips[static_cast<std::size_t>(rig.game.iShipCount++)] = s; }
-  SHIPDATA& ship(int p) { return rig.game.hShips[static_cast<std::size_t>(p - 1)]; }
+  SHIPDATA& ship(int p) { return rig.game.ship(p); }
   std::vector<int> ids() const {
     std::vector<int> out;
     for (int i = 0; i < rig.game.iShipCount; ++i) out.push_back(rig.game.hShips[static_cast<std::size_t>(i)].wID);

@@ -23,8 +23,8 @@ class StarbaseViewTest : public ::testing::Test {
     g.hStarbases[2] = test::BaseRecord(30, 4);
     g.iNumStarbases = 3;
   }
-  BASE_DATA& base(int p) { return rig.game.hStarbases[static_cast<std::size_t>(p - 1)]; }
-  PLANETDATA& planet(int p) { return rig.game.hPlanetData[static_cast<std::size_t>(p - 1)]; }
+  BASE_DATA& base(int p) { return rig.game.starbase(p); }
+  PLANETDATA& planet(int p) { return rig.game.planetData(p); }
 
   test::ViewRig rig;
 };
