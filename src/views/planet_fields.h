@@ -18,8 +18,8 @@ inline constexpr int kFactories = 314, kMines = 313, kDefense = 325;
 inline constexpr int kMaxFactories = 2314, kMaxMines = 2313, kMaxDefense = 2325;
 }  // namespace planet_ids
 
-// A typed count for a 16-bit field: 0 when negative, at most 65535.
-std::uint16_t CountField(std::int32_t typed);
+// Field id as a count for a 16-bit field: 0 when negative, at most 65535.
+std::uint16_t CountField(const DialogControls& dlg, int id);
 
 // Owner (host: the item of the list with "none" first; player: the long name, "None" for
 // 0), money, supplies, mined minerals, structures and their maxima, code and climate.

@@ -33,7 +33,4 @@ class PlanetView final : public ObjectView {
   int pos_ = 1;
 };
 
-// The galaxy planet of an ID, or nullptr for an ID outside 1 to 500.
-const PLANET* PlanetOfId(const GameState& game, int id);
-
 }  // namespace vt

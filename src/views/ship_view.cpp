@@ -54,9 +54,6 @@ std::string shownName(const SHIPDATA& s) { return trimmedText(GetName(s.sName));
 
 bool sameRecord(const SHIPDATA& a, const SHIPDATA& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// A list item for a value within the list, else no selection.
-int item(int value, int count) { return value >= 0 && value < count ? value : -1; }
-
 std::string note(const GameState& g, const SHIPDATA& s, bool host) {
   if (s.wRace == g.iPlanetData) return "As player, you can not change ship-specifications.";
   return host ? "As host, you may change ship-specifications." : "Ship specifications are worst case guesses.";
@@ -89,13 +86,9 @@ bool ShipView::open(int) {
     c_.prompter.warn("No ships.\n(SHIP??.DAT file may not have been read).");
     return false;
   }
-  pos_ = 1;
   if (c_.host) dlg.setItems(kOwner, OwnerItems(g, false));
   sortAndList();
-  if (c_.bar.bShipOK) {
-    for (int p = 1; p <= g.iShipCount; ++p)
-      if (sameRecord(g.ship(p), c_.bar.ship)) pos_ = p;
-  }
+  pos_ = c_.bar.bShipOK ? positionOf(c_.bar.ship).value_or(1) : 1;
   if (c_.host) fillHostLists();
   dlg.setItems(kMission, {szMission.begin(), szMission.end()});
   show(pos_);
@@ -140,6 +133,10 @@ void ShipView::sortAndList() {
   c_.dlg.setScrollRange(kScrollBar, 1, g.iShipCount);
 }
 
+std::optional<int> ShipView::positionOf(const SHIPDATA& s) const {
+  return LastPosition(c_.game.hShips, c_.game.iShipCount, [&s](const SHIPDATA& t) { return sameRecord(t, s); });
+}
+
 void ShipView::show(int p) {
   pos_ = p;
   c_.dlg.setScrollPos(kScrollBar, p);
@@ -161,10 +158,10 @@ void ShipView::DisplayShip(int p) {
   if (c_.host) {
     const auto hull = std::ranges::find(hullOrder_, int{s.wShipType});
     dlg.select(kHull, hull == hullOrder_.end() ? -1 : static_cast<int>(hull - hullOrder_.begin()));
-    dlg.select(kOwner, item(s.wRace - 1, kNumRaces));
-    dlg.select(kEngine, item(s.wDriveLevel - 1, kNumEngines));
-    dlg.select(kBeamType, item(s.wBeamLevel, kNumBeams + 1));
-    dlg.select(kTorpType, item(s.wTorpLevel, kNumTorps + 1));
+    SelectItem(dlg, kOwner, s.wRace - 1, kNumRaces);
+    SelectItem(dlg, kEngine, s.wDriveLevel - 1, kNumEngines);
+    SelectItem(dlg, kBeamType, s.wBeamLevel, kNumBeams + 1);
+    SelectItem(dlg, kTorpType, s.wTorpLevel, kNumTorps + 1);
   } else {
     dlg.setText(kHull, HullDisplayName(HullName(g, s.wShipType)));
     dlg.setText(kOwner, RaceName(g, s.wRace, 0));
@@ -172,7 +169,7 @@ void ShipView::DisplayShip(int p) {
     dlg.setText(kBeamType, s.wBeamLevel == 0 ? std::string("No beams") : BeamName(g, s.wBeamLevel));
     dlg.setText(kTorpType, s.wTorpLevel == 0 ? std::string("No torps") : TorpName(g, s.wTorpLevel));
   }
-  dlg.select(kMission, item(s.wMission - 1, static_cast<int>(szMission.size())));
+  SelectItem(dlg, kMission, s.wMission - 1, static_cast<int>(szMission.size()));
   for (const NumberField& f : kCargo) dlg.setInt(f.id, s.*f.field);
   for (const NumberField& f : kSpecs) dlg.setInt(f.id, s.*f.field);
   dlg.setInt(kId, s.wID);
@@ -188,33 +185,27 @@ bool ShipView::GetShip(int p) {
   if (typedName_ && *typedName_ != shownName_) setField(copy.sName, typedName_->substr(0, sizeof copy.sName));
   setField(copy.sCode, dlg.text(kCode).substr(0, sizeof copy.sCode));
   const auto number = [&dlg, &copy](const NumberField& f) {
-    const auto v = dlg.getUnsigned(f.id);
-    if (v) copy.*f.field = *v;
+    const auto v = RangedNumber(dlg, f.id, 0, UINT16_MAX);
+    if (v) copy.*f.field = static_cast<std::uint16_t>(*v);
     return v.has_value();
   };
-  // A list without a selection keeps the record's value.
-  const auto choice = [&dlg](int id, Le16& field, int offset) {
-    if (dlg.selection(id) >= 0) field = static_cast<std::uint16_t>(dlg.selection(id) + offset);
-  };
   // An owner outside the 11 races selects nothing and is kept, so that the ship can be passed.
-  if (c_.host) choice(kOwner, copy.wRace, 1);
+  if (c_.host) TakeChoice(dlg, kOwner, copy.wRace, 1);
   if (!std::ranges::all_of(kCargo, number)) return false;
   if (c_.host) {
     if (!std::ranges::all_of(kSpecs, number)) return false;
-    choice(kEngine, copy.wDriveLevel, 1);
+    TakeChoice(dlg, kEngine, copy.wDriveLevel, 1);
     const int hull = dlg.selection(kHull);
     if (hull >= 0 && hull < static_cast<int>(hullOrder_.size()))
       copy.wShipType = static_cast<std::uint16_t>(hullOrder_[static_cast<std::size_t>(hull)]);
-    choice(kBeamType, copy.wBeamLevel, 0);
-    choice(kTorpType, copy.wTorpLevel, 0);
-    const auto id = dlg.getUnsigned(kId);
-    if (!id || *id < 1 || *id > kMaxShips) return false;
-    copy.wID = *id;
+    TakeChoice(dlg, kBeamType, copy.wBeamLevel);
+    TakeChoice(dlg, kTorpType, copy.wTorpLevel);
+    const auto id = RangedNumber(dlg, kId, 1, kMaxShips);
+    if (!id) return false;
+    copy.wID = static_cast<std::uint16_t>(*id);
   }
-  choice(kMission, copy.wMission, 1);
-  const auto torps = dlg.getUnsigned(kTorps);
-  if (!torps) return false;
-  copy.wTorps = *torps;
+  TakeChoice(dlg, kMission, copy.wMission, 1);
+  if (!number({kTorps, &SHIPDATA::wTorps})) return false;
 
   // Every value is valid. A new ID another ship has already goes to that ship in exchange.
   SHIPDATA& stored = g.ship(p);
@@ -313,9 +304,7 @@ void ShipView::save() {
   if (WriteShipData(c_.prompter, g, 0)) g.edited.ships = false;
   // The writer sorts the table by ID; the view keeps its order and stays on its ship.
   sortAndList();
-  for (int p = 1; p <= g.iShipCount; ++p)
-    if (sameRecord(g.ship(p), shown)) pos_ = p;
-  show(pos_);
+  show(positionOf(shown).value_or(pos_));
 }
 
 void ShipView::remove() {
@@ -349,9 +338,7 @@ void ShipView::add() {
   added.wID = static_cast<std::uint16_t>(*id);
   g.hShips[static_cast<std::size_t>(g.iShipCount++)] = added;
   sortAndList();
-  for (int p = 1; p <= g.iShipCount; ++p)
-    if (sameRecord(g.ship(p), added)) pos_ = p;
-  show(pos_);
+  show(positionOf(added).value_or(pos_));
   g.edited.ships = true;
   if (c_.changed) c_.changed();
 }
@@ -362,9 +349,7 @@ ViewStep ShipView::toPlanet() {
     c_.prompter.messageBox("Ship is not in orbit of any planet!", {.icon = Icon::None});
     return {};
   }
-  c_.bar.bOK = 1;
-  c_.bar.planet = *planet;
-  return {.close = true, .post = kPlanetViewCommand};
+  return OpenOnPlanet(c_.bar, *planet, kPlanetViewCommand);
 }
 
 void ShipView::nextAtLocation() {

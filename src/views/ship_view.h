@@ -50,6 +50,8 @@ class ShipView final : public ObjectView {
   void show(int p);
   // Puts the table in owner and ID order and fills the name list from it.
   void sortAndList();
+  // The position of the last ship equal to s in all its bytes, or nothing.
+  std::optional<int> positionOf(const SHIPDATA& s) const;
   // The host's lists: hulls, engines, beams and torpedoes.
   void fillHostLists();
   void fillHullDefaults();

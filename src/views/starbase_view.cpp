@@ -6,7 +6,6 @@
 #include "gamefiles/planet_files.h"
 #include "lib/fixed_text.h"
 #include "views/planet_fields.h"
-#include "views/planet_view.h"
 #include "views/view_names.h"
 
 namespace vt {
@@ -79,15 +78,8 @@ bool StarbaseView::open(int) {
     return false;
   }
   if (c_.host) c_.dlg.setItems(kOwner, OwnerItems(g, true));
-  pos_ = 1;
-  if (c_.bar.bOK) {
-    for (int p = 1; p <= g.iNumStarbases; ++p) {
-      if (g.starbase(p).wID == c_.bar.planet.ID) {
-        pos_ = p;
-        break;
-      }
-    }
-  }
+  const auto ofSelected = [this](const BASE_DATA& b) { return b.wID == c_.bar.planet.ID; };
+  pos_ = c_.bar.bOK ? FirstPosition(g.hStarbases, g.iNumStarbases, ofSelected).value_or(1) : 1;
   c_.dlg.setScrollRange(kScrollBar, 1, g.iNumStarbases);
   show(pos_);
   return true;
@@ -112,7 +104,7 @@ void StarbaseView::DisplayStarbase(int p) {
     // No economy to show: the base's own owner stands in for the planet's.
     ClearPlanetEconomy(dlg);
     const int owner = b.wOwner;
-    if (c_.host) dlg.select(kOwner, owner <= kNumRaces ? owner : -1);
+    if (c_.host) SelectItem(dlg, kOwner, owner, kNumRaces + 1);
     else dlg.setText(kOwner, RaceName(g, owner, 0));
   }
   dlg.setInt(kId, b.wID);
@@ -145,18 +137,18 @@ std::string StarbaseView::takeValues(int p) {
   // Each value is stored once it has passed; the first that fails ends the take-back.
   for (const BaseField& f : kBaseFields) {
     if (!edited(f.id)) continue;
-    const auto v = dlg.getInt(f.id, true);
-    if (!v || *v < f.lowest || *v > f.highest) return f.refusal;
+    const auto v = RangedNumber(dlg, f.id, f.lowest, f.highest);
+    if (!v) return f.refusal;
     b.*f.field = static_cast<std::uint16_t>(*v);
   }
   // The ID names a planet and no other base.
   if (edited(kId)) {
-    const auto id = dlg.getUnsigned(kId);
-    if (!id || *id < 1 || *id > kNumPlanets) return "ID must be 1 to 500.";
+    const auto id = RangedNumber(dlg, kId, 1, kNumPlanets);
+    if (!id) return "ID must be 1 to 500.";
     for (int q = 1; q <= g.iNumStarbases; ++q)
       if (q != p && g.starbase(q).wID == *id)
         return "ID " + std::to_string(*id) + " already has a starbase.";
-    b.wID = *id;
+    b.wID = static_cast<std::uint16_t>(*id);
   }
   const int owner = dlg.selection(kOwner);
   const bool ownerEdited = owner != shownOwner_;
@@ -205,12 +197,8 @@ ViewStep StarbaseView::command(int id) {
       // The writer sorts the bases by ID: the view stays on the base it shows.
       const int shown = g.starbase(pos_).wID;
       WriteStarbasesAndPlanetData(c_.prompter, g, true, true);
-      for (int p = 1; p <= g.iNumStarbases; ++p) {
-        if (g.starbase(p).wID == shown) {
-          show(p);
-          break;
-        }
-      }
+      const auto wasShown = [shown](const BASE_DATA& b) { return b.wID == shown; };
+      if (const auto p = FirstPosition(g.hStarbases, g.iNumStarbases, wasShown)) show(*p);
       return {};
     }
     case kPlanet:
@@ -220,11 +208,9 @@ ViewStep StarbaseView::command(int id) {
         c_.prompter.beep();
         return {};
       }
-      c_.bar.bOK = 1;
-      c_.bar.planet = *planet;
-      if (id == kPlanet) return {.close = true, .post = kPlanetViewCommand};
+      if (id == kPlanet) return OpenOnPlanet(c_.bar, *planet, kPlanetViewCommand);
       SelectLastShipAt(g, c_.bar, *planet);
-      return {.close = true, .post = kShipViewCommand};
+      return OpenOnPlanet(c_.bar, *planet, kShipViewCommand);
     }
     default: return {.close = true};  // OK
   }
