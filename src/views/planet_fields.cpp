@@ -10,14 +10,16 @@
 
 namespace vt {
 
-using namespace planet_ids;
+using namespace planet_view_ids;
 
 namespace {
 
 // The climate is stored inverted: the field shows 100 - wPlanet as an unsigned 16-bit
 // number, and reading the field back the same way gives the stored word again.
 int climateShown(std::uint16_t wPlanet) { return static_cast<std::uint16_t>(100 - wPlanet); }
-std::uint16_t climateStored(const DialogControls& dlg) { return static_cast<std::uint16_t>(100 - CountField(dlg, kClimate)); }
+std::uint16_t climateStored(const DialogControls& dlg) {
+  return static_cast<std::uint16_t>(100 - CountField(dlg, kClimate));
+}
 
 std::string maxText(int n) { return "max. " + std::to_string(n); }
 

@@ -9,17 +9,14 @@
 #include "gamefiles/planet_files.h"
 #include "lib/fixed_text.h"
 #include "views/planet_fields.h"
+#include "views/planet_view_ids.h"
 #include "views/view_names.h"
 
 namespace vt {
 
-using namespace planet_ids;
+using namespace planet_view_ids;
 
 namespace {
-
-constexpr int kColonists = 112, kColTax = 350, kColStatus = 355;
-constexpr int kNatives = 213, kNativeTax = 351, kNativeStatus = 356;
-constexpr int kGovernment = 131, kNativeRace = 132;
 
 struct Mineral {
   int ground, density;
@@ -27,10 +24,10 @@ struct Mineral {
   Le16 PLANETDATA::*percent;
 };
 constexpr Mineral kMinerals[] = {
-    {409, 209, &PLANETDATA::lTri_P, &PLANETDATA::wTri_D},
-    {410, 210, &PLANETDATA::lDur_P, &PLANETDATA::wDur_D},
-    {411, 211, &PLANETDATA::lMol_P, &PLANETDATA::wMol_D},
-    {406, 206, &PLANETDATA::lFuel_P, &PLANETDATA::wFuel_D},
+    {kTriInPlanet, kTriDensity, &PLANETDATA::lTri_P, &PLANETDATA::wTri_D},
+    {kDurInPlanet, kDurDensity, &PLANETDATA::lDur_P, &PLANETDATA::wDur_D},
+    {kMolInPlanet, kMolDensity, &PLANETDATA::lMol_P, &PLANETDATA::wMol_D},
+    {kFuelInPlanet, kFuelDensity, &PLANETDATA::lFuel_P, &PLANETDATA::wFuel_D},
 };
 
 std::string planetName(const GameState& game, int id) {

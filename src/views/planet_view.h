@@ -8,8 +8,6 @@ namespace vt {
 
 class PlanetView final : public ObjectView {
  public:
-  static constexpr int kNames = 101, kStarbase = 214, kShips = 234;
-
   explicit PlanetView(ViewContext context) : c_(std::move(context)) {}
 
   bool open(int param) override;

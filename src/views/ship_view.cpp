@@ -18,12 +18,10 @@
 
 namespace vt {
 
+using namespace ship_view_ids;
+
 namespace {
 
-constexpr int kX = 104, kY = 105, kId = 102, kCode = 114;
-constexpr int kFuel = 106, kCrew = 107, kColonists = 112, kSupplies = 108;
-constexpr int kTri = 109, kDur = 110, kMol = 111, kMoney = 113;
-constexpr int kBeams = 133, kFighterBays = 134, kTorpBays = 137, kTorps = 138;
 constexpr int kLastBeam = 10, kLastTorp = 10, kKillMission = 4;
 
 // The number fields every role takes back, and those only the host does.

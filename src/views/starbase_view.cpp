@@ -6,16 +6,14 @@
 #include "gamefiles/planet_files.h"
 #include "lib/fixed_text.h"
 #include "views/planet_fields.h"
+#include "views/starbase_view_ids.h"
 #include "views/view_names.h"
 
 namespace vt {
 
-using namespace planet_ids;
+using namespace starbase_view_ids;
 
 namespace {
-
-constexpr int kTechHull = 112, kTechEngine = 213, kTechBeam = 350, kTechTorp = 351;
-constexpr int kDefence = 355, kDamage = 356, kFighters = 135;
 
 // The first planet data record of a planet ID, or -1.
 int planetRecordOf(const GameState& game, int id) {

@@ -11,9 +11,6 @@ namespace vt {
 
 class StarbaseView final : public ObjectView {
  public:
-  static constexpr int kPlanetName = 101, kPlanet = 297, kShips = 234;
-  static constexpr int kRepair = 140, kBuilding = 141, kMission = 143;
-
   explicit StarbaseView(ViewContext context) : c_(std::move(context)) {}
 
   bool open(int param) override;
