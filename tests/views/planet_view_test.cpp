@@ -60,6 +60,14 @@ TEST_F(PlanetViewTest, OpensOnTheSelectedPlanetOrRefusesWhatIsNotAmongTheRecords
   EXPECT_EQ(rig.prompter.texts().back(), "None of the planets is yours!");
 }
 
+TEST_F(PlanetViewTest, OfTwoRecordsOfTheSelectedPlanetTheViewOpensOnTheLast) {
+  record(1).wID = 30;  // records of planets 30, 20, 30
+  select(30);
+  PlanetView view(rig.context(true));
+  ASSERT_TRUE(view.open(1));
+  EXPECT_EQ(view.current(), 3);
+}
+
 TEST_F(PlanetViewTest, PlayersSeeNamesAndMaximaWhereTheHostHasLists) {
   record(1).lColonists = 150;
   record(1).wRace = 9;

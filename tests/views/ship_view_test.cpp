@@ -55,6 +55,15 @@ TEST_F(ShipViewTest, OpensOnTheSelectedShipWithTheTableInOwnerAndIdOrder) {
   EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"No ships.\n(SHIP??.DAT file may not have been read)."}));
 }
 
+TEST_F(ShipViewTest, OfTwoEqualShipsTheViewOpensOnTheLast) {
+  add(ship(2));  // ship 3 twice: positions 1 and 2 in owner and ID order
+  rig.bar.bShipOK = 1;
+  rig.bar.ship = ship(2);
+  ShipView v = view(true);
+  ASSERT_TRUE(v.open(0));
+  EXPECT_EQ(v.current(), 2);
+}
+
 TEST_F(ShipViewTest, AForeignShipKnownByItsPositionShowsWhatCannotBeKnown) {
   SHIPDATA& s = ship(1);  // race 2, seen by player 1
   s.wShipType = 0;
@@ -104,6 +113,16 @@ TEST_F(ShipViewTest, AnInvalidValueRefusesAndLeavesTheWholeTableAsItWas) {
     EXPECT_EQ(rig.prompter.texts().back(), "Invalid ship data!\nCannot scroll.");
     EXPECT_TRUE(v.command(kCancel).close);  // Escape leaves without taking back
   }
+}
+
+TEST_F(ShipViewTest, NumberFieldsTakeEveryUnsigned16BitNumber) {
+  ShipView v = view(true);
+  ASSERT_TRUE(v.open(0));
+  rig.dlg.setText(kMoney, "65535");
+  rig.dlg.setText(kX, "40000");
+  ASSERT_TRUE(v.command(kOk).close);
+  EXPECT_EQ(ship(1).wMoney, 65535);
+  EXPECT_EQ(ship(1).xCoord, 40000);
 }
 
 TEST_F(ShipViewTest, AShipWithAnOwnerOutsideTheRacesCanBePassedAndKeepsItsOwner) {

@@ -52,6 +52,15 @@ TEST_F(StarbaseViewTest, OpensOnTheBaseOfTheSelectedPlanetOrSaysThereIsNone) {
   EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"No starbases", "You don't have a starbase!"}));
 }
 
+TEST_F(StarbaseViewTest, OfTwoBasesOfTheSelectedPlanetTheViewOpensOnTheFirst) {
+  base(3).wID = 20;  // bases of planets 10, 20, 20
+  rig.bar.bOK = 1;
+  rig.bar.planet = rig.game.planet(20);
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  EXPECT_EQ(view.current(), 2);
+}
+
 TEST_F(StarbaseViewTest, AnInvalidValueRefusesTheCommandAfterStoringWhatWentBefore) {
   const struct {
     int id;
@@ -98,6 +107,18 @@ TEST_F(StarbaseViewTest, AnInvalidValueRefusesTheCommandAfterStoringWhatWentBefo
   EXPECT_TRUE(view.command(kOk).close);
   EXPECT_EQ(base(1).wOwner, 7);
   EXPECT_EQ(planet(1).wOwner, 7);
+}
+
+TEST_F(StarbaseViewTest, DefenceDamageAndFightersTakeNegativeNumbers) {
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  rig.dlg.setText(kDefence, "-5");
+  rig.dlg.setText(kDamage, "-32768");
+  rig.dlg.setText(kFighters, "-1");
+  EXPECT_TRUE(view.command(kOk).close);
+  EXPECT_EQ(base(1).wDefence, 0xFFFB);
+  EXPECT_EQ(base(1).wDamage, 0x8000);
+  EXPECT_EQ(base(1).wFighters, 0xFFFF);
 }
 
 TEST_F(StarbaseViewTest, StoredValuesOutsideTheChecksPassUntilEditedAndEscapeAlwaysCloses) {
