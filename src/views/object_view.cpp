@@ -46,12 +46,10 @@ ViewStep OpenOnPlanet(INFO_BAR_DATA& bar, const PLANET& planet, int command) {
 }
 
 void SelectLastShipAt(const GameState& game, INFO_BAR_DATA& bar, const PLANET& planet) {
-  for (int s = 0; s < game.iShipCount; ++s) {
-    const SHIPDATA& ship = game.hShips[static_cast<std::size_t>(s)];
-    if (ship.xCoord == planet.xCoord && ship.yCoord == planet.yCoord) {
-      bar.bShipOK = 1;
-      bar.ship = ship;
-    }
+  const auto atPlanet = [&planet](const SHIPDATA& s) { return s.xCoord == planet.xCoord && s.yCoord == planet.yCoord; };
+  if (const auto p = LastPosition(game.hShips, game.iShipCount, atPlanet)) {
+    bar.bShipOK = 1;
+    bar.ship = game.ship(*p);
   }
 }
 

@@ -15,13 +15,6 @@ using namespace starbase_view_ids;
 
 namespace {
 
-// The first planet data record of a planet ID, or -1.
-int planetRecordOf(const GameState& game, int id) {
-  for (int i = 0; i < game.iNumPlanetData; ++i)
-    if (game.hPlanetData[static_cast<std::size_t>(i)].wID == id) return i;
-  return -1;
-}
-
 // The base words are shown signed; they are read back the same way.
 int shownSigned(std::uint16_t w) { return static_cast<std::int16_t>(w); }
 
@@ -93,11 +86,11 @@ void StarbaseView::DisplayStarbase(int p) {
   const GameState& g = c_.game;
   const BASE_DATA& b = g.starbase(p);
   DialogControls& dlg = c_.dlg;
-  shownPlanet_ = planetRecordOf(g, b.wID);
+  shownPlanet_ = FirstPosition(g.hPlanetData, g.iNumPlanetData, [&b](const PLANETDATA& d) { return d.wID == b.wID; });
   const PLANET* planet = PlanetOfId(g, b.wID);
   dlg.setText(kPlanetName, planet ? cString(planet->szPlanetName) : std::string());
-  if (shownPlanet_ >= 0) {
-    ShowPlanetEconomy(dlg, g, g.hPlanetData[static_cast<std::size_t>(shownPlanet_)], c_.host);
+  if (shownPlanet_) {
+    ShowPlanetEconomy(dlg, g, g.planetData(*shownPlanet_), c_.host);
   } else {
     // No economy to show: the base's own owner stands in for the planet's.
     ClearPlanetEconomy(dlg);
@@ -155,8 +148,8 @@ std::string StarbaseView::takeValues(int p) {
     b.wOwner = static_cast<std::uint16_t>(owner);
   }
   // The planet fields go back into the record they were shown from.
-  if (shownPlanet_ >= 0) {
-    PLANETDATA& d = g.hPlanetData[static_cast<std::size_t>(shownPlanet_)];
+  if (shownPlanet_) {
+    PLANETDATA& d = g.planetData(*shownPlanet_);
     const PLANETDATA planetBefore = d;
     if (ownerEdited) d.wOwner = static_cast<std::uint16_t>(owner);
     TakePlanetMinerals(dlg, d);
