@@ -1,7 +1,7 @@
 // The control ids of the planet view's templates, the host's ViewPlanetDataDlgBox and the
-// player's ViewPlanetDataDlgBox2, which give their controls the same ids (the player's has
-// the maxima beside the structures besides). OK, the scroll bar and Save are every view's:
-// kOk, kScrollBar, kSave.
+// player's ViewPlanetDataDlgBox2, which give their controls the same ids (only the player's
+// shows the maxima beside the structures, only the host's has Save). OK, the scroll bar and
+// Save are every view's: kOk, kScrollBar, kSave.
 #pragma once
 
 namespace vt::planet_view_ids {

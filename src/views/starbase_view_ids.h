@@ -1,7 +1,7 @@
 // The control ids of the starbase view's templates, the host's ViewStarbaseDlgBox and the
-// player's ViewStarbaseDlgBox2, which give their controls the same ids. The fields of the
-// base's planet carry the ids of the planet view's fields. OK, the scroll bar and Save are
-// every view's: kOk, kScrollBar, kSave.
+// player's ViewStarbaseDlgBox2, which give their controls the same ids (only the host's has
+// Save). The fields of the base's planet carry the ids of the planet view's fields. OK, the
+// scroll bar and Save are every view's: kOk, kScrollBar, kSave.
 #pragma once
 
 #include "views/planet_view_ids.h"
