@@ -13,9 +13,12 @@
 #include "silent_prompter.h"
 #include "support/fake_dialog_controls.h"
 #include "views/planet_view.h"
+#include "views/planet_view_ids.h"
 #include "views/ship_list.h"
 #include "views/ship_view.h"
+#include "views/ship_view_ids.h"
 #include "views/starbase_view.h"
+#include "views/starbase_view_ids.h"
 
 namespace {
 
@@ -35,13 +38,14 @@ class NoFileDialogs final : public vt::FileDialogs {
   std::optional<std::filesystem::path> ask(const vt::FileRequest&, Mode) override { return std::nullopt; }
 };
 
-// Opens the view, pages through every record taking each back, then presses the buttons.
-void drive(vt::ObjectView& view, int count, std::initializer_list<int> buttons) {
+// Opens the view, pages through every record taking each back, then presses the buttons
+// and chooses from the name list.
+void drive(vt::ObjectView& view, int count, std::initializer_list<int> buttons, int names) {
   if (!view.open(1) && !view.open(0)) return;
   for (int p = 0; p <= count; ++p) view.scroll(vt::ScrollCode::LineOn, 0);
   view.scroll(vt::ScrollCode::Thumb, 1);
   for (const int id : buttons) view.command(id);
-  view.listChosen(101);
+  view.listChosen(names);
   view.command(vt::kOk);
 }
 
@@ -80,15 +84,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vt::test::FakeDialogControls dlg;
   const vt::ViewContext context{game, bar, prompter, dlg, role == 0, {}};
   vt::PlanetView planets(context);
-  drive(planets, game.iNumPlanetData, {vt::PlanetView::kStarbase, vt::PlanetView::kShips});
+  namespace planet_ids = vt::planet_view_ids;
+  drive(planets, game.iNumPlanetData, {planet_ids::kStarbase, planet_ids::kShips}, planet_ids::kNames);
   vt::StarbaseView bases(context);
-  drive(bases, game.iNumStarbases, {vt::StarbaseView::kPlanet, vt::StarbaseView::kShips});
+  namespace base_ids = vt::starbase_view_ids;
+  drive(bases, game.iNumStarbases, {base_ids::kPlanet, base_ids::kShips}, base_ids::kPlanetName);
   NoFileDialogs files(prompter);
   int newShipName = 1;
   vt::ShipView ships(context, vt::ShipViewServices{files, [] { return std::string("now"); }, newShipName});
+  namespace ship_ids = vt::ship_view_ids;
   drive(ships, game.iShipCount,
-        {vt::ShipView::kAdd, vt::ShipView::kNext, vt::ShipView::kPlanet, vt::ShipView::kSaveAscii,
-         vt::ShipView::kRemove, vt::ShipView::kAdd});
+        {ship_ids::kAdd, ship_ids::kNext, ship_ids::kPlanet, ship_ids::kSaveAscii, ship_ids::kRemove, ship_ids::kAdd},
+        ship_ids::kName);
   (void)vt::ShipListText(game, "now");
   return 0;
 }

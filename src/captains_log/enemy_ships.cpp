@@ -40,7 +40,7 @@ void readLogFile(Prompter& prompter, const GameState& game, EnemyShips& log) {
   }
   const bool player = game.iPlanetData >= 1 && game.iPlanetData <= kNumRaces;
   const std::string_view adjective =
-      player ? std::string_view(game.szRaceNames[static_cast<std::size_t>(game.iPlanetData - 1)][2]) : "";
+      player ? std::string_view(game.raceNames(game.iPlanetData)[2]) : "";
   const std::string_view all(reinterpret_cast<const char*>(file->data()), file->size());
   ForEachLogLine(all, [&](const LogLine& line) {
     if (!validId(line.id)) {

@@ -55,7 +55,7 @@ EnemyShipsWindow::EnemyShipsWindow(const GameState& game, Prompter& prompter, Cl
   list_->setMinimumHeight(metrics.lineSpacing() * 20);
 
   for (int k = 1; k <= kNumRaces; ++k) {
-    QString adjective = GameToQString(game_.szRaceNames[static_cast<std::size_t>(k - 1)][2]).trimmed();
+    QString adjective = GameToQString(game_.raceNames(k)[2]).trimmed();
     GetDlgItemAs<QPushButton>(this, kShowAll + k)->setText(adjective.replace(QLatin1Char('&'), QStringLiteral("&&")));
   }
   for (int id : {kDone, kMerge, kWrite}) {

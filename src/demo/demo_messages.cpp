@@ -21,8 +21,8 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 std::string At(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
-const std::string& Plural(const GameState& game, int race) { return game.szRaceNames[race - 1][1]; }
-const std::string& Adjective(const GameState& game, int race) { return game.szRaceNames[race - 1][2]; }
+const std::string& Plural(const GameState& game, int race) { return game.raceNames(race)[1]; }
+const std::string& Adjective(const GameState& game, int race) { return game.raceNames(race)[2]; }
 
 // Planets of the player and of others, for reports placed at them.
 std::vector<int> PlanetsOf(const GameState& host, int player, bool own) {
@@ -67,7 +67,9 @@ Bytes IncomingMessages(DemoRandom& rnd, const GameState& host, int player, int t
   const int other = player % kNumRaces + 1;
   const auto own = PlanetsOf(host, player, true);
   const auto foreign = PlanetsOf(host, player, false);
-  const auto planetAt = [&](int id) { return host.hPlanets[id - 1]; };
+  const auto planetAt = [&](int id) { return host.planet(id); };
+  // The host's planet data hold every planet in ID order: planet id's record is at position id.
+  const auto ownerOf = [&](int id) { return int{host.planetData(id).wOwner}; };
   const auto pick = [&](const std::vector<int>& ids) {
     return ids[rnd.between(0, static_cast<int>(ids.size()) - 1)];
   };
@@ -98,7 +100,7 @@ Bytes IncomingMessages(DemoRandom& rnd, const GameState& host, int player, int t
     const PLANET p = planetAt(id);
     add(Lines({"<<< Mine Warning >>>", "", "Enemy mine field detected",
                "at " + At(p.xCoord - 50, p.yCoord + 45),
-               "They are " + Adjective(host, host.hPlanetData[id - 1].wOwner) + " style mines.",
+               "They are " + Adjective(host, ownerOf(id)) + " style mines.",
                "About " + std::to_string(rnd.between(50, 600)) + " mines remain."}));
   }
   // A distress call of one of our ships.
@@ -114,13 +116,13 @@ Bytes IncomingMessages(DemoRandom& rnd, const GameState& host, int player, int t
   for (int k = 0; k < 3; ++k) {
     const int id = pick(foreign);
     add(Lines({"<<< Sensor Sweep >>>", "", "Our sensor sweep found planet", "ID# " + std::to_string(id),
-               ">>> " + Adjective(host, host.hPlanetData[id - 1].wOwner) + " style <<<",
+               ">>> " + Adjective(host, ownerOf(id)) + " style <<<",
                "with factories and mines."}));
   }
   for (int k = 0; k < 2; ++k) {
     const int id = pick(foreign);
     std::vector<std::string> lines = {"<<< Colony Report >>>", "", "I have a feeling that",
-                                      "there are " + Adjective(host, host.hPlanetData[id - 1].wOwner) +
+                                      "there are " + Adjective(host, ownerOf(id)) +
                                           " colonists",
                                       "on the planet " + std::to_string(id) + "."};
     bool hasBase = false;

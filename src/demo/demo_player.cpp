@@ -31,7 +31,7 @@ bool Near(int x1, int y1, int x2, int y2) {
 bool Seen(const GameState& host, int player, const SHIPDATA& ship) {
   for (int n = 0; n < host.iNumPlanetData; ++n) {
     const PLANETDATA& d = host.hPlanetData[n];
-    const PLANET& p = host.hPlanets[d.wID - 1];
+    const PLANET& p = host.planet(d.wID);
     if (d.wOwner == player && Near(p.xCoord, p.yCoord, ship.xCoord, ship.yCoord)) return true;
   }
   for (int s = 0; s < host.iShipCount; ++s) {
@@ -125,7 +125,7 @@ std::map<std::string, Bytes> PlayerResultFiles(DemoRandom& rnd, const GameState&
     SHIPDATA wreck{};
     wreck.wRace = static_cast<std::uint16_t>((player + lost.between(0, kNumRaces - 2)) % kNumRaces + 1);
     // One of the hulls its race may build: the first one from a slot drawn on.
-    const auto& slots = host.wHullOwner[wreck.wRace - 1u];
+    const auto& slots = host.hullSlots(wreck.wRace);
     const int first = lost.between(0, kHullSlots - 1);
     wreck.wShipType = 1;
     for (int k = 0; k < kHullSlots; ++k) {

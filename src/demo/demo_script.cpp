@@ -16,7 +16,7 @@ std::vector<std::pair<int, int>> OwnPlaces(const GameState& host, int player) {
   for (int n = 0; n < host.iNumPlanetData; ++n) {
     const PLANETDATA& d = host.hPlanetData[n];
     if (d.wOwner != player) continue;
-    const PLANET& p = host.hPlanets[d.wID - 1];
+    const PLANET& p = host.planet(d.wID);
     places.emplace_back(p.xCoord, p.yCoord);
   }
   return places;
@@ -25,7 +25,7 @@ std::vector<std::pair<int, int>> OwnPlaces(const GameState& host, int player) {
 }  // namespace
 
 Bytes MapScriptFile(const GameState& host, int player) {
-  const std::string& we = host.szRaceNames[player - 1][1];
+  const std::string& we = host.raceNames(player)[1];
   auto own = OwnPlaces(host, player);
   while (own.size() < 3) own.emplace_back(1500 + 100 * int(own.size()), 1500);
   const auto [hx, hy] = own[0];

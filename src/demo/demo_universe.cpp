@@ -88,7 +88,7 @@ HomeWorlds BuildGalaxy(DemoRandom& rnd, GameState& game) {
       if (game.hPlanets[n].bUnplaced) continue;
       // 64 bits on every system (a long has 32 on Windows).
       std::int64_t nearest = std::int64_t{1} << 40;
-      for (int k = 0; k < r; ++k) nearest = std::min(nearest, Dist2(game.hPlanets[n], game.hPlanets[homes[k] - 1]));
+      for (int k = 0; k < r; ++k) nearest = std::min(nearest, Dist2(game.hPlanets[n], game.planet(homes[k])));
       if (nearest > best) best = nearest, homes[r] = n + 1;
     }
   }
@@ -99,7 +99,7 @@ void BuildHostTables(DemoRandom& rnd, const HomeWorlds& homes, GameState& game) 
   // Owner of each planet: every race takes its home world and the 9 to 13 nearest planets.
   std::array<int, kNumPlanets> owner{};
   for (int r = 0; r < kNumRaces; ++r) {
-    const PLANET& home = game.hPlanets[homes[r] - 1];
+    const PLANET& home = game.planet(homes[r]);
     std::vector<int> order(kNumPlanets);
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, [&](int a, int b) {
@@ -220,7 +220,7 @@ void BuildHostTables(DemoRandom& rnd, const HomeWorlds& homes, GameState& game) 
       }
       const int slot = rnd.between(0, 13);
       const int hull = game.wHullOwner[r][slot];
-      const HULLSPEC& h = game.hHullSpec[hull - 1];
+      const HULLSPEC& h = game.hull(hull);
       s.wShipType = U16(hull);
       s.wDriveLevel = U16(rnd.between(1, 9));
       s.wBeamWeapons = U16(h.wBeams ? rnd.between(0, h.wBeams) : 0);
@@ -246,7 +246,7 @@ void BuildHostTables(DemoRandom& rnd, const HomeWorlds& homes, GameState& game) 
 
 int ShipMass(const GameState& game, const SHIPDATA& ship) {
   const int hull = ship.wShipType;
-  const int base = hull >= 1 && hull <= game.iNumHull ? int(game.hHullSpec[hull - 1].wMass) : 50;
+  const int base = hull >= 1 && hull <= game.iNumHull ? int(game.hull(hull).wMass) : 50;
   return base + ship.wTri + ship.wDur + ship.wMol + ship.wSupplies + ship.wColonists;
 }
 

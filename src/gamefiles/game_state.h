@@ -1,8 +1,10 @@
 // The game tables and counts of one run, held in one place.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "gamefiles/records.h"
@@ -59,6 +61,15 @@ struct EditedTables {
   bool operator==(const EditedTables&) const = default;
 };
 
+// Element n (1-based) of a table whose first count elements are valid; any other n throws
+// std::out_of_range.
+template <typename Table>
+auto& NumberedElement(Table& table, int n, int count) {
+  if (n < 1 || n > std::min(count, static_cast<int>(table.size())))
+    throw std::out_of_range("table number " + std::to_string(n) + " outside 1 to " + std::to_string(count));
+  return table[static_cast<std::size_t>(n - 1)];
+}
+
 // Everything the game files fill. The tables keep the names of the memory blocks they
 // once were (hPlanets, hShips, ...); the counts say how many records are valid.
 struct GameState {
@@ -96,6 +107,32 @@ struct GameState {
   TableSource starbaseSource;
   TableSource shipSource;
   EditedTables edited;
+
+  // The tables by the game's 1-based numbers: a planet by its ID (1 to 500), a hull by its
+  // number (1 to iNumHull), an engine, torpedo or beam by its level, a race's names and hull
+  // slots by its number (1 to 11); the role's planet data, starbases and ships by their position in the
+  // table (1 to the count). A number outside that range is the caller's fault (numbers read
+  // from files are checked first) and throws std::out_of_range, in every build.
+  PLANET& planet(int id) { return NumberedElement(hPlanets, id, kNumPlanets); }
+  const PLANET& planet(int id) const { return NumberedElement(hPlanets, id, kNumPlanets); }
+  HULLSPEC& hull(int n) { return NumberedElement(hHullSpec, n, iNumHull); }
+  const HULLSPEC& hull(int n) const { return NumberedElement(hHullSpec, n, iNumHull); }
+  ENGSPEC& engine(int level) { return NumberedElement(Engine, level, kNumEngines); }
+  const ENGSPEC& engine(int level) const { return NumberedElement(Engine, level, kNumEngines); }
+  TORPSPEC& torp(int level) { return NumberedElement(Torp, level, kNumTorps); }
+  const TORPSPEC& torp(int level) const { return NumberedElement(Torp, level, kNumTorps); }
+  BEAMSPEC& beam(int level) { return NumberedElement(Beam, level, kNumBeams); }
+  const BEAMSPEC& beam(int level) const { return NumberedElement(Beam, level, kNumBeams); }
+  std::array<std::string, 3>& raceNames(int race) { return NumberedElement(szRaceNames, race, kNumRaces); }
+  const std::array<std::string, 3>& raceNames(int race) const { return NumberedElement(szRaceNames, race, kNumRaces); }
+  std::array<Le16, kHullSlots>& hullSlots(int race) { return NumberedElement(wHullOwner, race, kNumRaces); }
+  const std::array<Le16, kHullSlots>& hullSlots(int race) const { return NumberedElement(wHullOwner, race, kNumRaces); }
+  PLANETDATA& planetData(int p) { return NumberedElement(hPlanetData, p, iNumPlanetData); }
+  const PLANETDATA& planetData(int p) const { return NumberedElement(hPlanetData, p, iNumPlanetData); }
+  BASE_DATA& starbase(int p) { return NumberedElement(hStarbases, p, iNumStarbases); }
+  const BASE_DATA& starbase(int p) const { return NumberedElement(hStarbases, p, iNumStarbases); }
+  SHIPDATA& ship(int p) { return NumberedElement(hShips, p, iShipCount); }
+  const SHIPDATA& ship(int p) const { return NumberedElement(hShips, p, iShipCount); }
 };
 
 }  // namespace vt

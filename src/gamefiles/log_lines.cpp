@@ -86,12 +86,12 @@ bool LogRaceIs(std::string_view text, std::string_view adjective) {
 
 std::string LogText(const GameState& game, const SHIPDATA& ship) {
   std::string race;
-  if (ship.wRace >= 1 && ship.wRace <= kNumRaces) race = game.szRaceNames[ship.wRace - 1u][2];
+  if (ship.wRace >= 1 && ship.wRace <= kNumRaces) race = game.raceNames(ship.wRace)[2];
   race.resize(kLogRaceWidth, ' ');
   std::replace(race.begin(), race.end(), '\0', ' ');
   const int hulls = std::clamp<int>(game.iNumHull, 0, kMaxHulls);
   const std::string hull = ship.wShipType >= 1 && ship.wShipType <= hulls
-                               ? column(game.hHullSpec[ship.wShipType - 1u].sName)
+                               ? column(game.hull(ship.wShipType).sName)
                                : std::string(kCannotScanHull);
   return race + ' ' + hull + ' ' + column(ship.sName);
 }

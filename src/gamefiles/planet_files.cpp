@@ -2,8 +2,10 @@
 #include "gamefiles/planet_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamefiles/file_write.h"
@@ -27,6 +29,31 @@ std::string withPath(std::string_view before, const std::string& path, std::stri
 
 int clampedCount(int count, int room) { return std::clamp(count, 0, room); }
 
+// Reads a role's table of fixed records (PDATA or BDATA) into table and count, clearing
+// them first, and records the file in source. Records beyond the table's room are left
+// unread; a record keep refuses is skipped.
+template <typename Record, std::size_t N, typename Keep>
+int readRoleTable(Prompter& hDlg, GameState& game, int iPlayer, const char* stem, std::string_view missing,
+                  std::array<Record, N>& table, int& count, TableSource& source, Keep keep) {
+  const std::string path = GetFileName(game.dirs, iPlayer, stem);
+  count = 0;
+  table = {};
+  source = {};
+  const auto bytes = game.dir.read(path, kLeadingWord + N * sizeof(Record));
+  if (!bytes) {
+    hDlg.warn(withPath("Cannot open ", path, missing));
+    return 0;
+  }
+  ByteReader in(*bytes);
+  in.seek(kLeadingWord);
+  Record record{};
+  while (count < static_cast<int>(N) && in.readRecord(record)) {
+    if (keep(record)) table[static_cast<std::size_t>(count++)] = record;
+  }
+  source = {path, iPlayer};
+  return 1;
+}
+
 }  // namespace
 
 int sort_ID_bases(const BASE_DATA* a, const BASE_DATA* b) {
@@ -34,48 +61,15 @@ int sort_ID_bases(const BASE_DATA* a, const BASE_DATA* b) {
 }
 
 int ReadPlanetData(Prompter& hDlg, GameState& game, int iPlayer) {
-  const std::string path = GetFileName(game.dirs, iPlayer, "PDATA");
-  game.iNumPlanetData = 0;
-  game.hPlanetData = {};
-  game.planetDataSource = {};
-  const auto bytes = game.dir.read(path, kLeadingWord + kNumPlanets * sizeof(PLANETDATA));
-  if (!bytes) {
-    hDlg.warn(withPath("Cannot open ", path, "\nNo planet information available."));
-    return 0;
-  }
-  ByteReader in(*bytes);
-  in.seek(kLeadingWord);
-  // Records beyond the table's room are left unread.
-  while (game.iNumPlanetData < kNumPlanets &&
-         in.readRecord(game.hPlanetData[static_cast<std::size_t>(game.iNumPlanetData)])) {
-    ++game.iNumPlanetData;
-  }
-  game.planetDataSource = {path, iPlayer};
-  return 1;
+  return readRoleTable(hDlg, game, iPlayer, "PDATA", "\nNo planet information available.", game.hPlanetData,
+                       game.iNumPlanetData, game.planetDataSource, [](const PLANETDATA&) { return true; });
 }
 
 int ReadStarbaseData(Prompter& hDlg, GameState& game, int iPlayer) {
-  const std::string path = GetFileName(game.dirs, iPlayer, "BDATA");
-  game.iNumStarbases = 0;
-  game.hStarbases = {};
-  game.starbaseSource = {};
-  // One slot for each planet: a record past them belongs to no planet.
-  const auto bytes = game.dir.read(path, kLeadingWord + kNumPlanets * sizeof(BASE_DATA));
-  if (!bytes) {
-    hDlg.warn(withPath("Cannot open ", path, "\nNo starbase information available."));
-    return 0;
-  }
-  ByteReader in(*bytes);
-  in.seek(kLeadingWord);
-  const int room = static_cast<int>(game.hStarbases.size());
-  BASE_DATA record{};
-  // Only records with an owner are bases; the others are empty slots of the file.
-  while (game.iNumStarbases < room && in.readRecord(record)) {
-    if (record.wOwner != 0)
-      game.hStarbases[static_cast<std::size_t>(game.iNumStarbases++)] = record;
-  }
-  game.starbaseSource = {path, iPlayer};
-  return 1;
+  // One slot for each planet: a record past them belongs to no planet. Only records with
+  // an owner are bases; the others are empty slots of the file.
+  return readRoleTable(hDlg, game, iPlayer, "BDATA", "\nNo starbase information available.", game.hStarbases,
+                       game.iNumStarbases, game.starbaseSource, [](const BASE_DATA& b) { return b.wOwner != 0; });
 }
 
 int ReadTurn(Prompter& hDlg, GameState& game, int iPlayer) {

@@ -37,7 +37,7 @@ int tableCount(const GameState& game) { return std::clamp(game.iShipCount, 0, kM
 const HULLSPEC* hullOf(const GameState& game, int number) {
   const int count = std::clamp<int>(game.iNumHull, 0, kMaxHulls);
   if (number < 1 || number > count) return nullptr;
-  return &game.hHullSpec[static_cast<std::size_t>(number - 1)];
+  return &game.hull(number);
 }
 
 // The fields of a foreign ship that its hull tells: mounts, bays, crew and, for a ship with

@@ -41,10 +41,6 @@ class DialogControls {
   // SetDlgItemLong, GetDlgItemLong).
   void setInt(int id, long value) { setText(id, std::to_string(value)); }
   std::optional<int> getInt(int id, bool isSigned) const { return ParseFieldInt(text(id), isSigned); }
-  std::optional<std::uint16_t> getUnsigned(int id) const {
-    const auto v = getInt(id, false);
-    return v ? std::optional<std::uint16_t>(static_cast<std::uint16_t>(*v)) : std::nullopt;
-  }
   std::int32_t getLong(int id) const { return ParseFieldLong(text(id)); }
 };
 

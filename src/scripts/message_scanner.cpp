@@ -48,7 +48,7 @@ void ScanWriter::write(std::string& out, int definition, const ActionTemplate& a
   int radius = 0;  // a count of no mines or fewer gives no circle to speak of
   if (mines && *mines > 0) radius = static_cast<int>(std::sqrt(double(*mines)) + 0.5);
   if (v.p && *v.p >= 1 && *v.p <= kNumPlanets) {
-    const PLANET& planet = game_.hPlanets[static_cast<std::size_t>(*v.p - 1)];
+    const PLANET& planet = game_.planet(*v.p);
     x = planet.xCoord;
     y = planet.yCoord;
   }

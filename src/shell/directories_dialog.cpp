@@ -37,7 +37,7 @@ DirectoriesDialog::DirectoriesDialog(GameState& game, Profile& ini, Prompter& pr
   ui_->setupUi(this);
   for (int player = 1; player <= kNumRaces; ++player) {
     SetDlgItemText(this, kFirstRaceNameField + player - 1,
-                   game_.szRaceNames[static_cast<std::size_t>(player - 1)][1]);
+                   game_.raceNames(player)[1]);
   }
   SetDlgItemText(this, kFirstRaceNameField + kNumRaces, "Zodi");
   for (int role = 0; role <= kNumRaces; ++role) {

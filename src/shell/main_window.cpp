@@ -195,7 +195,7 @@ void MainWindow::setUpRoleItems() {
   for (const MenuBarSet* set : {&hostMenus_, &playerMenus_}) {
     for (int role = 0; role <= 11; ++role) {
       QAction* item = set->items.at(500 + role);
-      if (role > 0) item->setText(GameToQString(g.szRaceNames[static_cast<std::size_t>(role - 1)][1]));
+      if (role > 0) item->setText(GameToQString(g.raceNames(role)[1]));
       item->setEnabled(session_.roles[static_cast<std::size_t>(role)]);
       // Only the current role carries a mark; the others show no empty box beside them.
       item->setCheckable(role == g.iPlanetData);

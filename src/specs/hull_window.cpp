@@ -93,7 +93,7 @@ void HullWindow::loadPictures() {
 void HullWindow::DisplayHull(int iNr) {
   setWindowTitle(QString::fromStdString(SpecWindowTitle("Hull specifications", GetHullCheckSum(game_))));
   if (iNr < 1 || iNr > game_.iNumHull) return;
-  const HULLSPEC& h = game_.hHullSpec[static_cast<std::size_t>(iNr - 1)];
+  const HULLSPEC& h = game_.hull(iNr);
   nameShown_ = nameText(h);
   {
     const QSignalBlocker quiet(names_);
@@ -109,7 +109,7 @@ void HullWindow::DisplayHull(int iNr) {
 
 bool HullWindow::GetHull(int iNr) {
   if (iNr < 1 || iNr > game_.iNumHull) return true;  // no hull to store into
-  HULLSPEC h = game_.hHullSpec[static_cast<std::size_t>(iNr - 1)];
+  HULLSPEC h = game_.hull(iNr);
   // The name: an unchanged field keeps the stored bytes; the list entry shows it at once.
   const QString typed = names_->currentText();
   if (typed != nameShown_) setField(h.sName, QStringToGame(typed.left(static_cast<int>(sizeof h.sName))));
@@ -122,7 +122,7 @@ bool HullWindow::GetHull(int iNr) {
     stored.*f.field = static_cast<std::uint16_t>(v);
   }
   if (pictures_->currentIndex() >= 0) stored.wPicture = static_cast<std::uint16_t>(pictures_->currentIndex() + 1);
-  game_.hHullSpec[static_cast<std::size_t>(iNr - 1)] = stored;
+  game_.hull(iNr) = stored;
   return true;
 }
 

@@ -71,7 +71,7 @@ std::string HullListText(const GameState& game, std::string_view createdAt) {
     for (const Le16& slot : game.wHullOwner[r]) {
       const int h = slot;
       if (h == 0 || h > game.iNumHull) continue;
-      const HULLSPEC& s = game.hHullSpec[h - 1];
+      const HULLSPEC& s = game.hull(h);
       out += printed(s.sName) + "\n\n";
       put(out, " Beam Weapons:\t%d\t Fuel Tanks:\t%d\t   Hull Cost:\t%d\n", n(s.wBeams), n(s.wFuel), n(s.wMoney));
       put(out, "Tor/Ftr Tubes:\t%d/%d\t    Engines:\t%d\t   Durianium:\t%d\n", n(s.wTorpsBays),

@@ -16,7 +16,7 @@ namespace {
 // The record of a planet ID, or nullptr when the ID is not one of the 500.
 PLANET* recordOf(GameState& game, int id) {
   if (id < 1 || id > kNumPlanets) return nullptr;
-  return &game.hPlanets[static_cast<std::size_t>(id - 1)];
+  return &game.planet(id);
 }
 
 bool inRange(unsigned v, unsigned from, unsigned to) { return v >= from && v <= to; }

@@ -19,12 +19,12 @@ bool hasStarbase(const GameState& g, int id) {
 
 std::string hullName(const GameState& g, unsigned type) {
   if (type == 0 || type > static_cast<unsigned>(g.iNumHull) || type > kMaxHulls) return szNoHull;
-  return cString(g.hHullSpec[type - 1].sName);  // all 30 characters, blanks kept
+  return cString(g.hull(static_cast<int>(type)).sName);  // all 30 characters, blanks kept
 }
 
 std::string raceName(const GameState& g, unsigned race) {
   if (race < 1 || race > kNumRaces) return {};
-  return g.szRaceNames[race - 1][1];
+  return g.raceNames(static_cast<int>(race))[1];
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ const PLANET* FindPlanetByNumber(const GameState& game, std::string_view typed) 
     n = std::min(n * 10 + (c - '0'), kNumPlanets + 1);  // anything larger is out of range
   }
   if (n < 1 || n > kNumPlanets) return nullptr;
-  return &game.hPlanets[static_cast<std::size_t>(n - 1)];
+  return &game.planet(n);
 }
 
 std::string PlanetCoordsText(const PLANET& planet) {

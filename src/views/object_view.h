@@ -2,7 +2,9 @@
 // window tells them what the user did, and what they ask of the window in return.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "gamefiles/game_state.h"
@@ -63,6 +65,40 @@ class ObjectView {
 // The position a scroll code moves pos to, within 1 .. count.
 int ScrolledPosition(ScrollCode code, int pos, int thumb, int count);
 
+// Lists: a value selects its item when it is one of the count items, else nothing; a list
+// without a selection keeps the stored value when the view takes its values back.
+void SelectItem(DialogControls& dlg, int id, int item, int count);
+// The selected item plus offset into field; without a selection field stays as it is.
+void TakeChoice(const DialogControls& dlg, int id, Le16& field, int offset = 0);
+
+// The whole text of field id as a number from lowest to highest (both included), or
+// nothing; it is read as a signed 16-bit number where the range takes negatives, else as
+// an unsigned one.
+std::optional<int> RangedNumber(const DialogControls& dlg, int id, int lowest, int highest);
+// Field id read as a long, as far as it holds a number, clamped to lowest .. highest.
+std::int32_t ClampedNumber(const DialogControls& dlg, int id, std::int32_t lowest, std::int32_t highest);
+
+// The position (1 to count) of the first, or the last, of the records table[0 .. count)
+// that match accepts, or nothing: how a view finds its record again once a sort or a
+// write has moved the records, and the record the info bar selects.
+template <typename Table, typename Match>
+std::optional<int> FirstPosition(const Table& table, int count, Match match) {
+  for (int p = 1; p <= count; ++p)
+    if (match(table[static_cast<std::size_t>(p - 1)])) return p;
+  return std::nullopt;
+}
+template <typename Table, typename Match>
+std::optional<int> LastPosition(const Table& table, int count, Match match) {
+  for (int p = count; p >= 1; --p)
+    if (match(table[static_cast<std::size_t>(p - 1)])) return p;
+  return std::nullopt;
+}
+
+// The galaxy planet of an ID, or nullptr for an ID outside 1 to 500.
+const PLANET* PlanetOfId(const GameState& game, int id);
+// Selects planet in the info bar and closes the view, posting command: the view it opens
+// opens on the selected planet.
+ViewStep OpenOnPlanet(INFO_BAR_DATA& bar, const PLANET& planet, int command);
 // Selects the last ship of the table (in table order) at the planet's coordinates; with
 // none there the ship selection stays as it was.
 void SelectLastShipAt(const GameState& game, INFO_BAR_DATA& bar, const PLANET& planet);

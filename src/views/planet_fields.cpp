@@ -5,28 +5,33 @@
 #include <string>
 
 #include "lib/fixed_text.h"
+#include "views/object_view.h"
 #include "views/view_names.h"
 
 namespace vt {
 
-using namespace planet_ids;
+using namespace planet_view_ids;
 
 namespace {
 
 // The climate is stored inverted: the field shows 100 - wPlanet as an unsigned 16-bit
 // number, and reading the field back the same way gives the stored word again.
 int climateShown(std::uint16_t wPlanet) { return static_cast<std::uint16_t>(100 - wPlanet); }
-std::uint16_t climateStored(std::int32_t typed) { return static_cast<std::uint16_t>(100 - CountField(typed)); }
+std::uint16_t climateStored(const DialogControls& dlg) {
+  return static_cast<std::uint16_t>(100 - CountField(dlg, kClimate));
+}
 
 std::string maxText(int n) { return "max. " + std::to_string(n); }
 
 }  // namespace
 
-std::uint16_t CountField(std::int32_t typed) { return static_cast<std::uint16_t>(std::clamp(typed, 0, 65535)); }
+std::uint16_t CountField(const DialogControls& dlg, int id) {
+  return static_cast<std::uint16_t>(ClampedNumber(dlg, id, 0, 65535));
+}
 
 void ShowPlanetEconomy(DialogControls& dlg, const GameState& game, const PLANETDATA& p, bool host) {
   const int owner = p.wOwner;
-  if (host) dlg.select(kOwner, owner <= kNumRaces ? owner : -1);
+  if (host) SelectItem(dlg, kOwner, owner, kNumRaces + 1);
   else dlg.setText(kOwner, owner == 0 ? std::string("None") : RaceName(game, owner, 0));
   dlg.setText(kCode, fieldBytes(p.sCode));
   dlg.setInt(kId, p.wID);
@@ -53,11 +58,11 @@ void ClearPlanetEconomy(DialogControls& dlg) {
 }
 
 void TakePlanetEconomy(const DialogControls& dlg, PLANETDATA& p) {
-  p.lSupplies = std::max(dlg.getLong(kSupplies), 0);
-  p.lMoney = std::max(dlg.getLong(kMoney), 0);
-  p.wFactories = CountField(dlg.getLong(kFactories));
-  p.wMines = CountField(dlg.getLong(kMines));
-  p.wDefense = CountField(dlg.getLong(kDefense));
+  p.lSupplies = ClampedNumber(dlg, kSupplies, 0, INT32_MAX);
+  p.lMoney = ClampedNumber(dlg, kMoney, 0, INT32_MAX);
+  p.wFactories = CountField(dlg, kFactories);
+  p.wMines = CountField(dlg, kMines);
+  p.wDefense = CountField(dlg, kDefense);
   setField(p.sCode, dlg.text(kCode).substr(0, sizeof p.sCode));
 }
 
@@ -66,7 +71,7 @@ void TakePlanetMinerals(const DialogControls& dlg, PLANETDATA& p) {
   p.lDur = dlg.getLong(kDur);
   p.lMol = dlg.getLong(kMol);
   p.lFuel = dlg.getLong(kFuel);
-  p.wPlanet = climateStored(dlg.getLong(kClimate));
+  p.wPlanet = climateStored(dlg);
 }
 
 }  // namespace vt

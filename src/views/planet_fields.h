@@ -1,25 +1,18 @@
 // The planet economy fields the planet view and the starbase view both show and take back:
 // owner, money, supplies, mined minerals, structures with their maxima, friendly code and
-// climate.
+// climate. The starbase view's templates give these fields the planet view's ids.
 #pragma once
 
 #include <cstdint>
 
 #include "gamefiles/game_state.h"
 #include "platform/dialog_controls.h"
+#include "views/planet_view_ids.h"
 
 namespace vt {
 
-namespace planet_ids {
-inline constexpr int kOwner = 103, kId = 102, kCode = 114, kClimate = 440;
-inline constexpr int kMoney = 113, kSupplies = 108;
-inline constexpr int kTri = 109, kDur = 110, kMol = 111, kFuel = 106;
-inline constexpr int kFactories = 314, kMines = 313, kDefense = 325;
-inline constexpr int kMaxFactories = 2314, kMaxMines = 2313, kMaxDefense = 2325;
-}  // namespace planet_ids
-
-// A typed count for a 16-bit field: 0 when negative, at most 65535.
-std::uint16_t CountField(std::int32_t typed);
+// Field id as a count for a 16-bit field: 0 when negative, at most 65535.
+std::uint16_t CountField(const DialogControls& dlg, int id);
 
 // Owner (host: the item of the list with "none" first; player: the long name, "None" for
 // 0), money, supplies, mined minerals, structures and their maxima, code and climate.

@@ -9,17 +9,14 @@
 #include "gamefiles/planet_files.h"
 #include "lib/fixed_text.h"
 #include "views/planet_fields.h"
+#include "views/planet_view_ids.h"
 #include "views/view_names.h"
 
 namespace vt {
 
-using namespace planet_ids;
+using namespace planet_view_ids;
 
 namespace {
-
-constexpr int kColonists = 112, kColTax = 350, kColStatus = 355;
-constexpr int kNatives = 213, kNativeTax = 351, kNativeStatus = 356;
-constexpr int kGovernment = 131, kNativeRace = 132;
 
 struct Mineral {
   int ground, density;
@@ -27,10 +24,10 @@ struct Mineral {
   Le16 PLANETDATA::*percent;
 };
 constexpr Mineral kMinerals[] = {
-    {409, 209, &PLANETDATA::lTri_P, &PLANETDATA::wTri_D},
-    {410, 210, &PLANETDATA::lDur_P, &PLANETDATA::wDur_D},
-    {411, 211, &PLANETDATA::lMol_P, &PLANETDATA::wMol_D},
-    {406, 206, &PLANETDATA::lFuel_P, &PLANETDATA::wFuel_D},
+    {kTriInPlanet, kTriDensity, &PLANETDATA::lTri_P, &PLANETDATA::wTri_D},
+    {kDurInPlanet, kDurDensity, &PLANETDATA::lDur_P, &PLANETDATA::wDur_D},
+    {kMolInPlanet, kMolDensity, &PLANETDATA::lMol_P, &PLANETDATA::wMol_D},
+    {kFuelInPlanet, kFuelDensity, &PLANETDATA::lFuel_P, &PLANETDATA::wFuel_D},
 };
 
 std::string planetName(const GameState& game, int id) {
@@ -38,9 +35,11 @@ std::string planetName(const GameState& game, int id) {
   return planet ? cString(planet->szPlanetName).substr(0, 20) : std::string();
 }
 
-std::uint16_t taxField(std::int32_t typed) { return static_cast<std::uint16_t>(std::clamp(typed, 0, 100)); }
-std::int16_t statusField(std::int32_t typed) {
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(typed, INT16_MIN, INT16_MAX));
+std::uint16_t taxField(const DialogControls& dlg, int id) {
+  return static_cast<std::uint16_t>(ClampedNumber(dlg, id, 0, 100));
+}
+std::int16_t statusField(const DialogControls& dlg, int id) {
+  return static_cast<std::int16_t>(ClampedNumber(dlg, id, INT16_MIN, INT16_MAX));
 }
 
 std::vector<std::string> names(std::span<const std::string_view> table) {
@@ -49,10 +48,6 @@ std::vector<std::string> names(std::span<const std::string_view> table) {
 
 }  // namespace
 
-const PLANET* PlanetOfId(const GameState& game, int id) {
-  return id >= 1 && id <= kNumPlanets ? &game.hPlanets[static_cast<std::size_t>(id - 1)] : nullptr;
-}
-
 bool PlanetView::open(int param) {
   GameState& g = c_.game;
   if (g.iNumPlanetData == 0) {
@@ -60,19 +55,15 @@ bool PlanetView::open(int param) {
     return false;
   }
   if (c_.host) c_.dlg.setItems(kOwner, OwnerItems(g, true));
-  pos_ = 1;
-  bool found = false;
   std::vector<std::string> items;
-  for (int p = 1; p <= g.iNumPlanetData; ++p) {
-    const int id = g.hPlanetData[static_cast<std::size_t>(p - 1)].wID;
-    items.push_back(planetName(g, id));
-    if (c_.bar.bOK && c_.bar.planet.ID == id) {
-      pos_ = p;
-      found = true;
-    }
-  }
+  for (int p = 1; p <= g.iNumPlanetData; ++p) items.push_back(planetName(g, g.planetData(p).wID));
   c_.dlg.setItems(kNames, items);
-  if (param != 0 && !found) {
+  const std::optional<int> selected =
+      c_.bar.bOK ? LastPosition(g.hPlanetData, g.iNumPlanetData,
+                                [this](const PLANETDATA& d) { return d.wID == c_.bar.planet.ID; })
+                 : std::nullopt;
+  pos_ = selected.value_or(1);
+  if (param != 0 && !selected) {
     c_.prompter.beep();
     c_.prompter.warn("This planet isn't yours!\nNo planet information available.");
     return false;
@@ -93,13 +84,13 @@ void PlanetView::show(int p) {
 }
 
 void PlanetView::DisplayPlanetData(int p) {
-  const PLANETDATA& d = c_.game.hPlanetData[static_cast<std::size_t>(p - 1)];
+  const PLANETDATA& d = c_.game.planetData(p);
   DialogControls& dlg = c_.dlg;
   dlg.select(kNames, p - 1);
   ShowPlanetEconomy(dlg, c_.game, d, c_.host);
   if (c_.host) {
-    dlg.select(kNativeRace, d.wRace < szNativeRace.size() ? int{d.wRace} : -1);
-    dlg.select(kGovernment, d.wGov < szGover.size() ? int{d.wGov} : -1);
+    SelectItem(dlg, kNativeRace, d.wRace, static_cast<int>(szNativeRace.size()));
+    SelectItem(dlg, kGovernment, d.wGov, static_cast<int>(szGover.size()));
   } else {
     dlg.setText(kNativeRace, TableName(szNativeRace, d.wRace));
     dlg.setText(kGovernment, TableName(szGover, d.wGov));
@@ -117,33 +108,29 @@ void PlanetView::DisplayPlanetData(int p) {
 }
 
 int PlanetView::GetPlanetData(int p) {
-  PLANETDATA& d = c_.game.hPlanetData[static_cast<std::size_t>(p - 1)];
+  PLANETDATA& d = c_.game.planetData(p);
   const PLANETDATA before = d;
   const DialogControls& dlg = c_.dlg;
   if (c_.host) {
-    // A list without a selection keeps the record's value.
-    const auto choice = [&dlg](int id, Le16& field) {
-      if (dlg.selection(id) >= 0) field = static_cast<std::uint16_t>(dlg.selection(id));
-    };
-    choice(kOwner, d.wOwner);
-    choice(kNativeRace, d.wRace);
-    choice(kGovernment, d.wGov);
+    TakeChoice(dlg, kOwner, d.wOwner);
+    TakeChoice(dlg, kNativeRace, d.wRace);
+    TakeChoice(dlg, kGovernment, d.wGov);
     // An ID that names no planet keeps the old one.
     const std::int32_t id = dlg.getLong(kId);
     if (id >= 1 && id <= kNumPlanets) d.wID = static_cast<std::uint16_t>(id);
     d.lColonists = dlg.getLong(kColonists);
     d.lNatives = dlg.getLong(kNatives);
-    d.iColStatus = statusField(dlg.getLong(kColStatus));
-    d.iNativeStatus = statusField(dlg.getLong(kNativeStatus));
+    d.iColStatus = statusField(dlg, kColStatus);
+    d.iNativeStatus = statusField(dlg, kNativeStatus);
     for (const Mineral& m : kMinerals) {
       d.*m.inPlanet = dlg.getLong(m.ground);
-      d.*m.percent = CountField(dlg.getLong(m.density));
+      d.*m.percent = CountField(dlg, m.density);
     }
     TakePlanetMinerals(dlg, d);
   }
   TakePlanetEconomy(dlg, d);
-  d.wColTax = taxField(dlg.getLong(kColTax));
-  d.wNativeTax = taxField(dlg.getLong(kNativeTax));
+  d.wColTax = taxField(dlg, kColTax);
+  d.wNativeTax = taxField(dlg, kNativeTax);
   // Only the host's edits can be saved; a player's stay in memory until the files are read again.
   if (c_.host && std::memcmp(&before, &d, sizeof d) != 0) c_.game.edited.planetData = true;
   // The name list follows an ID the host changed.
@@ -183,16 +170,15 @@ ViewStep PlanetView::command(int id) {
     case kCancel: return {.close = true};
     case kStarbase: {
       takeBackSelected();
-      // The starbase view opens on the base of the planet shown.
-      if (const PLANET* planet = PlanetOfId(g, g.hPlanetData[static_cast<std::size_t>(pos_ - 1)].wID)) {
-        c_.bar.bOK = 1;
-        c_.bar.planet = *planet;
-      }
+      // The starbase view opens on the base of the planet shown; a record of no planet
+      // leaves it on the info bar's planet.
+      if (const PLANET* planet = PlanetOfId(g, g.planetData(pos_).wID))
+        return OpenOnPlanet(c_.bar, *planet, kStarbaseViewCommand);
       return {.close = true, .post = kStarbaseViewCommand};
     }
     case kShips: {
       takeBackSelected();
-      if (const PLANET* planet = PlanetOfId(g, g.hPlanetData[static_cast<std::size_t>(pos_ - 1)].wID))
+      if (const PLANET* planet = PlanetOfId(g, g.planetData(pos_).wID))
         SelectLastShipAt(g, c_.bar, *planet);
       return {.close = true, .post = kShipViewCommand};
     }

@@ -8,8 +8,6 @@ namespace vt {
 
 class PlanetView final : public ObjectView {
  public:
-  static constexpr int kNames = 101, kStarbase = 214, kShips = 234;
-
   explicit PlanetView(ViewContext context) : c_(std::move(context)) {}
 
   bool open(int param) override;
@@ -32,8 +30,5 @@ class PlanetView final : public ObjectView {
   ViewContext c_;
   int pos_ = 1;
 };
-
-// The galaxy planet of an ID, or nullptr for an ID outside 1 to 500.
-const PLANET* PlanetOfId(const GameState& game, int id);
 
 }  // namespace vt

@@ -18,12 +18,10 @@
 
 namespace vt {
 
+using namespace ship_view_ids;
+
 namespace {
 
-constexpr int kX = 104, kY = 105, kId = 102, kCode = 114;
-constexpr int kFuel = 106, kCrew = 107, kColonists = 112, kSupplies = 108;
-constexpr int kTri = 109, kDur = 110, kMol = 111, kMoney = 113;
-constexpr int kBeams = 133, kFighterBays = 134, kTorpBays = 137, kTorps = 138;
 constexpr int kLastBeam = 10, kLastTorp = 10, kKillMission = 4;
 
 // The number fields every role takes back, and those only the host does.
@@ -42,8 +40,6 @@ constexpr NumberField kSpecs[] = {{kX, &SHIPDATA::xCoord},
                                   {kTorpBays, &SHIPDATA::wTorpsBays},
                                   {kCrew, &SHIPDATA::wCrew}};
 
-SHIPDATA& ship(GameState& g, int p) { return g.hShips[static_cast<std::size_t>(p - 1)]; }
-
 // The galaxy planet at a ship's position (the first of the table), or nullptr.
 const PLANET* planetAt(const GameState& g, const SHIPDATA& s) {
   for (const PLANET& planet : g.hPlanets)
@@ -55,9 +51,6 @@ const PLANET* planetAt(const GameState& g, const SHIPDATA& s) {
 std::string shownName(const SHIPDATA& s) { return trimmedText(GetName(s.sName)); }
 
 bool sameRecord(const SHIPDATA& a, const SHIPDATA& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// A list item for a value within the list, else no selection.
-int item(int value, int count) { return value >= 0 && value < count ? value : -1; }
 
 std::string note(const GameState& g, const SHIPDATA& s, bool host) {
   if (s.wRace == g.iPlanetData) return "As player, you can not change ship-specifications.";
@@ -91,13 +84,9 @@ bool ShipView::open(int) {
     c_.prompter.warn("No ships.\n(SHIP??.DAT file may not have been read).");
     return false;
   }
-  pos_ = 1;
   if (c_.host) dlg.setItems(kOwner, OwnerItems(g, false));
   sortAndList();
-  if (c_.bar.bShipOK) {
-    for (int p = 1; p <= g.iShipCount; ++p)
-      if (sameRecord(ship(g, p), c_.bar.ship)) pos_ = p;
-  }
+  pos_ = c_.bar.bShipOK ? positionOf(c_.bar.ship).value_or(1) : 1;
   if (c_.host) fillHostLists();
   dlg.setItems(kMission, {szMission.begin(), szMission.end()});
   show(pos_);
@@ -137,9 +126,13 @@ void ShipView::sortAndList() {
   GameState& g = c_.game;
   fqsort(g.hShips.data(), g.iShipCount, sort_Race_ships);
   std::vector<std::string> names;
-  for (int p = 1; p <= g.iShipCount; ++p) names.push_back(shownName(ship(g, p)));
+  for (int p = 1; p <= g.iShipCount; ++p) names.push_back(shownName(g.ship(p)));
   c_.dlg.setItems(kName, names);
   c_.dlg.setScrollRange(kScrollBar, 1, g.iShipCount);
+}
+
+std::optional<int> ShipView::positionOf(const SHIPDATA& s) const {
+  return LastPosition(c_.game.hShips, c_.game.iShipCount, [&s](const SHIPDATA& t) { return sameRecord(t, s); });
 }
 
 void ShipView::show(int p) {
@@ -151,7 +144,7 @@ void ShipView::show(int p) {
 void ShipView::DisplayShip(int p) {
   GameState& g = c_.game;
   DialogControls& dlg = c_.dlg;
-  const SHIPDATA& s = ship(g, p);
+  const SHIPDATA& s = g.ship(p);
   dlg.setText(kCode, fieldBytes(s.sCode));
   const PLANET* planet = planetAt(g, s);
   dlg.setText(kLocation, planet ? cString(planet->szPlanetName) : std::string("Deep space"));
@@ -163,10 +156,10 @@ void ShipView::DisplayShip(int p) {
   if (c_.host) {
     const auto hull = std::ranges::find(hullOrder_, int{s.wShipType});
     dlg.select(kHull, hull == hullOrder_.end() ? -1 : static_cast<int>(hull - hullOrder_.begin()));
-    dlg.select(kOwner, item(s.wRace - 1, kNumRaces));
-    dlg.select(kEngine, item(s.wDriveLevel - 1, kNumEngines));
-    dlg.select(kBeamType, item(s.wBeamLevel, kNumBeams + 1));
-    dlg.select(kTorpType, item(s.wTorpLevel, kNumTorps + 1));
+    SelectItem(dlg, kOwner, s.wRace - 1, kNumRaces);
+    SelectItem(dlg, kEngine, s.wDriveLevel - 1, kNumEngines);
+    SelectItem(dlg, kBeamType, s.wBeamLevel, kNumBeams + 1);
+    SelectItem(dlg, kTorpType, s.wTorpLevel, kNumTorps + 1);
   } else {
     dlg.setText(kHull, HullDisplayName(HullName(g, s.wShipType)));
     dlg.setText(kOwner, RaceName(g, s.wRace, 0));
@@ -174,7 +167,7 @@ void ShipView::DisplayShip(int p) {
     dlg.setText(kBeamType, s.wBeamLevel == 0 ? std::string("No beams") : BeamName(g, s.wBeamLevel));
     dlg.setText(kTorpType, s.wTorpLevel == 0 ? std::string("No torps") : TorpName(g, s.wTorpLevel));
   }
-  dlg.select(kMission, item(s.wMission - 1, static_cast<int>(szMission.size())));
+  SelectItem(dlg, kMission, s.wMission - 1, static_cast<int>(szMission.size()));
   for (const NumberField& f : kCargo) dlg.setInt(f.id, s.*f.field);
   for (const NumberField& f : kSpecs) dlg.setInt(f.id, s.*f.field);
   dlg.setInt(kId, s.wID);
@@ -185,45 +178,39 @@ void ShipView::DisplayShip(int p) {
 bool ShipView::GetShip(int p) {
   GameState& g = c_.game;
   const DialogControls& dlg = c_.dlg;
-  SHIPDATA copy = ship(g, p);
+  SHIPDATA copy = g.ship(p);
   // The name keeps its stored bytes unless the user typed another.
   if (typedName_ && *typedName_ != shownName_) setField(copy.sName, typedName_->substr(0, sizeof copy.sName));
   setField(copy.sCode, dlg.text(kCode).substr(0, sizeof copy.sCode));
   const auto number = [&dlg, &copy](const NumberField& f) {
-    const auto v = dlg.getUnsigned(f.id);
-    if (v) copy.*f.field = *v;
+    const auto v = RangedNumber(dlg, f.id, 0, UINT16_MAX);
+    if (v) copy.*f.field = static_cast<std::uint16_t>(*v);
     return v.has_value();
   };
-  // A list without a selection keeps the record's value.
-  const auto choice = [&dlg](int id, Le16& field, int offset) {
-    if (dlg.selection(id) >= 0) field = static_cast<std::uint16_t>(dlg.selection(id) + offset);
-  };
   // An owner outside the 11 races selects nothing and is kept, so that the ship can be passed.
-  if (c_.host) choice(kOwner, copy.wRace, 1);
+  if (c_.host) TakeChoice(dlg, kOwner, copy.wRace, 1);
   if (!std::ranges::all_of(kCargo, number)) return false;
   if (c_.host) {
     if (!std::ranges::all_of(kSpecs, number)) return false;
-    choice(kEngine, copy.wDriveLevel, 1);
+    TakeChoice(dlg, kEngine, copy.wDriveLevel, 1);
     const int hull = dlg.selection(kHull);
     if (hull >= 0 && hull < static_cast<int>(hullOrder_.size()))
       copy.wShipType = static_cast<std::uint16_t>(hullOrder_[static_cast<std::size_t>(hull)]);
-    choice(kBeamType, copy.wBeamLevel, 0);
-    choice(kTorpType, copy.wTorpLevel, 0);
-    const auto id = dlg.getUnsigned(kId);
-    if (!id || *id < 1 || *id > kMaxShips) return false;
-    copy.wID = *id;
+    TakeChoice(dlg, kBeamType, copy.wBeamLevel);
+    TakeChoice(dlg, kTorpType, copy.wTorpLevel);
+    const auto id = RangedNumber(dlg, kId, 1, kMaxShips);
+    if (!id) return false;
+    copy.wID = static_cast<std::uint16_t>(*id);
   }
-  choice(kMission, copy.wMission, 1);
-  const auto torps = dlg.getUnsigned(kTorps);
-  if (!torps) return false;
-  copy.wTorps = *torps;
+  TakeChoice(dlg, kMission, copy.wMission, 1);
+  if (!number({kTorps, &SHIPDATA::wTorps})) return false;
 
   // Every value is valid. A new ID another ship has already goes to that ship in exchange.
-  SHIPDATA& stored = ship(g, p);
+  SHIPDATA& stored = g.ship(p);
   if (copy.wID != stored.wID) {
     for (int q = 1; q <= g.iShipCount; ++q) {
-      if (q != p && ship(g, q).wID == copy.wID) {
-        ship(g, q).wID = stored.wID;
+      if (q != p && g.ship(q).wID == copy.wID) {
+        g.ship(q).wID = stored.wID;
         break;
       }
     }
@@ -273,7 +260,7 @@ void ShipView::listChosen(int id) {
 void ShipView::fillHullDefaults() {
   const int item = c_.dlg.selection(kHull);
   if (item < 0 || item >= static_cast<int>(hullOrder_.size())) return;
-  const HULLSPEC& h = c_.game.hHullSpec[static_cast<std::size_t>(hullOrder_[static_cast<std::size_t>(item)] - 1)];
+  const HULLSPEC& h = c_.game.hull(hullOrder_[static_cast<std::size_t>(item)]);
   DialogControls& dlg = c_.dlg;
   dlg.setInt(kCrew, h.wCrew);
   dlg.setInt(kFighterBays, h.wFighterBays);
@@ -311,13 +298,11 @@ ViewStep ShipView::command(int id) {
 void ShipView::save() {
   GameState& g = c_.game;
   DisplayShip(pos_);
-  const SHIPDATA shown = ship(g, pos_);
+  const SHIPDATA shown = g.ship(pos_);
   if (WriteShipData(c_.prompter, g, 0)) g.edited.ships = false;
   // The writer sorts the table by ID; the view keeps its order and stays on its ship.
   sortAndList();
-  for (int p = 1; p <= g.iShipCount; ++p)
-    if (sameRecord(ship(g, p), shown)) pos_ = p;
-  show(pos_);
+  show(positionOf(shown).value_or(pos_));
 }
 
 void ShipView::remove() {
@@ -327,7 +312,7 @@ void ShipView::remove() {
     return;
   }
   // A ship gone is no longer selected on the map.
-  if (c_.bar.bShipOK && sameRecord(c_.bar.ship, ship(g, pos_))) c_.bar.bShipOK = 0;
+  if (c_.bar.bShipOK && sameRecord(c_.bar.ship, g.ship(pos_))) c_.bar.bShipOK = 0;
   std::copy(g.hShips.begin() + pos_, g.hShips.begin() + g.iShipCount, g.hShips.begin() + (pos_ - 1));
   --g.iShipCount;
   g.hShips[static_cast<std::size_t>(g.iShipCount)] = {};
@@ -345,37 +330,33 @@ void ShipView::add() {
     c_.prompter.messageBox("No more slots!", {.icon = Icon::None});
     return;
   }
-  SHIPDATA added = ship(g, pos_);
+  SHIPDATA added = g.ship(pos_);
   setField(added.sName, "New ship " + std::to_string(s_.iNewShipName++));
   setField(added.sCode, "");
   added.wID = static_cast<std::uint16_t>(*id);
   g.hShips[static_cast<std::size_t>(g.iShipCount++)] = added;
   sortAndList();
-  for (int p = 1; p <= g.iShipCount; ++p)
-    if (sameRecord(ship(g, p), added)) pos_ = p;
-  show(pos_);
+  show(positionOf(added).value_or(pos_));
   g.edited.ships = true;
   if (c_.changed) c_.changed();
 }
 
 ViewStep ShipView::toPlanet() {
-  const PLANET* planet = planetAt(c_.game, ship(c_.game, pos_));
+  const PLANET* planet = planetAt(c_.game, c_.game.ship(pos_));
   if (!planet) {
     c_.prompter.messageBox("Ship is not in orbit of any planet!", {.icon = Icon::None});
     return {};
   }
-  c_.bar.bOK = 1;
-  c_.bar.planet = *planet;
-  return {.close = true, .post = kPlanetViewCommand};
+  return OpenOnPlanet(c_.bar, *planet, kPlanetViewCommand);
 }
 
 void ShipView::nextAtLocation() {
   GameState& g = c_.game;
-  const SHIPDATA& here = ship(g, pos_);
+  const SHIPDATA& here = g.ship(pos_);
   int p = pos_;
   do {
     p = p % g.iShipCount + 1;
-  } while (p != pos_ && (ship(g, p).xCoord != here.xCoord || ship(g, p).yCoord != here.yCoord));
+  } while (p != pos_ && (g.ship(p).xCoord != here.xCoord || g.ship(p).yCoord != here.yCoord));
   show(p);
 }
 

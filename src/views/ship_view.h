@@ -10,6 +10,7 @@
 
 #include "platform/file_dialogs.h"
 #include "views/object_view.h"
+#include "views/ship_view_ids.h"
 
 namespace vt {
 
@@ -22,10 +23,6 @@ struct ShipViewServices {
 
 class ShipView final : public ObjectView {
  public:
-  static constexpr int kName = 101, kOwner = 103, kHull = 130, kEngine = 131, kBeamType = 132;
-  static constexpr int kTorpType = 136, kMission = 161, kLocation = 623, kNote = 389;
-  static constexpr int kSaveAscii = 1003, kRemove = 141, kAdd = 150, kPlanet = 297, kNext = 1143;
-
   ShipView(ViewContext context, ShipViewServices services) : c_(std::move(context)), s_(services) {}
 
   bool open(int param) override;
@@ -35,7 +32,7 @@ class ShipView final : public ObjectView {
   int current() const override { return pos_; }
   // The user typed into the name field: the name taken back from now on.
   void textTyped(int id, std::string text) override {
-    if (id == kName) typedName_ = std::move(text);
+    if (id == ship_view_ids::kName) typedName_ = std::move(text);
   }
 
   // Fills the controls from the ship at position p (1 to iShipCount).
@@ -50,6 +47,8 @@ class ShipView final : public ObjectView {
   void show(int p);
   // Puts the table in owner and ID order and fills the name list from it.
   void sortAndList();
+  // The position of the last ship equal to s in all its bytes, or nothing.
+  std::optional<int> positionOf(const SHIPDATA& s) const;
   // The host's lists: hulls, engines, beams and torpedoes.
   void fillHostLists();
   void fillHullDefaults();

@@ -6,24 +6,14 @@
 #include "gamefiles/planet_files.h"
 #include "lib/fixed_text.h"
 #include "views/planet_fields.h"
-#include "views/planet_view.h"
+#include "views/starbase_view_ids.h"
 #include "views/view_names.h"
 
 namespace vt {
 
-using namespace planet_ids;
+using namespace starbase_view_ids;
 
 namespace {
-
-constexpr int kTechHull = 112, kTechEngine = 213, kTechBeam = 350, kTechTorp = 351;
-constexpr int kDefence = 355, kDamage = 356, kFighters = 135;
-
-// The first planet data record of a planet ID, or -1.
-int planetRecordOf(const GameState& game, int id) {
-  for (int i = 0; i < game.iNumPlanetData; ++i)
-    if (game.hPlanetData[static_cast<std::size_t>(i)].wID == id) return i;
-  return -1;
-}
 
 // The base words are shown signed; they are read back the same way.
 int shownSigned(std::uint16_t w) { return static_cast<std::int16_t>(w); }
@@ -66,7 +56,7 @@ std::string BuildingText(const GameState& game, const BASE_DATA& base) {
   if (base.wTorpOnShip != 0) {
     text += "\nTorps: " + std::to_string(base.wTorpOnShip) + " " + TorpName(game, base.wTorpLevel);
   } else if (hull != 0) {
-    const int bays = game.hHullSpec[static_cast<std::size_t>(hull - 1)].wFighterBays;
+    const int bays = game.hull(hull).wFighterBays;
     if (bays != 0) text += "\nFighter bays: " + std::to_string(bays);
   }
   return text;
@@ -79,15 +69,8 @@ bool StarbaseView::open(int) {
     return false;
   }
   if (c_.host) c_.dlg.setItems(kOwner, OwnerItems(g, true));
-  pos_ = 1;
-  if (c_.bar.bOK) {
-    for (int p = 1; p <= g.iNumStarbases; ++p) {
-      if (g.hStarbases[static_cast<std::size_t>(p - 1)].wID == c_.bar.planet.ID) {
-        pos_ = p;
-        break;
-      }
-    }
-  }
+  const auto ofSelected = [this](const BASE_DATA& b) { return b.wID == c_.bar.planet.ID; };
+  pos_ = c_.bar.bOK ? FirstPosition(g.hStarbases, g.iNumStarbases, ofSelected).value_or(1) : 1;
   c_.dlg.setScrollRange(kScrollBar, 1, g.iNumStarbases);
   show(pos_);
   return true;
@@ -101,18 +84,18 @@ void StarbaseView::show(int p) {
 
 void StarbaseView::DisplayStarbase(int p) {
   const GameState& g = c_.game;
-  const BASE_DATA& b = g.hStarbases[static_cast<std::size_t>(p - 1)];
+  const BASE_DATA& b = g.starbase(p);
   DialogControls& dlg = c_.dlg;
-  shownPlanet_ = planetRecordOf(g, b.wID);
+  shownPlanet_ = FirstPosition(g.hPlanetData, g.iNumPlanetData, [&b](const PLANETDATA& d) { return d.wID == b.wID; });
   const PLANET* planet = PlanetOfId(g, b.wID);
   dlg.setText(kPlanetName, planet ? cString(planet->szPlanetName) : std::string());
-  if (shownPlanet_ >= 0) {
-    ShowPlanetEconomy(dlg, g, g.hPlanetData[static_cast<std::size_t>(shownPlanet_)], c_.host);
+  if (shownPlanet_) {
+    ShowPlanetEconomy(dlg, g, g.planetData(*shownPlanet_), c_.host);
   } else {
     // No economy to show: the base's own owner stands in for the planet's.
     ClearPlanetEconomy(dlg);
     const int owner = b.wOwner;
-    if (c_.host) dlg.select(kOwner, owner <= kNumRaces ? owner : -1);
+    if (c_.host) SelectItem(dlg, kOwner, owner, kNumRaces + 1);
     else dlg.setText(kOwner, RaceName(g, owner, 0));
   }
   dlg.setInt(kId, b.wID);
@@ -136,7 +119,7 @@ int StarbaseView::GetStarbase(int p) { return takeValues(p).empty() ? 1 : 0; }
 std::string StarbaseView::takeValues(int p) {
   if (!c_.host) return {};
   GameState& g = c_.game;
-  BASE_DATA& b = g.hStarbases[static_cast<std::size_t>(p - 1)];
+  BASE_DATA& b = g.starbase(p);
   const BASE_DATA baseBefore = b;
   const DialogControls& dlg = c_.dlg;
   // A field the user has not edited keeps the stored value, whatever it is: a base stored
@@ -145,18 +128,18 @@ std::string StarbaseView::takeValues(int p) {
   // Each value is stored once it has passed; the first that fails ends the take-back.
   for (const BaseField& f : kBaseFields) {
     if (!edited(f.id)) continue;
-    const auto v = dlg.getInt(f.id, true);
-    if (!v || *v < f.lowest || *v > f.highest) return f.refusal;
+    const auto v = RangedNumber(dlg, f.id, f.lowest, f.highest);
+    if (!v) return f.refusal;
     b.*f.field = static_cast<std::uint16_t>(*v);
   }
   // The ID names a planet and no other base.
   if (edited(kId)) {
-    const auto id = dlg.getUnsigned(kId);
-    if (!id || *id < 1 || *id > kNumPlanets) return "ID must be 1 to 500.";
+    const auto id = RangedNumber(dlg, kId, 1, kNumPlanets);
+    if (!id) return "ID must be 1 to 500.";
     for (int q = 1; q <= g.iNumStarbases; ++q)
-      if (q != p && g.hStarbases[static_cast<std::size_t>(q - 1)].wID == *id)
+      if (q != p && g.starbase(q).wID == *id)
         return "ID " + std::to_string(*id) + " already has a starbase.";
-    b.wID = *id;
+    b.wID = static_cast<std::uint16_t>(*id);
   }
   const int owner = dlg.selection(kOwner);
   const bool ownerEdited = owner != shownOwner_;
@@ -165,8 +148,8 @@ std::string StarbaseView::takeValues(int p) {
     b.wOwner = static_cast<std::uint16_t>(owner);
   }
   // The planet fields go back into the record they were shown from.
-  if (shownPlanet_ >= 0) {
-    PLANETDATA& d = g.hPlanetData[static_cast<std::size_t>(shownPlanet_)];
+  if (shownPlanet_) {
+    PLANETDATA& d = g.planetData(*shownPlanet_);
     const PLANETDATA planetBefore = d;
     if (ownerEdited) d.wOwner = static_cast<std::uint16_t>(owner);
     TakePlanetMinerals(dlg, d);
@@ -203,28 +186,22 @@ ViewStep StarbaseView::command(int id) {
     case kSave: {
       if (!c_.host) return {};
       // The writer sorts the bases by ID: the view stays on the base it shows.
-      const int shown = g.hStarbases[static_cast<std::size_t>(pos_ - 1)].wID;
+      const int shown = g.starbase(pos_).wID;
       WriteStarbasesAndPlanetData(c_.prompter, g, true, true);
-      for (int p = 1; p <= g.iNumStarbases; ++p) {
-        if (g.hStarbases[static_cast<std::size_t>(p - 1)].wID == shown) {
-          show(p);
-          break;
-        }
-      }
+      const auto wasShown = [shown](const BASE_DATA& b) { return b.wID == shown; };
+      if (const auto p = FirstPosition(g.hStarbases, g.iNumStarbases, wasShown)) show(*p);
       return {};
     }
     case kPlanet:
     case kShips: {
-      const PLANET* planet = PlanetOfId(g, g.hStarbases[static_cast<std::size_t>(pos_ - 1)].wID);
+      const PLANET* planet = PlanetOfId(g, g.starbase(pos_).wID);
       if (!planet) {
         c_.prompter.beep();
         return {};
       }
-      c_.bar.bOK = 1;
-      c_.bar.planet = *planet;
-      if (id == kPlanet) return {.close = true, .post = kPlanetViewCommand};
+      if (id == kPlanet) return OpenOnPlanet(c_.bar, *planet, kPlanetViewCommand);
       SelectLastShipAt(g, c_.bar, *planet);
-      return {.close = true, .post = kShipViewCommand};
+      return OpenOnPlanet(c_.bar, *planet, kShipViewCommand);
     }
     default: return {.close = true};  // OK
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "views/object_view.h"
@@ -11,9 +12,6 @@ namespace vt {
 
 class StarbaseView final : public ObjectView {
  public:
-  static constexpr int kPlanetName = 101, kPlanet = 297, kShips = 234;
-  static constexpr int kRepair = 140, kBuilding = 141, kMission = 143;
-
   explicit StarbaseView(ViewContext context) : c_(std::move(context)) {}
 
   bool open(int param) override;
@@ -38,7 +36,7 @@ class StarbaseView final : public ObjectView {
 
   ViewContext c_;
   int pos_ = 1;
-  int shownPlanet_ = -1;  // index of the planet data record shown, -1 for none
+  std::optional<int> shownPlanet_;  // position of the planet data record shown: the first of the base's ID
   std::map<int, std::string> shown_;  // the checked fields' texts as displayed
   int shownOwner_ = -1;               // the owner list's selection as displayed
 };

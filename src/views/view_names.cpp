@@ -11,7 +11,7 @@ namespace vt {
 
 std::string RaceName(const GameState& game, int owner, int kind) {
   if (owner < 1 || owner > kNumRaces || kind < 0 || kind > 2) return {};
-  return game.szRaceNames[static_cast<std::size_t>(owner - 1)][static_cast<std::size_t>(kind)];
+  return game.raceNames(owner)[static_cast<std::size_t>(kind)];
 }
 
 std::vector<std::string> OwnerItems(const GameState& game, bool withNone) {
@@ -22,17 +22,17 @@ std::vector<std::string> OwnerItems(const GameState& game, bool withNone) {
 }
 
 std::string EngineName(const GameState& game, int level) {
-  return level >= 1 && level <= kNumEngines ? trimmedText(GetName(game.Engine[static_cast<std::size_t>(level - 1)].sName))
+  return level >= 1 && level <= kNumEngines ? trimmedText(GetName(game.engine(level).sName))
                                             : std::string();
 }
 
 std::string BeamName(const GameState& game, int level) {
-  return level >= 1 && level <= kNumBeams ? trimmedText(GetName(game.Beam[static_cast<std::size_t>(level - 1)].sName))
+  return level >= 1 && level <= kNumBeams ? trimmedText(GetName(game.beam(level).sName))
                                           : std::string();
 }
 
 std::string TorpName(const GameState& game, int level) {
-  return level >= 1 && level <= kNumTorps ? trimmedText(GetName(game.Torp[static_cast<std::size_t>(level - 1)].sName))
+  return level >= 1 && level <= kNumTorps ? trimmedText(GetName(game.torp(level).sName))
                                           : std::string();
 }
 
@@ -41,7 +41,7 @@ bool IsHull(const GameState& game, int n) { return n >= 1 && n <= std::min<int>(
 std::string HullName(const GameState& game, int n) {
   if (n == 0) return std::string(kNoHullName);
   if (!IsHull(game, n)) return {};
-  return fieldBytes(game.hHullSpec[static_cast<std::size_t>(n - 1)].sName);
+  return fieldBytes(game.hull(n).sName);
 }
 
 std::string HullDisplayName(std::string_view name) {
@@ -55,7 +55,7 @@ std::string HullDisplayName(std::string_view name) {
 
 int SlotHull(const GameState& game, int owner, int slot) {
   if (owner < 1 || owner > kNumRaces || slot < 1 || slot > kHullSlots) return 0;
-  const int n = game.wHullOwner[static_cast<std::size_t>(owner - 1)][static_cast<std::size_t>(slot - 1)];
+  const int n = game.hullSlots(owner)[static_cast<std::size_t>(slot - 1)];
   return IsHull(game, n) ? n : 0;
 }
 

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "views/planet_view.h"
+#include "views/planet_view_ids.h"
 #include "views/view_fixture.h"
 
 namespace vt {
 namespace {
+
+using namespace planet_view_ids;
 
 class PlanetViewTest : public ::testing::Test {
  protected:
@@ -16,10 +19,10 @@ class PlanetViewTest : public ::testing::Test {
       rig.game.hPlanetData[static_cast<std::size_t>(n++)] = test::PlanetRecord(id, owner);
     rig.game.iNumPlanetData = n;
   }
-  PLANETDATA& record(int p) { return rig.game.hPlanetData[static_cast<std::size_t>(p - 1)]; }
+  PLANETDATA& record(int p) { return rig.game.planetData(p); }
   void select(int id) {
     rig.bar.bOK = 1;
-    rig.bar.planet = rig.game.hPlanets[static_cast<std::size_t>(id - 1)];
+    rig.bar.planet = rig.game.planet(id);
   }
 
   test::ViewRig rig;
@@ -30,16 +33,16 @@ TEST_F(PlanetViewTest, OpensOnTheSelectedPlanetOrRefusesWhatIsNotAmongTheRecords
     PlanetView view(rig.context(true));
     ASSERT_TRUE(view.open(0));
     EXPECT_EQ(view.current(), 1);
-    EXPECT_EQ(rig.dlg.items(101), (std::vector<std::string>{"Planet 10", "Planet 20", "Planet 30"}));
-    EXPECT_EQ(rig.dlg.items(103).front(), "none");
-    EXPECT_EQ(rig.dlg.scrolls[120].max, 3);
+    EXPECT_EQ(rig.dlg.items(kNames), (std::vector<std::string>{"Planet 10", "Planet 20", "Planet 30"}));
+    EXPECT_EQ(rig.dlg.items(kOwner).front(), "none");
+    EXPECT_EQ(rig.dlg.scrolls[kScrollBar].max, 3);
   }
   select(30);
   {
     PlanetView view(rig.context(true));
     ASSERT_TRUE(view.open(1));
     EXPECT_EQ(view.current(), 3);
-    EXPECT_EQ(rig.dlg.scrolls[120].pos, 3);
+    EXPECT_EQ(rig.dlg.scrolls[kScrollBar].pos, 3);
   }
   select(40);
   {
@@ -57,6 +60,14 @@ TEST_F(PlanetViewTest, OpensOnTheSelectedPlanetOrRefusesWhatIsNotAmongTheRecords
   EXPECT_EQ(rig.prompter.texts().back(), "None of the planets is yours!");
 }
 
+TEST_F(PlanetViewTest, OfTwoRecordsOfTheSelectedPlanetTheViewOpensOnTheLast) {
+  record(1).wID = 30;  // records of planets 30, 20, 30
+  select(30);
+  PlanetView view(rig.context(true));
+  ASSERT_TRUE(view.open(1));
+  EXPECT_EQ(view.current(), 3);
+}
+
 TEST_F(PlanetViewTest, PlayersSeeNamesAndMaximaWhereTheHostHasLists) {
   record(1).lColonists = 150;
   record(1).wRace = 9;
@@ -64,16 +75,16 @@ TEST_F(PlanetViewTest, PlayersSeeNamesAndMaximaWhereTheHostHasLists) {
   record(1).wPlanet = 30;
   PlanetView view(rig.context(false));
   ASSERT_TRUE(view.open(0));
-  EXPECT_EQ(rig.dlg.text(103), "Race 1");
-  EXPECT_EQ(rig.dlg.text(132), "Siliconoid");
-  EXPECT_EQ(rig.dlg.text(131), "");
-  EXPECT_EQ(rig.dlg.text(2313), "max. 200");
-  EXPECT_EQ(rig.dlg.text(2314), "max. 107");
-  EXPECT_EQ(rig.dlg.text(2325), "max. 60");
-  EXPECT_EQ(rig.dlg.text(440), "70");
-  EXPECT_EQ(rig.dlg.text(114), "abc");
+  EXPECT_EQ(rig.dlg.text(kOwner), "Race 1");
+  EXPECT_EQ(rig.dlg.text(kNativeRace), "Siliconoid");
+  EXPECT_EQ(rig.dlg.text(kGovernment), "");
+  EXPECT_EQ(rig.dlg.text(kMaxMines), "max. 200");
+  EXPECT_EQ(rig.dlg.text(kMaxFactories), "max. 107");
+  EXPECT_EQ(rig.dlg.text(kMaxDefense), "max. 60");
+  EXPECT_EQ(rig.dlg.text(kClimate), "70");
+  EXPECT_EQ(rig.dlg.text(kCode), "abc");
   view.scroll(ScrollCode::LineOn, 0);
-  EXPECT_EQ(rig.dlg.text(103), "None");
+  EXPECT_EQ(rig.dlg.text(kOwner), "None");
 }
 
 TEST_F(PlanetViewTest, TypedValuesAreClampedNeverWrappedAndReadWhole) {
@@ -83,13 +94,14 @@ TEST_F(PlanetViewTest, TypedValuesAreClampedNeverWrappedAndReadWhole) {
     int id;
     const char* typed;
   } typed[] = {
-      {350, "150"}, {351, "-5"},       {314, "70000"},       {313, "-3"},   {325, "65535"},
-      {209, "99999"}, {108, "-7"},     {113, "1234567890"},  {112, "2000000000"},
-      {355, "-40"}, {356, "40000"},    {114, "ab"},          {102, "501"},  {440, "0"},
+      {kColTax, "150"},      {kNativeTax, "-5"},    {kFactories, "70000"},    {kMines, "-3"},
+      {kDefense, "65535"},   {kTriDensity, "99999"}, {kSupplies, "-7"},       {kMoney, "1234567890"},
+      {kColonists, "2000000000"}, {kColStatus, "-40"}, {kNativeStatus, "40000"}, {kCode, "ab"},
+      {kId, "501"},          {kClimate, "0"},
   };
   for (const auto& t : typed) rig.dlg.setText(t.id, t.typed);
-  rig.dlg.select(103, 5);
-  rig.dlg.select(132, -1);  // no selection: the record keeps its value
+  rig.dlg.select(kOwner, 5);
+  rig.dlg.select(kNativeRace, -1);  // no selection: the record keeps its value
   record(1).wRace = 4;
   EXPECT_EQ(view.GetPlanetData(1), 1);
   const PLANETDATA& p = record(1);
@@ -123,11 +135,11 @@ TEST_F(PlanetViewTest, EveryStoredValueComesBackAsItWasShown) {
   PlanetView view(rig.context(true));
   ASSERT_TRUE(view.open(0));
   view.scroll(ScrollCode::LineOn, 0);
-  EXPECT_EQ(rig.dlg.text(440), "65486");
+  EXPECT_EQ(rig.dlg.text(kClimate), "65486");
   view.scroll(ScrollCode::LineOn, 0);
   EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
   EXPECT_FALSE(rig.game.edited.planetData);  // looking is no edit
-  rig.dlg.setText(108, "77");
+  rig.dlg.setText(kSupplies, "77");
   view.scroll(ScrollCode::LineBack, 0);
   EXPECT_TRUE(rig.game.edited.planetData);
 }
@@ -140,14 +152,14 @@ TEST_F(PlanetViewTest, PagingStaysInsideTheTableAndAListChoiceKeepsWhatWasTyped)
   view.scroll(ScrollCode::Thumb, 3);
   view.scroll(ScrollCode::LineOn, 0);
   EXPECT_EQ(view.current(), 3);
-  EXPECT_EQ(rig.dlg.scrolls[120].pos, 3);
+  EXPECT_EQ(rig.dlg.scrolls[kScrollBar].pos, 3);
 
-  rig.dlg.setText(108, "77");  // typed for planet 30, then planet 10 chosen
-  rig.dlg.choose(101, 0);
-  view.listChosen(101);
+  rig.dlg.setText(kSupplies, "77");  // typed for planet 30, then planet 10 chosen
+  rig.dlg.choose(kNames, 0);
+  view.listChosen(kNames);
   EXPECT_EQ(record(3).lSupplies, 77);
   EXPECT_EQ(view.current(), 1);
-  rig.dlg.setText(108, "88");
+  rig.dlg.setText(kSupplies, "88");
   view.scroll(ScrollCode::LineOn, 0);
   EXPECT_EQ(record(1).lSupplies, 88);
   EXPECT_EQ(view.current(), 2);
@@ -156,8 +168,9 @@ TEST_F(PlanetViewTest, PagingStaysInsideTheTableAndAListChoiceKeepsWhatWasTyped)
 TEST_F(PlanetViewTest, PlayersKeepEverythingButCodeTaxesStructuresMoneyAndSupplies) {
   PlanetView view(rig.context(false));
   ASSERT_TRUE(view.open(0));
-  for (const int id : {112, 213, 409, 209, 109, 440, 102, 355}) rig.dlg.setText(id, "7");
-  rig.dlg.setText(114, "QQQ");
+  for (const int id : {kColonists, kNatives, kTriInPlanet, kTriDensity, kTri, kClimate, kId, kColStatus})
+    rig.dlg.setText(id, "7");
+  rig.dlg.setText(kCode, "QQQ");
   const PLANETDATA before = record(1);
   view.command(kOk);
   EXPECT_EQ(std::string(record(1).sCode, 3), "QQQ");
@@ -177,7 +190,7 @@ TEST_F(PlanetViewTest, TheJumpsSelectThePlanetShownAndItsShips) {
     PlanetView view(rig.context(true));
     ASSERT_TRUE(view.open(0));
     view.scroll(ScrollCode::LineBack, 0);  // planet 20
-    const ViewStep step = view.command(214);
+    const ViewStep step = view.command(kStarbase);
     EXPECT_TRUE(step.close);
     EXPECT_EQ(step.post, 604);
     EXPECT_EQ(rig.bar.planet.ID, 20);
@@ -185,7 +198,7 @@ TEST_F(PlanetViewTest, TheJumpsSelectThePlanetShownAndItsShips) {
   {
     PlanetView view(rig.context(true));
     ASSERT_TRUE(view.open(0));
-    const ViewStep step = view.command(234);
+    const ViewStep step = view.command(kShips);
     EXPECT_EQ(step.post, 174);
     EXPECT_EQ(rig.bar.bShipOK, 1);
     EXPECT_EQ(rig.bar.ship.wID, 5);  // the last ship at the planet
@@ -195,7 +208,7 @@ TEST_F(PlanetViewTest, TheJumpsSelectThePlanetShownAndItsShips) {
     PlanetView view(rig.context(true));
     ASSERT_TRUE(view.open(0));
     view.scroll(ScrollCode::LineOn, 0);  // planet 30: ship 6 is beside it
-    view.command(234);
+    view.command(kShips);
     EXPECT_EQ(rig.bar.bShipOK, 0);
   }
 }
@@ -207,9 +220,9 @@ TEST_F(PlanetViewTest, AnIdOutsideTheGalaxyShowsNoNameAndFindsNoShips) {
   rig.game.iShipCount = 1;
   PlanetView view(rig.context(true));
   ASSERT_TRUE(view.open(0));
-  EXPECT_EQ(rig.dlg.items(101)[0], "");
-  EXPECT_EQ(rig.dlg.items(101)[1], "");
-  view.command(234);
+  EXPECT_EQ(rig.dlg.items(kNames)[0], "");
+  EXPECT_EQ(rig.dlg.items(kNames)[1], "");
+  view.command(kShips);
   EXPECT_EQ(rig.bar.bShipOK, 0);
 }
 

@@ -6,10 +6,13 @@
 #include "support/temp_dir.h"
 #include "views/ship_list.h"
 #include "views/ship_view.h"
+#include "views/ship_view_ids.h"
 #include "views/view_fixture.h"
 
 namespace vt {
 namespace {
+
+using namespace ship_view_ids;
 
 class ShipViewTest : public ::testing::Test {
  protected:
@@ -18,7 +21,7 @@ class ShipViewTest : public ::testing::Test {
     for (const auto& [id, race] : {std::pair{7, 2}, {3, 1}, {9, 1}, {5, 1}}) add(test::ShipRecord(id, race));
   }
   void add(const SHIPDATA& s) { rig.game.hShips[static_cast<std::size_t>(rig.game.iShipCount++)] = s; }
-  SHIPDATA& ship(int p) { return rig.game.hShips[static_cast<std::size_t>(p - 1)]; }
+  SHIPDATA& ship(int p) { return rig.game.ship(p); }
   std::vector<int> ids() const {
     std::vector<int> out;
     for (int i = 0; i < rig.game.iShipCount; ++i) out.push_back(rig.game.hShips[static_cast<std::size_t>(i)].wID);
@@ -40,16 +43,25 @@ TEST_F(ShipViewTest, OpensOnTheSelectedShipWithTheTableInOwnerAndIdOrder) {
   ASSERT_TRUE(v.open(0));
   EXPECT_EQ(ids(), (std::vector<int>{3, 5, 9, 7}));
   EXPECT_EQ(v.current(), 3);
-  EXPECT_EQ(rig.dlg.items(101)[2], "Ship 9");
-  EXPECT_EQ(rig.dlg.text(101), "Ship 9");
-  EXPECT_EQ(rig.dlg.items(103).size(), 11u);
-  EXPECT_EQ(rig.dlg.items(132).front(), "No beams");
-  EXPECT_EQ(rig.dlg.items(136).back(), "Torp 10");
-  EXPECT_EQ(rig.dlg.text(389), "As host, you may change ship-specifications.");
+  EXPECT_EQ(rig.dlg.items(kName)[2], "Ship 9");
+  EXPECT_EQ(rig.dlg.text(kName), "Ship 9");
+  EXPECT_EQ(rig.dlg.items(kOwner).size(), 11u);
+  EXPECT_EQ(rig.dlg.items(kBeamType).front(), "No beams");
+  EXPECT_EQ(rig.dlg.items(kTorpType).back(), "Torp 10");
+  EXPECT_EQ(rig.dlg.text(kNote), "As host, you may change ship-specifications.");
 
   rig.game.iShipCount = 0;
   EXPECT_FALSE(view(true).open(0));
   EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"No ships.\n(SHIP??.DAT file may not have been read)."}));
+}
+
+TEST_F(ShipViewTest, OfTwoEqualShipsTheViewOpensOnTheLast) {
+  add(ship(2));  // ship 3 twice: positions 1 and 2 in owner and ID order
+  rig.bar.bShipOK = 1;
+  rig.bar.ship = ship(2);
+  ShipView v = view(true);
+  ASSERT_TRUE(v.open(0));
+  EXPECT_EQ(v.current(), 2);
 }
 
 TEST_F(ShipViewTest, AForeignShipKnownByItsPositionShowsWhatCannotBeKnown) {
@@ -65,28 +77,28 @@ TEST_F(ShipViewTest, AForeignShipKnownByItsPositionShowsWhatCannotBeKnown) {
   ShipView v = view(false);
   ASSERT_TRUE(v.open(0));
   v.scroll(ScrollCode::Thumb, 4);
-  EXPECT_EQ(rig.dlg.text(130), "Cannot Scan Hull");
-  EXPECT_EQ(rig.dlg.text(132), "");
-  EXPECT_EQ(rig.dlg.text(136), "");
-  EXPECT_EQ(rig.dlg.text(131), "");
-  EXPECT_EQ(rig.dlg.text(103), "Race 2");
-  EXPECT_EQ(rig.dlg.text(389), "Ship specifications are worst case guesses.");
-  EXPECT_EQ(rig.dlg.text(623), "Planet 12");
-  EXPECT_TRUE(rig.dlg.shown[297]);
+  EXPECT_EQ(rig.dlg.text(kHull), "Cannot Scan Hull");
+  EXPECT_EQ(rig.dlg.text(kBeamType), "");
+  EXPECT_EQ(rig.dlg.text(kTorpType), "");
+  EXPECT_EQ(rig.dlg.text(kEngine), "");
+  EXPECT_EQ(rig.dlg.text(kOwner), "Race 2");
+  EXPECT_EQ(rig.dlg.text(kNote), "Ship specifications are worst case guesses.");
+  EXPECT_EQ(rig.dlg.text(kLocation), "Planet 12");
+  EXPECT_TRUE(rig.dlg.shown[kPlanet]);
   v.scroll(ScrollCode::Thumb, 1);  // ship 3, player 1's own
-  EXPECT_EQ(rig.dlg.text(132), "Beam 10");
-  EXPECT_EQ(rig.dlg.text(136), "No torps");
-  EXPECT_EQ(rig.dlg.text(130), "Small Freighter");
-  EXPECT_EQ(rig.dlg.text(389), "As player, you can not change ship-specifications.");
-  EXPECT_EQ(rig.dlg.text(623), "Deep space");
-  EXPECT_FALSE(rig.dlg.shown[297]);
+  EXPECT_EQ(rig.dlg.text(kBeamType), "Beam 10");
+  EXPECT_EQ(rig.dlg.text(kTorpType), "No torps");
+  EXPECT_EQ(rig.dlg.text(kHull), "Small Freighter");
+  EXPECT_EQ(rig.dlg.text(kNote), "As player, you can not change ship-specifications.");
+  EXPECT_EQ(rig.dlg.text(kLocation), "Deep space");
+  EXPECT_FALSE(rig.dlg.shown[kPlanet]);
 }
 
 TEST_F(ShipViewTest, AnInvalidValueRefusesAndLeavesTheWholeTableAsItWas) {
   const struct {
     int id;
     const char* typed;
-  } refused[] = {{102, "0"}, {102, "501"}, {106, "12a"}, {104, "70000"}, {138, "-1"}, {107, ""}};
+  } refused[] = {{kId, "0"}, {kId, "501"}, {kFuel, "12a"}, {kX, "70000"}, {kTorps, "-1"}, {kCrew, ""}};
   for (const auto& r : refused) {
     ShipView v = view(true);
     ASSERT_TRUE(v.open(0));
@@ -101,6 +113,16 @@ TEST_F(ShipViewTest, AnInvalidValueRefusesAndLeavesTheWholeTableAsItWas) {
     EXPECT_EQ(rig.prompter.texts().back(), "Invalid ship data!\nCannot scroll.");
     EXPECT_TRUE(v.command(kCancel).close);  // Escape leaves without taking back
   }
+}
+
+TEST_F(ShipViewTest, NumberFieldsTakeEveryUnsigned16BitNumber) {
+  ShipView v = view(true);
+  ASSERT_TRUE(v.open(0));
+  rig.dlg.setText(kMoney, "65535");
+  rig.dlg.setText(kX, "40000");
+  ASSERT_TRUE(v.command(kOk).close);
+  EXPECT_EQ(ship(1).wMoney, 65535);
+  EXPECT_EQ(ship(1).xCoord, 40000);
 }
 
 TEST_F(ShipViewTest, AShipWithAnOwnerOutsideTheRacesCanBePassedAndKeepsItsOwner) {
@@ -124,7 +146,7 @@ TEST_F(ShipViewTest, ANewIdThatIsTakenGoesToTheOtherShipInExchange) {
   ShipView v = view(true);
   ASSERT_TRUE(v.open(0));
   v.scroll(ScrollCode::Thumb, 2);  // ship 5
-  rig.dlg.setText(102, "9");
+  rig.dlg.setText(kId, "9");
   ASSERT_TRUE(v.command(kOk).close);
   EXPECT_EQ(ids(), (std::vector<int>{3, 9, 5, 7}));
   EXPECT_EQ(fieldText(ship(2).sName), "Ship 5");
@@ -137,30 +159,30 @@ TEST_F(ShipViewTest, NamesKeepTwentyCharactersAndTheirBytesUntilRetyped) {
   const SHIPDATA first = ship(1);
   v.scroll(ScrollCode::LineOn, 0);
   EXPECT_EQ(std::memcmp(&first, &ship(1), sizeof first), 0);
-  v.textTyped(101, "Twenty characters ok!");
+  v.textTyped(kName, "Twenty characters ok!");
   v.scroll(ScrollCode::LineBack, 0);
   EXPECT_EQ(std::string(ship(2).sName, 20), "Twenty characters ok");
-  EXPECT_EQ(rig.dlg.items(101)[1], "Twenty characters ok");
+  EXPECT_EQ(rig.dlg.items(kName)[1], "Twenty characters ok");
 }
 
 TEST_F(ShipViewTest, TheHullListSelectsByNumberAndFillsTheHullsDefaults) {
   ship(2).wShipType = 3;  // a second "SMALL FREIGHTER"
   ShipView v = view(true);
   ASSERT_TRUE(v.open(0));
-  EXPECT_EQ(rig.dlg.items(130), (std::vector<std::string>{"Large Carrier", "Small Freighter", "Small Freighter"}));
-  EXPECT_EQ(rig.dlg.selection(130), 2);  // ship 3 is the first of the table
-  rig.dlg.choose(130, 0);
-  v.listChosen(130);
-  EXPECT_EQ(rig.dlg.text(107), "11");
-  EXPECT_EQ(rig.dlg.text(134), "8");
-  EXPECT_EQ(rig.dlg.text(138), "51");
-  EXPECT_EQ(rig.dlg.text(106), "101");
-  EXPECT_EQ(rig.dlg.selection(132), 10);
-  EXPECT_EQ(rig.dlg.selection(136), 0);  // a carrier takes no torpedoes
-  EXPECT_EQ(rig.dlg.selection(161), 3);
-  EXPECT_EQ(rig.dlg.text(109), "0");
+  EXPECT_EQ(rig.dlg.items(kHull), (std::vector<std::string>{"Large Carrier", "Small Freighter", "Small Freighter"}));
+  EXPECT_EQ(rig.dlg.selection(kHull), 2);  // ship 3 is the first of the table
+  rig.dlg.choose(kHull, 0);
+  v.listChosen(kHull);
+  EXPECT_EQ(rig.dlg.text(kCrew), "11");
+  EXPECT_EQ(rig.dlg.text(kFighterBays), "8");
+  EXPECT_EQ(rig.dlg.text(kTorps), "51");
+  EXPECT_EQ(rig.dlg.text(kFuel), "101");
+  EXPECT_EQ(rig.dlg.selection(kBeamType), 10);
+  EXPECT_EQ(rig.dlg.selection(kTorpType), 0);  // a carrier takes no torpedoes
+  EXPECT_EQ(rig.dlg.selection(kMission), 3);
+  EXPECT_EQ(rig.dlg.text(kTri), "0");
   EXPECT_EQ(ship(1).wShipType, 3);  // nothing stored yet
-  rig.dlg.select(130, -1);
+  rig.dlg.select(kHull, -1);
   ASSERT_TRUE(v.command(kOk).close);
   EXPECT_EQ(ship(1).wShipType, 3);
   EXPECT_EQ(ship(1).wCrew, 11);
@@ -170,26 +192,26 @@ TEST_F(ShipViewTest, AddCopiesTheShownShipUnderAFreeIdAndNumbersTheNamesForTheRu
   {
     ShipView v = view(true);
     ASSERT_TRUE(v.open(0));
-    rig.dlg.setText(108, "40");  // typed for ship 3: taken back first, and copied
-    v.command(150);
+    rig.dlg.setText(kSupplies, "40");  // typed for ship 3: taken back first, and copied
+    v.command(kAdd);
     EXPECT_EQ(ids(), (std::vector<int>{2, 3, 5, 9, 7}));  // the top of the gap below 3
     EXPECT_EQ(v.current(), 1);
     EXPECT_EQ(std::string(ship(1).sName, 20), "New ship 1          ");
     EXPECT_EQ(std::string(ship(1).sCode, 3), "   ");
     EXPECT_EQ(ship(1).wSupplies, 40);
     EXPECT_EQ(ship(2).wSupplies, 40);
-    EXPECT_EQ(rig.dlg.items(101)[0], "New ship 1");
-    EXPECT_EQ(rig.dlg.scrolls[120].max, 5);
+    EXPECT_EQ(rig.dlg.items(kName)[0], "New ship 1");
+    EXPECT_EQ(rig.dlg.scrolls[kScrollBar].max, 5);
   }
   ShipView again = view(true);
   ASSERT_TRUE(again.open(0));
-  again.command(150);
+  again.command(kAdd);
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 5, 9, 7}));
   EXPECT_EQ(fieldText(ship(1).sName), "New ship 2");
   EXPECT_EQ(rig.changes, 4);  // each Add and the take-back before it
 
   while (rig.game.iShipCount < kMaxShips) add(test::ShipRecord(rig.game.iShipCount + 100, 3));
-  again.command(150);
+  again.command(kAdd);
   ASSERT_EQ(rig.prompter.texts(), (std::vector<std::string>{"No more slots!"}));
   EXPECT_EQ(rig.prompter.shown[0].options.icon, Icon::None);
   EXPECT_EQ(rig.game.iShipCount, kMaxShips);
@@ -202,16 +224,16 @@ TEST_F(ShipViewTest, RemoveTakesTheShownShipOutButNeverTheLast) {
   ShipView v = view(true);
   ASSERT_TRUE(v.open(0));
   v.scroll(ScrollCode::Thumb, 4);  // ship 7, the last position
-  v.command(141);
+  v.command(kRemove);
   EXPECT_EQ(ids(), (std::vector<int>{3, 5, 9}));
   EXPECT_EQ(rig.bar.bShipOK, 0);  // the selected ship is gone
   EXPECT_EQ(v.current(), 3);
-  EXPECT_EQ(rig.dlg.items(101).size(), 3u);
-  EXPECT_EQ(rig.dlg.text(102), "9");
-  v.command(141);
-  v.command(141);
+  EXPECT_EQ(rig.dlg.items(kName).size(), 3u);
+  EXPECT_EQ(rig.dlg.text(kId), "9");
+  v.command(kRemove);
+  v.command(kRemove);
   EXPECT_EQ(ids(), (std::vector<int>{3}));
-  v.command(141);
+  v.command(kRemove);
   EXPECT_EQ(ids(), (std::vector<int>{3}));
   EXPECT_EQ(rig.prompter.beeps, 1);
 }
@@ -223,12 +245,12 @@ TEST_F(ShipViewTest, NextShipAtLocationCyclesThroughTheShipsOnOneSpot) {
   ShipView v = view(false);
   ASSERT_TRUE(v.open(0));
   v.scroll(ScrollCode::Thumb, 2);  // ship 5
-  v.command(1143);
+  v.command(kNext);
   EXPECT_EQ(v.current(), 4);
-  v.command(1143);
+  v.command(kNext);
   EXPECT_EQ(v.current(), 2);
   v.scroll(ScrollCode::Thumb, 3);  // ship 9 alone
-  v.command(1143);
+  v.command(kNext);
   EXPECT_EQ(v.current(), 3);
 }
 
@@ -238,12 +260,12 @@ TEST_F(ShipViewTest, PlanetLeadsToThePlanetTheShipOrbits) {
   ShipView v = view(false);
   ASSERT_TRUE(v.open(0));
   v.scroll(ScrollCode::Thumb, 4);  // ship 7 above planet 7
-  const ViewStep step = v.command(297);
+  const ViewStep step = v.command(kPlanet);
   EXPECT_TRUE(step.close);
   EXPECT_EQ(step.post, 603);
   EXPECT_EQ(rig.bar.planet.ID, 7);
   v.scroll(ScrollCode::Thumb, 1);
-  EXPECT_FALSE(v.command(297).close);
+  EXPECT_FALSE(v.command(kPlanet).close);
   ASSERT_EQ(rig.prompter.texts(), (std::vector<std::string>{"Ship is not in orbit of any planet!"}));
   EXPECT_EQ(rig.prompter.shown[0].options.icon, Icon::None);
 }
@@ -251,10 +273,10 @@ TEST_F(ShipViewTest, PlanetLeadsToThePlanetTheShipOrbits) {
 TEST_F(ShipViewTest, PlayersChangeNameMissionCodeAndCargoOnly) {
   ShipView v = view(false);
   ASSERT_TRUE(v.open(0));
-  rig.dlg.setText(102, "0");  // read-only for a player, never checked
-  rig.dlg.setText(104, "1");
-  rig.dlg.choose(161, 5);
-  v.textTyped(101, "Mine");
+  rig.dlg.setText(kId, "0");  // read-only for a player, never checked
+  rig.dlg.setText(kX, "1");
+  rig.dlg.choose(kMission, 5);
+  v.textTyped(kName, "Mine");
   ASSERT_TRUE(v.command(kOk).close);
   EXPECT_EQ(ship(1).wID, 3);
   EXPECT_EQ(ship(1).xCoord, 1000);
@@ -276,8 +298,8 @@ TEST_F(ShipViewTest, SaveKeepsTheViewOnItsShipThoughTheWriterSortsById) {
   EXPECT_FALSE(rig.game.edited.ships);
   EXPECT_EQ(ids(), (std::vector<int>{3, 5, 9, 7}));
   EXPECT_EQ(v.current(), 4);
-  rig.dlg.setText(113, "321");
-  rig.dlg.setText(102, "5");  // the ID exchange after the save meets the right ship
+  rig.dlg.setText(kMoney, "321");
+  rig.dlg.setText(kId, "5");  // the ID exchange after the save meets the right ship
   v.scroll(ScrollCode::LineBack, 0);
   EXPECT_EQ(ids(), (std::vector<int>{3, 7, 9, 5}));
   EXPECT_EQ(ship(4).wMoney, 321);
@@ -298,8 +320,8 @@ TEST_F(ShipViewTest, TheShipListIsWrittenToTheChosenFile) {
   dialogs.answers.push_back(dir / "ships.txt");
   ShipView v = view(true);
   ASSERT_TRUE(v.open(0));
-  rig.dlg.select(103, 1);  // the owner of ship 7 stays race 2
-  v.command(1003);
+  rig.dlg.select(kOwner, 1);  // the owner of ship 7 stays race 2
+  v.command(kSaveAscii);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].request.title, "Save ships");
   EXPECT_TRUE(dialogs.asked[0].request.overwritePrompt);

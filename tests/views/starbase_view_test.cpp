@@ -5,10 +5,13 @@
 
 #include "support/temp_dir.h"
 #include "views/starbase_view.h"
+#include "views/starbase_view_ids.h"
 #include "views/view_fixture.h"
 
 namespace vt {
 namespace {
+
+using namespace starbase_view_ids;
 
 class StarbaseViewTest : public ::testing::Test {
  protected:
@@ -23,8 +26,8 @@ class StarbaseViewTest : public ::testing::Test {
     g.hStarbases[2] = test::BaseRecord(30, 4);
     g.iNumStarbases = 3;
   }
-  BASE_DATA& base(int p) { return rig.game.hStarbases[static_cast<std::size_t>(p - 1)]; }
-  PLANETDATA& planet(int p) { return rig.game.hPlanetData[static_cast<std::size_t>(p - 1)]; }
+  BASE_DATA& base(int p) { return rig.game.starbase(p); }
+  PLANETDATA& planet(int p) { return rig.game.planetData(p); }
 
   test::ViewRig rig;
 };
@@ -35,8 +38,8 @@ TEST_F(StarbaseViewTest, OpensOnTheBaseOfTheSelectedPlanetOrSaysThereIsNone) {
   StarbaseView view(rig.context(true));
   ASSERT_TRUE(view.open(0));
   EXPECT_EQ(view.current(), 2);
-  EXPECT_EQ(rig.dlg.text(101), "Planet 20");
-  EXPECT_EQ(rig.dlg.selection(103), 3);
+  EXPECT_EQ(rig.dlg.text(kPlanetName), "Planet 20");
+  EXPECT_EQ(rig.dlg.selection(kOwner), 3);
 
   rig.bar.planet = rig.game.hPlanets[40];
   StarbaseView other(rig.context(true));
@@ -49,17 +52,26 @@ TEST_F(StarbaseViewTest, OpensOnTheBaseOfTheSelectedPlanetOrSaysThereIsNone) {
   EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"No starbases", "You don't have a starbase!"}));
 }
 
+TEST_F(StarbaseViewTest, OfTwoBasesOfTheSelectedPlanetTheViewOpensOnTheFirst) {
+  base(3).wID = 20;  // bases of planets 10, 20, 20
+  rig.bar.bOK = 1;
+  rig.bar.planet = rig.game.planet(20);
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  EXPECT_EQ(view.current(), 2);
+}
+
 TEST_F(StarbaseViewTest, AnInvalidValueRefusesTheCommandAfterStoringWhatWentBefore) {
   const struct {
     int id;
     const char* typed;
     const char* refusal;
   } refused[] = {
-      {112, "0", "Hull tech must be 1 to 10."},      {112, "11", "Hull tech must be 1 to 10."},
-      {213, "x", "Engine tech must be 1 to 10."},    {355, "40000", "Defences must be -32768 to 32767."},
-      {356, "101", "Damage must be -32768 to 100."}, {135, "61", "Fighters must be -32768 to 60."},
-      {102, "0", "ID must be 1 to 500."},            {102, "501", "ID must be 1 to 500."},
-      {102, "20", "ID 20 already has a starbase."},
+      {kTechHull, "0", "Hull tech must be 1 to 10."},   {kTechHull, "11", "Hull tech must be 1 to 10."},
+      {kTechEngine, "x", "Engine tech must be 1 to 10."}, {kDefence, "40000", "Defences must be -32768 to 32767."},
+      {kDamage, "101", "Damage must be -32768 to 100."}, {kFighters, "61", "Fighters must be -32768 to 60."},
+      {kId, "0", "ID must be 1 to 500."},               {kId, "501", "ID must be 1 to 500."},
+      {kId, "20", "ID 20 already has a starbase."},
   };
   for (const auto& r : refused) {
     StarbaseView view(rig.context(true));
@@ -72,17 +84,17 @@ TEST_F(StarbaseViewTest, AnInvalidValueRefusesTheCommandAfterStoringWhatWentBefo
   }
   StarbaseView view(rig.context(true));
   ASSERT_TRUE(view.open(0));
-  rig.dlg.setText(112, "5");
-  rig.dlg.setText(350, "12");
+  rig.dlg.setText(kTechHull, "5");
+  rig.dlg.setText(kTechBeam, "12");
   view.scroll(ScrollCode::LineOn, 0);
   EXPECT_EQ(view.current(), 1);  // nothing moves
   EXPECT_EQ(base(1).wTechHull, 5);
   EXPECT_EQ(base(1).wTechBeam, 1);
 
-  rig.dlg.setText(350, "6");
-  rig.dlg.setText(356, "100");
-  rig.dlg.setText(135, "60");
-  rig.dlg.select(103, 0);  // "none"
+  rig.dlg.setText(kTechBeam, "6");
+  rig.dlg.setText(kDamage, "100");
+  rig.dlg.setText(kFighters, "60");
+  rig.dlg.select(kOwner, 0);  // "none"
   rig.prompter.shown.clear();
   EXPECT_FALSE(view.command(kOk).close);
   EXPECT_EQ(rig.prompter.texts(),
@@ -91,10 +103,22 @@ TEST_F(StarbaseViewTest, AnInvalidValueRefusesTheCommandAfterStoringWhatWentBefo
   EXPECT_EQ(base(1).wDamage, 100);
   EXPECT_EQ(base(1).wFighters, 60);
   EXPECT_EQ(base(1).wOwner, 2);
-  rig.dlg.select(103, 7);
+  rig.dlg.select(kOwner, 7);
   EXPECT_TRUE(view.command(kOk).close);
   EXPECT_EQ(base(1).wOwner, 7);
   EXPECT_EQ(planet(1).wOwner, 7);
+}
+
+TEST_F(StarbaseViewTest, DefenceDamageAndFightersTakeNegativeNumbers) {
+  StarbaseView view(rig.context(true));
+  ASSERT_TRUE(view.open(0));
+  rig.dlg.setText(kDefence, "-5");
+  rig.dlg.setText(kDamage, "-32768");
+  rig.dlg.setText(kFighters, "-1");
+  EXPECT_TRUE(view.command(kOk).close);
+  EXPECT_EQ(base(1).wDefence, 0xFFFB);
+  EXPECT_EQ(base(1).wDamage, 0x8000);
+  EXPECT_EQ(base(1).wFighters, 0xFFFF);
 }
 
 TEST_F(StarbaseViewTest, StoredValuesOutsideTheChecksPassUntilEditedAndEscapeAlwaysCloses) {
@@ -121,7 +145,7 @@ TEST_F(StarbaseViewTest, StoredValuesOutsideTheChecksPassUntilEditedAndEscapeAlw
   EXPECT_FALSE(rig.game.edited.planetData);
 
   // An edited field is checked; the others still pass as stored.
-  rig.dlg.setText(135, "20");
+  rig.dlg.setText(kFighters, "20");
   EXPECT_TRUE(view.command(kOk).close);
   EXPECT_EQ(base(1).wFighters, 20);
   EXPECT_EQ(base(1).wDamage, 101);
@@ -132,8 +156,8 @@ TEST_F(StarbaseViewTest, StoredValuesOutsideTheChecksPassUntilEditedAndEscapeAlw
   // Escape and closing leave with an invalid value, dropping what was typed.
   StarbaseView again(rig.context(true));
   ASSERT_TRUE(again.open(0));
-  rig.dlg.setText(112, "0");
-  rig.dlg.setText(356, "7");
+  rig.dlg.setText(kTechHull, "0");
+  rig.dlg.setText(kDamage, "7");
   EXPECT_TRUE(again.command(kCancel).close);
   EXPECT_TRUE(rig.prompter.shown.empty());
   EXPECT_EQ(base(1).wDamage, 101);
@@ -142,14 +166,14 @@ TEST_F(StarbaseViewTest, StoredValuesOutsideTheChecksPassUntilEditedAndEscapeAlw
 TEST_F(StarbaseViewTest, TheIdMovesTheBaseButNotOntoAnotherBaseAndThePlanetKeepsItsFields) {
   StarbaseView view(rig.context(true));
   ASSERT_TRUE(view.open(0));
-  rig.dlg.setText(102, "20");
+  rig.dlg.setText(kId, "20");
   EXPECT_FALSE(view.command(kOk).close);
   EXPECT_EQ(base(1).wID, 10);
-  rig.dlg.setText(102, "44");
-  rig.dlg.setText(113, "-9");
-  rig.dlg.setText(109, "-9");
-  rig.dlg.setText(313, "99999");
-  rig.dlg.setText(114, "Q");
+  rig.dlg.setText(kId, "44");
+  rig.dlg.setText(kMoney, "-9");
+  rig.dlg.setText(kTri, "-9");
+  rig.dlg.setText(kMines, "99999");
+  rig.dlg.setText(kCode, "Q");
   EXPECT_TRUE(view.command(kOk).close);
   EXPECT_EQ(base(1).wID, 44);
   const PLANETDATA& shown = planet(1);  // the record shown, though its ID is 10
@@ -166,13 +190,13 @@ TEST_F(StarbaseViewTest, ABaseWithoutPlanetRecordShowsItsOwnFieldsOnly) {
   StarbaseView view(rig.context(true));
   ASSERT_TRUE(view.open(0));
   view.scroll(ScrollCode::Thumb, 3);
-  EXPECT_EQ(rig.dlg.text(101), "Planet 30");
-  EXPECT_EQ(rig.dlg.text(113), "");
-  EXPECT_EQ(rig.dlg.text(2313), "");
-  EXPECT_EQ(rig.dlg.text(355), "-1");
-  EXPECT_EQ(rig.dlg.text(351), "7");
-  EXPECT_EQ(rig.dlg.selection(103), 4);
-  rig.dlg.setText(113, "500");
+  EXPECT_EQ(rig.dlg.text(kPlanetName), "Planet 30");
+  EXPECT_EQ(rig.dlg.text(kMoney), "");
+  EXPECT_EQ(rig.dlg.text(kMaxMines), "");
+  EXPECT_EQ(rig.dlg.text(kDefence), "-1");
+  EXPECT_EQ(rig.dlg.text(kTechTorp), "7");
+  EXPECT_EQ(rig.dlg.selection(kOwner), 4);
+  rig.dlg.setText(kMoney, "500");
   EXPECT_TRUE(view.command(kOk).close);
   EXPECT_EQ(base(3).wDefence, 0xFFFF);
   EXPECT_EQ(std::memcmp(before, rig.game.hPlanetData.data(), sizeof before), 0);
@@ -192,10 +216,10 @@ TEST_F(StarbaseViewTest, TellsWhatTheBaseRepairsBuildsAndDoes) {
   b.wMission = 6;
   StarbaseView view(rig.context(false));
   ASSERT_TRUE(view.open(0));
-  EXPECT_EQ(rig.dlg.text(140), "Recycle ship 17");
-  EXPECT_EQ(rig.dlg.text(143), "Force a surrender");
+  EXPECT_EQ(rig.dlg.text(kRepair), "Recycle ship 17");
+  EXPECT_EQ(rig.dlg.text(kMission), "Force a surrender");
   const std::string carrier = fieldText(g.hHullSpec[1].sName);
-  EXPECT_EQ(rig.dlg.text(141), "Building:\n" + carrier + "\nEngine: Engine 9\nBeams: 4 Beam 10\nFighter bays: 8");
+  EXPECT_EQ(rig.dlg.text(kBuilding), "Building:\n" + carrier + "\nEngine: Engine 9\nBeams: 4 Beam 10\nFighter bays: 8");
 
   b.wShip = 1;
   b.wTorpOnShip = 2;
@@ -219,13 +243,13 @@ TEST_F(StarbaseViewTest, PlayersChangeNothingAndAlwaysGoOn) {
   base(1).wTechHull = 0;  // would be refused by the host's check
   StarbaseView view(rig.context(false));
   ASSERT_TRUE(view.open(0));
-  rig.dlg.setText(112, "99");
-  rig.dlg.setText(113, "99");
+  rig.dlg.setText(kTechHull, "99");
+  rig.dlg.setText(kMoney, "99");
   view.scroll(ScrollCode::LineOn, 0);
   EXPECT_EQ(view.current(), 2);
   EXPECT_EQ(base(1).wTechHull, 0);
   EXPECT_EQ(planet(1).lMoney, 0);
-  EXPECT_EQ(rig.dlg.text(103), "Race 3");
+  EXPECT_EQ(rig.dlg.text(kOwner), "Race 3");
   EXPECT_TRUE(rig.prompter.shown.empty());
 }
 
@@ -235,10 +259,10 @@ TEST_F(StarbaseViewTest, TheJumpsGoToTheBasesPlanetAndTheLastShipThere) {
   rig.game.iShipCount = 2;
   StarbaseView view(rig.context(true));
   ASSERT_TRUE(view.open(0));
-  const ViewStep planetStep = view.command(297);
+  const ViewStep planetStep = view.command(kPlanet);
   EXPECT_EQ(planetStep.post, 603);
   EXPECT_EQ(rig.bar.planet.ID, 10);
-  const ViewStep shipStep = view.command(234);
+  const ViewStep shipStep = view.command(kShips);
   EXPECT_EQ(shipStep.post, 174);
   EXPECT_EQ(rig.bar.ship.wID, 8);
 }
@@ -255,12 +279,12 @@ TEST_F(StarbaseViewTest, SaveKeepsTheViewOnItsBaseThoughTheWriterSortsById) {
   EXPECT_TRUE(rig.prompter.shown.empty());
   EXPECT_EQ(base(1).wID, 10);
   EXPECT_EQ(view.current(), 3);
-  EXPECT_EQ(rig.dlg.text(102), "30");
-  rig.dlg.setText(135, "44");
+  EXPECT_EQ(rig.dlg.text(kId), "30");
+  rig.dlg.setText(kFighters, "44");
   view.scroll(ScrollCode::LineBack, 0);
   EXPECT_EQ(base(3).wFighters, 44);
   EXPECT_EQ(base(1).wFighters, 0);
-  EXPECT_EQ(rig.dlg.text(102), "20");
+  EXPECT_EQ(rig.dlg.text(kId), "20");
   EXPECT_EQ(dir.read("BDATA.HST")[2 + 29 * sizeof(BASE_DATA)], 30);  // base 30 in its slot
 }
 

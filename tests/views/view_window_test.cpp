@@ -13,8 +13,11 @@
 #include "support/fake_file_dialogs.h"
 #include "support/qt_app.h"
 #include "views/planet_view.h"
+#include "views/planet_view_ids.h"
 #include "views/qt_view_commands.h"
 #include "views/ship_view.h"
+#include "views/ship_view_ids.h"
+#include "views/starbase_view_ids.h"
 #include "views/view_window.h"
 #include "views/view_fixture.h"
 
@@ -29,7 +32,9 @@ TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
     int command;
     std::set<int> editable;  // edit fields a player may type into
     std::set<int> lists;     // lists a player may choose from
-  } views[] = {{603, {114}, {101}}, {604, {}, {}}, {174, {}, {101, 161}}};
+  } views[] = {{603, {planet_view_ids::kCode}, {planet_view_ids::kNames}},
+               {604, {}, {}},
+               {174, {}, {ship_view_ids::kName, ship_view_ids::kMission}}};
   for (const auto& v : views) {
     for (const bool host : {true, false}) {
       SCOPED_TRACE(std::to_string(v.command) + (host ? " host" : " player"));
@@ -37,7 +42,8 @@ TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
       for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
         const int id = idOf(edit);
         if (id == 0) continue;  // the edit part of a combo box
-        const bool editable = host ? !(v.command == 604 && id == 101) : v.editable.contains(id);
+        const bool editable =
+            host ? !(v.command == 604 && id == starbase_view_ids::kPlanetName) : v.editable.contains(id);
         EXPECT_EQ(!edit->isReadOnly(), editable) << "field " << id;
       }
       if (host) continue;
@@ -60,34 +66,34 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
   window.attach(view, [&posted](int id) { posted.push_back(id); });
   window.show();
 
-  EXPECT_EQ(GetDlgItemText(&window, 101), "Planet 10");
-  SetDlgItemText(&window, 108, "55");
-  GetDlgItemAs<QScrollBar>(&window, 120)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(GetDlgItemText(&window, planet_view_ids::kNames), "Planet 10");
+  SetDlgItemText(&window, planet_view_ids::kSupplies, "55");
+  GetDlgItemAs<QScrollBar>(&window, kScrollBar)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(rig.game.hPlanetData[0].lSupplies, 55);
   EXPECT_EQ(view.current(), 2);
-  EXPECT_EQ(GetDlgItemText(&window, 101), "Planet 20");
+  EXPECT_EQ(GetDlgItemText(&window, planet_view_ids::kNames), "Planet 20");
 
   // A thumb dragged back to the start takes the values back too.
-  SetDlgItemText(&window, 108, "66");
-  GetDlgItemAs<QScrollBar>(&window, 120)->setSliderPosition(1);
+  SetDlgItemText(&window, planet_view_ids::kSupplies, "66");
+  GetDlgItemAs<QScrollBar>(&window, kScrollBar)->setSliderPosition(1);
   EXPECT_EQ(rig.game.hPlanetData[1].lSupplies, 66);
   EXPECT_EQ(view.current(), 1);
 
   // A name chosen from the list: what was typed stays with the planet it was typed for.
-  SetDlgItemText(&window, 108, "77");
-  auto* names = GetDlgItemAs<QComboBox>(&window, 101);
+  SetDlgItemText(&window, planet_view_ids::kSupplies, "77");
+  auto* names = GetDlgItemAs<QComboBox>(&window, planet_view_ids::kNames);
   names->setCurrentIndex(1);
   Q_EMIT names->activated(1);
   EXPECT_EQ(rig.game.hPlanetData[0].lSupplies, 77);
-  EXPECT_EQ(GetDlgItemText(&window, 108), "66");
+  EXPECT_EQ(GetDlgItemText(&window, planet_view_ids::kSupplies), "66");
 
-  SetDlgItemText(&window, 108, "88");
+  SetDlgItemText(&window, planet_view_ids::kSupplies, "88");
   window.reject();  // Escape: nothing taken back
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(rig.game.hPlanetData[1].lSupplies, 66);
 
   window.show();
-  GetDlgItemAs<QPushButton>(&window, 234)->click();
+  GetDlgItemAs<QPushButton>(&window, planet_view_ids::kShips)->click();
   EXPECT_EQ(posted, (std::vector<int>{174}));
   EXPECT_FALSE(window.isVisible());
 }
@@ -117,7 +123,7 @@ TEST(ViewWindowTest, ANameTypedIntoTheShipsListIsTheOneTakenBack) {
   ViewWindow& window = ship.window;
   ShipView& view = ship.view;
 
-  auto* names = GetDlgItemAs<QComboBox>(&window, 101);
+  auto* names = GetDlgItemAs<QComboBox>(&window, ship_view_ids::kName);
   names->lineEdit()->selectAll();
   names->lineEdit()->insert(QStringLiteral("Renamed"));
   names->setCurrentIndex(1);  // the list's choice puts the other name into the field
@@ -141,21 +147,22 @@ TEST(ViewWindowTest, PageKeysInEveryFieldAndTheBarsKeysStepOneRecord) {
   ViewWindow& window = ship.window;
   ShipView& view = ship.view;
   window.show();
-  auto* bar = GetDlgItemAs<QScrollBar>(&window, 120);
+  auto* bar = GetDlgItemAs<QScrollBar>(&window, kScrollBar);
   for (int k = 1; k < 10; ++k) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   ASSERT_EQ(view.current(), 10);
 
-  std::vector<QWidget*> fields{GetDlgItem(&window, 101), GetDlgItem(&window, 103), GetDlgItem(&window, 108)};
+  std::vector<QWidget*> fields{GetDlgItem(&window, ship_view_ids::kName), GetDlgItem(&window, ship_view_ids::kOwner),
+                               GetDlgItem(&window, ship_view_ids::kSupplies)};
   for (QWidget* field : fields) {
     SCOPED_TRACE(field->metaObject()->className() + std::string(" ") + std::to_string(idOf(field)));
-    const std::string owner = GetDlgItemText(&window, 103);
+    const std::string owner = GetDlgItemText(&window, ship_view_ids::kOwner);
     field->setFocus();
     QTest::keyClick(field, Qt::Key_PageDown);
     EXPECT_EQ(view.current(), 11);
     EXPECT_EQ(bar->sliderPosition(), 11);
     QTest::keyClick(field, Qt::Key_PageUp);
     EXPECT_EQ(view.current(), 10);
-    EXPECT_EQ(GetDlgItemText(&window, 103), owner);  // the record's own owner, not the next item
+    EXPECT_EQ(GetDlgItemText(&window, ship_view_ids::kOwner), owner);  // the record's own owner, not the next item
   }
 
   EXPECT_NE(bar->focusPolicy() & Qt::TabFocus, 0);

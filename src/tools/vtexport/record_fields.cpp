@@ -131,7 +131,7 @@ void AddPlanetPlaces(ExportTable& table, std::span<const PLANETDATA> records,
     const int id = records[r].wID;
     PLANET none{};
     const PLANET& planet =
-        id >= 1 && id <= kNumPlanets ? game.hPlanets[static_cast<std::size_t>(id - 1)] : none;
+        id >= 1 && id <= kNumPlanets ? game.planet(id) : none;
     bool starbase = false;
     for (int b = 0; b < game.iNumStarbases && b < kNumPlanets; ++b) {
       starbase |= game.hStarbases[static_cast<std::size_t>(b)].wID == id;
