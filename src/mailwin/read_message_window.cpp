@@ -16,6 +16,7 @@
 #include "lib/game_paths.h"
 #include "messages/message_texts.h"
 #include "messages/packed_output.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_record_scroll.h"
 #include "ui_ReadMessageDlgBox.h"
@@ -44,7 +45,7 @@ ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
   connect(scroll_, &QScrollBar::actionTriggered, this, &ReadMessageWindow::scrollAction);
   connect(GetDlgItemAs<QPushButton>(this, 1), &QPushButton::clicked, this, &QDialog::close);
   connect(GetDlgItemAs<QPushButton>(this, kReply), &QPushButton::clicked, this,
-          [this] { services_.postCommand(98); });
+          [this] { services_.postCommand(kSendMessagesCommand); });
   connect(GetDlgItemAs<QPushButton>(this, kExtract), &QPushButton::clicked, this, &ReadMessageWindow::extract);
   connect(GetDlgItemAs<QPushButton>(this, kFile), &QPushButton::clicked, this, &ReadMessageWindow::loadOldMessages);
   connect(GetDlgItemAs<QPushButton>(this, kHelp), &QPushButton::clicked, this,
@@ -69,7 +70,7 @@ ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
   role_ = services_.game.iPlanetData;
   iLocalTurn_ = services_.game.iTurn;
   services_.windows.add(*this);
-  command(300);
+  command(kRefreshCommand);
 }
 
 ReadMessageWindow::~ReadMessageWindow() { services_.windows.remove(*this); }
@@ -113,7 +114,7 @@ int ReadMessageWindow::PutMessage(int iNr) {
 }
 
 void ReadMessageWindow::command(int id) {
-  if (id != 300) return;
+  if (id != kRefreshCommand) return;
   foundMessage_ = 1;
   foundPosition_ = -1;
   ui_->findStatus->clear();  // the places counted were those of the file read before
@@ -147,7 +148,7 @@ void ReadMessageWindow::loadOldMessages() {
   request.directory = PlayerDirectory(services_.game, role_) / "MESSAGES";
   oldFile_ = services_.fileDialogs.open(request);
   iScrollMax_ = iScrollPos_ = 1;
-  command(300);
+  command(kRefreshCommand);
 }
 
 void ReadMessageWindow::extract() {

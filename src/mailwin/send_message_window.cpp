@@ -19,6 +19,7 @@
 #include "messages/packed_output.h"
 #include "messages/packed_data.h"
 #include "messages/packed_transfer.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_record_scroll.h"
@@ -339,7 +340,7 @@ bool SendMessageWindow::saveOrDrop() {
 }
 
 void SendMessageWindow::command(int id) {
-  if (id != 300) return;
+  if (id != kRefreshCommand) return;
   // The edits go to the file they were read from; kept ones stay shown with their file.
   if (!saveOrDrop()) return;
   // The host writes no messages: the composer closes as it would not open for the host.

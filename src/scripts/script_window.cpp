@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "lib/game_paths.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "scripts/map_scripts.h"
 #include "starmap/display_options.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kOk = 1, kEscape = 2, kLoad = 105, kLines = 176, kEditor = 177, kHelpButton = 178,
               kUpdate = 179, kFont = 180;
-constexpr int kReload = 300;
 
 // The lines a window opens showing (the temporary window is shorter).
 int OpeningLines(ScriptKind kind) { return kind == ScriptKind::File ? 7 : 6; }
@@ -93,7 +93,7 @@ void ScriptWindow::detach() {
 
 void ScriptWindow::command(int id) {
   switch (id) {
-    case kReload: return render(true);
+    case kRefreshCommand: return render(true);
     case kOk:
       if (save()) {
         render(false);

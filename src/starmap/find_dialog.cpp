@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "lib/fixed_text.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "starmap/info_bar.h"
 #include "starmap/info_bar_dialog.h"
@@ -142,7 +143,7 @@ void FindDialog::find() {
   if (refreshInfoBar) {
     refreshInfoBar();
   } else if (QWidget* owner = parentWidget()) {
-    if (auto* info = owner->window()->findChild<InfoBarDialog*>()) info->command(kInfoRefresh);
+    if (auto* info = owner->window()->findChild<InfoBarDialog*>()) info->command(kRefreshCommand);
   }
   GotoCoord(hwnd_, map_, SelPlanet_.xCoord, SelPlanet_.yCoord, map_.DisplayOptions);
   accept();

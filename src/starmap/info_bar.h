@@ -26,7 +26,6 @@ inline constexpr int kInfoRaceName = 202;
 inline constexpr int kInfoStarbase = 968;   // player
 inline constexpr int kInfoShipId = 1100;
 inline constexpr int kInfoPlanetId = 1101;
-inline constexpr int kInfoRefresh = 300;    // command: refresh every field
 
 inline constexpr int kInfoNameLimit = 20;
 inline constexpr int kInfoGalaxyNameLimit = 199;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "gamefiles/galaxy_files.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "starmap/info_bar.h"
 #include "ui_InfoDlgBox.h"
@@ -66,7 +67,7 @@ void InfoBarDialog::showGalaxyName() { SetDlgItemText(this, kInfoGalaxyName, Get
 
 void InfoBarDialog::command(int id) {
   switch (id) {
-    case kInfoRefresh:
+    case kRefreshCommand:
       refresh();
       break;
     // Posted, placing reads the fields as typed and refreshes the bar once it has placed:

@@ -14,6 +14,7 @@
 
 #include "generator_fixture.h"
 #include "generators/qt_generator_commands.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/profile.h"
 #include "support/fake_clipboard.h"
@@ -230,7 +231,7 @@ TEST(GeneratorCommands, AfterARunTheSelectionShowsItsPlanetsNewPosition) {
   c.f.map.BarInfo.planet = c.f.planet(5);
   c.f.map.BarInfo.bOK = 1;
   PressInNextDialog(1);
-  c.table.dispatch(1002);
+  c.table.dispatch(kEllipseCommand);
   EXPECT_EQ(c.f.map.galaxyHistory.undoLabel(), "ellipse galaxy");
   EXPECT_NE(c.f.planet(5).xCoord, 1200);
   EXPECT_EQ(std::memcmp(&c.f.map.BarInfo.planet, &c.f.planet(5), sizeof(PLANET)), 0);
@@ -244,7 +245,7 @@ TEST(GeneratorCommands, TheBarSpiralSaysItWillNotWorkAndAlwaysEndsInTheWidthMess
   RegisterGeneratorCommands(c.table, c.app);
   const auto before = c.f.map.game.hPlanets;
   PressInNextDialog(1);
-  c.table.dispatch(1004);
+  c.table.dispatch(kBarSpiralCommand);
   ASSERT_EQ(c.prompter.texts(),
             (std::vector<std::string>{"Not implemented\nWill not work!", "Invalid width\nThe width must be >=100"}));
   EXPECT_EQ(c.prompter.shown[0].options.buttons, Buttons::Ok);

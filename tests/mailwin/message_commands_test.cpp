@@ -15,6 +15,7 @@
 #include "mailwin/select_race_dialog.h"
 #include "mailwin/send_message_window.h"
 #include "messages/message_files.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/sound.h"
 #include "shell/main_window.h"
@@ -67,17 +68,17 @@ class MessageCommandsOnDemo : public ::testing::Test {
 
 TEST_F(MessageCommandsOnDemo, TheHostIsRefusedBothWindows) {
   MainWindow& w = load(0);
-  w.dispatchCommand(99);
-  w.dispatchCommand(98);
+  w.dispatchCommand(kReadMessagesCommand);
+  w.dispatchCommand(kSendMessagesCommand);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>(2, "This command is not available for the host."));
   EXPECT_TRUE(w.windows().empty());
 }
 
 TEST_F(MessageCommandsOnDemo, EachWindowOpensOnceAndLeavingSavesTheComposer) {
   MainWindow& w = load(2);
-  w.dispatchCommand(99);
-  w.dispatchCommand(99);
-  w.dispatchCommand(98);
+  w.dispatchCommand(kReadMessagesCommand);
+  w.dispatchCommand(kReadMessagesCommand);
+  w.dispatchCommand(kSendMessagesCommand);
   auto* reader = openWindow<ReadMessageWindow>();
   auto* composer = openWindow<SendMessageWindow>();
   ASSERT_NE(reader, nullptr);
@@ -100,8 +101,8 @@ TEST_F(MessageCommandsOnDemo, EachWindowOpensOnceAndLeavingSavesTheComposer) {
 
 TEST_F(MessageCommandsOnDemo, OpenWindowsGoBeforeTheMainWindowsRegistry) {
   MainWindow& w = load(1);
-  w.dispatchCommand(99);
-  w.dispatchCommand(98);
+  w.dispatchCommand(kReadMessagesCommand);
+  w.dispatchCommand(kSendMessagesCommand);
   EXPECT_FALSE(w.windows().empty());
   window.reset();  // without closing: the windows are destroyed with it
   EXPECT_EQ(openWindow<ReadMessageWindow>(), nullptr);

@@ -11,6 +11,7 @@
 #include "messages/message_texts.h"
 #include "messages/packed_data.h"
 #include "messages/packed_transfer.h"
+#include "platform/command_ids.h"
 
 namespace vt {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(ReadMessageWindowTest, OldFilesOfEitherLayoutAndTheRoleFileAfterCancel) {
   EXPECT_EQ(shown(w), QStringLiteral("From Adj3 to Adj11") + QString(20, QLatin1Char(' ')) + QStringLiteral("\nOld\n"));
   // A role change re-reads the file shown, from message 1.
   game.iPlanetData = 2;
-  w->command(300);
+  w->command(kRefreshCommand);
   EXPECT_EQ(shown(w, 102), QStringLiteral("Message 1 of 1.\nTurn 12."));
   w->loadOldMessages();  // cancelled
   EXPECT_EQ(shown(w), QStringLiteral("First\nmessage\n"));
@@ -72,7 +73,7 @@ TEST_F(ReadMessageWindowTest, MissingAndEmptyFilesShowWhy) {
   EXPECT_EQ(shown(w), QStringLiteral("Cannot open player5/MDATA5.DAT."));
   EXPECT_EQ(shown(w, 102), QStringLiteral("Message 0 of 0"));
   writeFile("player5/MDATA5.DAT", IncomingMessageFile({}));
-  w->command(300);
+  w->command(kRefreshCommand);
   EXPECT_EQ(shown(w), QStringLiteral("No messages !"));
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(w->current(), 1);
@@ -123,7 +124,7 @@ TEST_F(ReadMessageWindowTest, ReplyAsksForTheComposerAndDoneCloses) {
   QPointer<ReadMessageWindow> w = open<ReadMessageWindow>();
   EXPECT_FALSE(windows.empty());
   GetDlgItemAs<QPushButton>(w, 103)->click();
-  EXPECT_EQ(posted, std::vector<int>{98});
+  EXPECT_EQ(posted, std::vector<int>{kSendMessagesCommand});
   GetDlgItemAs<QPushButton>(w, 178)->click();
   EXPECT_EQ(help.contexts, std::vector<int>{kHelpMessages});
   GetDlgItemAs<QPushButton>(w, 1)->click();

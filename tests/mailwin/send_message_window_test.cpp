@@ -19,6 +19,7 @@
 #include "messages/message_texts.h"
 #include "messages/packed_data.h"
 #include "messages/packed_transfer.h"
+#include "platform/command_ids.h"
 
 namespace vt {
 namespace {
@@ -351,7 +352,7 @@ TEST_F(SendMessageWindowTest, ARoleChangeWritesTheEditsWhereTheyCameFromThenLoad
   auto* w = openComposer();
   type(w, QStringLiteral("edited"));
   game.iPlanetData = 4;
-  w->command(300);
+  w->command(kRefreshCommand);
   EXPECT_EQ(saved().text(1), EncodeMessageText("edited\r"));
   EXPECT_EQ(shown(w), QStringLiteral("Four"));
   w->newMessageTo(1);
@@ -359,7 +360,7 @@ TEST_F(SendMessageWindowTest, ARoleChangeWritesTheEditsWhereTheyCameFromThenLoad
   // Becoming the host saves and closes the composer.
   QPointer<SendMessageWindow> open = w;
   game.iPlanetData = 0;
-  w->command(300);
+  w->command(kRefreshCommand);
   EXPECT_TRUE(closed(open));
   OutgoingImage four;
   four.load(readFile("player4/MESS4.DAT"));

@@ -12,6 +12,7 @@
 
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/sound.h"
 #include "shell/qt_game_launcher.h"
@@ -216,7 +217,7 @@ TEST_F(LauncherInAnEmptyDirectory, OpenGameAsksAboutEditsAndOpensTheNextInAFresh
   l->start(one);
   MainWindow* first = l->window();
   ASSERT_NE(first, nullptr);
-  first->dispatchCommand(152);  // remove all planets: an edit
+  first->dispatchCommand(kRemoveAllPlanetsCommand);  // remove all planets: an edit
   ASSERT_TRUE(first->session().map.game.edited.any());
   prompter.shown.clear();
 

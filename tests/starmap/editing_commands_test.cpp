@@ -1,4 +1,5 @@
 // The editing commands as the host gives them: from the info bar, the menu and the mouse.
+#include "platform/command_ids.h"
 #include "starmap/qt_editing_commands.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ TEST(EditingCommands, PlaceTakesTheInfoBarsFieldsThenSelectsTheNextRemovedPlanet
   SetDlgItemText(f.bar, 101, "Vega Prime");
   SetDlgItemText(f.bar, 102, "2500");
   SetDlgItemText(f.bar, 103, " 2600 ");
-  ASSERT_TRUE(f.commands.dispatch(159));
+  ASSERT_TRUE(f.commands.dispatch(kPlacePlanetCommand));
   EXPECT_EQ(f.planet(7).xCoord, 2500);
   EXPECT_EQ(f.planet(7).yCoord, 2600);
   EXPECT_EQ(cString(f.planet(7).szPlanetName), "Vega Prime");
@@ -50,7 +51,7 @@ TEST(EditingCommands, PlaceRefusesWithAStopMessageOrBeepsWithoutASelection) {
     EditingFixture f;
     f.select(7, 1500, 1600, "Vega");
     SetDlgItemText(f.bar, 102, x);
-    f.commands.dispatch(105);
+    f.commands.dispatch(kInfoBarPlaceCommand);
     ASSERT_EQ(f.prompter.texts(), std::vector<std::string>{"Invalid Coordinates"}) << x;
     EXPECT_EQ(f.prompter.shown[0].options.icon, Icon::Stop);
     EXPECT_EQ(f.planet(7).xCoord, 1500);
@@ -58,7 +59,7 @@ TEST(EditingCommands, PlaceRefusesWithAStopMessageOrBeepsWithoutASelection) {
     EXPECT_EQ(GetDlgItemText(f.bar, 102), "1500");  // the bar shows the planet again
   }
   EditingFixture f;
-  f.commands.dispatch(159);
+  f.commands.dispatch(kPlacePlanetCommand);
   EXPECT_EQ(f.prompter.beeps, 1);
   EXPECT_TRUE(f.prompter.shown.empty());
 }
@@ -70,7 +71,7 @@ TEST(EditingCommands, ThePlaceButtonPlacesAtTheTypedPositionThroughTheMainWindow
   SetDlgItemText(f.bar, 103, "2333");
   GetDlgItemAs<QPushButton>(f.bar, 105)->click();
   GetDlgItemAs<QPushButton>(f.bar, 150)->click();
-  ASSERT_EQ(f.window.posted, (std::vector<int>{105, 150}));
+  ASSERT_EQ(f.window.posted, (std::vector<int>{kInfoBarPlaceCommand, kRemovePlanetCommand}));
   // The main window carries out the posted commands in their order.
   for (const int id : f.window.posted) f.commands.dispatch(id);
   EXPECT_EQ(f.planet(7).xCoord, 2222);
@@ -82,15 +83,15 @@ TEST(EditingCommands, ThePlaceButtonPlacesAtTheTypedPositionThroughTheMainWindow
 TEST(EditingCommands, RemoveRestoreAndRemoveAllShowTheirResult) {
   EditingFixture f;
   f.select(7, 1500, 1600);
-  f.commands.dispatch(150);
+  f.commands.dispatch(kRemovePlanetCommand);
   EXPECT_EQ(f.planet(7).bUnplaced, 1);
   EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 0 of 500");
   EXPECT_EQ(f.window.repaints, 1);
-  f.commands.dispatch(150);  // removed already
+  f.commands.dispatch(kRemovePlanetCommand);  // removed already
   EXPECT_EQ(f.prompter.beeps, 1);
-  f.commands.dispatch(154);
+  f.commands.dispatch(kRestoreAllPlanetsCommand);
   EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 500 of 500");
-  f.commands.dispatch(152);
+  f.commands.dispatch(kRemoveAllPlanetsCommand);
   EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 0 of 500");
   EXPECT_EQ(GetDlgItemText(f.bar, 1101), "1");
   EXPECT_EQ(f.window.repaints, 3);
@@ -101,7 +102,7 @@ TEST(EditingCommands, CorrectChecksumAsksFirstAndSaysWhenItCannotFinish) {
   EditingFixture f;
   f.map.BarInfo.dx = 1234;
   f.prompter.answers = {Answer::Cancel};
-  f.commands.dispatch(155);
+  f.commands.dispatch(kCorrectChecksumCommand);
   ASSERT_EQ(f.prompter.shown.size(), 1u);
   EXPECT_EQ(f.prompter.shown[0].text, "The x-coordinates of the planets\nwill change a bit! Continue?");
   EXPECT_EQ(f.prompter.shown[0].caption, "Correct checksum");
@@ -109,7 +110,7 @@ TEST(EditingCommands, CorrectChecksumAsksFirstAndSaysWhenItCannotFinish) {
   EXPECT_EQ(f.map.BarInfo.dx, 1234);
   EXPECT_EQ(f.planet(1).xCoord, 9000);
 
-  f.commands.dispatch(155);
+  f.commands.dispatch(kCorrectChecksumCommand);
   EXPECT_EQ(f.map.BarInfo.dx, 0);
   EXPECT_EQ(f.planet(1).xCoord, 8997);
   EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 0");
@@ -118,7 +119,7 @@ TEST(EditingCommands, CorrectChecksumAsksFirstAndSaysWhenItCannotFinish) {
   // Every planet at 9989 cannot take a step to the right.
   for (int id = 1; id <= 500; ++id) f.planet(id).xCoord = 9989;
   f.map.BarInfo.dx = -2;
-  f.commands.dispatch(155);
+  f.commands.dispatch(kCorrectChecksumCommand);
   ASSERT_EQ(f.prompter.shown.size(), 4u);
   EXPECT_EQ(f.prompter.shown[3].text, ChecksumStuckText(-2));
   EXPECT_EQ(f.map.BarInfo.dx, -2);
@@ -130,7 +131,7 @@ TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameW
   const PLANET before = f.planet(7);
   SetDlgItemText(f.bar, 123, "Our galaxy");
   SetDlgItemText(f.bar, 102, "2500");
-  f.commands.dispatch(159);
+  f.commands.dispatch(kPlacePlanetCommand);
   const PLANET placed = f.planet(7);
   ASSERT_EQ(f.map.galaxyHistory.undoLabel(), "placing a planet");
   const int repaints = f.window.repaints, scrolls = f.window.scrollUpdates;
@@ -152,7 +153,7 @@ TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameW
   // A name typed since, that the step does not change, stays as typed.
   SetDlgItemText(f.bar, 123, "Typed meanwhile");
   f.map.BarInfo.planet = f.planet(7);
-  f.commands.dispatch(150);
+  f.commands.dispatch(kRemovePlanetCommand);
   ASSERT_EQ(f.map.galaxyHistory.undoLabel(), "removing a planet");
   f.commands.dispatch(kUndoCommand);
   EXPECT_EQ(f.planet(7).bUnplaced, 0);
@@ -201,7 +202,7 @@ TEST(EditingCommands, CommandsThatChangeNothingLeaveNoStepAndPlayersUndoNothing)
     EXPECT_FALSE(f.map.galaxyHistory.canUndo()) << c.name;
   }
   EditingFixture f;
-  f.commands.dispatch(154);
+  f.commands.dispatch(kRestoreAllPlanetsCommand);
   ASSERT_TRUE(f.map.galaxyHistory.canUndo());
   f.map.game.iPlanetData = 1;
   f.commands.dispatch(kUndoCommand);
@@ -245,7 +246,7 @@ TEST(GalaxyRangeDialog, CancelChangesNothingAndTheCommandSetsUpTheScrollBars) {
       dialog->reject();
     }
   });
-  f.commands.dispatch(172);
+  f.commands.dispatch(kGalaxySizeCommand);
   EXPECT_EQ(f.map.game.wGalaxyXTo, 3000);
   EXPECT_FALSE(f.map.galaxyHistory.canUndo());
   EXPECT_EQ(f.window.scrollUpdates, 1);

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "platform/command_ids.h"
 #include "platform/command_table.h"
 #include "platform/profile.h"
 #include "selection_fixture.h"
@@ -28,7 +29,7 @@ class CountingMapWindow final : public MapWindow {
   void postCommand(int id) override { inner_.postCommand(id); }
   void refreshInfoBar() override {
     ++refreshes;
-    if (bar) bar->command(300);
+    if (bar) bar->command(kRefreshCommand);
   }
   InfoBarDialog* bar = nullptr;
   int refreshes = 0;
@@ -55,7 +56,7 @@ struct EditingFixture : WithTestApp, MapFixture {
     place(id, X, Y, name);
     map.BarInfo.planet = planet(id);
     map.BarInfo.bOK = 1;
-    bar->command(300);
+    bar->command(kRefreshCommand);
   }
 
   QWidget mainWindow;

@@ -1,4 +1,5 @@
 // The info bar widget: its two templates, the refresh, its buttons and the drag texts.
+#include "platform/command_ids.h"
 #include "starmap/info_bar_dialog.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ TEST(InfoBarDialog, RefreshShowsTheSelection) {
   f.map.BarInfo.xPrev = 1400;
   f.map.BarInfo.yPrev = 1710;
   InfoBarDialog host(f.map, f.window, 0);
-  host.command(300);
+  host.command(kRefreshCommand);
   EXPECT_EQ(GetDlgItemText(&host, 101), "Caph");
   EXPECT_EQ(GetDlgItemText(&host, 1101), "12");
   EXPECT_EQ(GetDlgItemText(&host, 102), "1400");
@@ -132,7 +133,7 @@ TEST(InfoBarDialog, RefreshShowsTheSelection) {
   EXPECT_EQ(GetDlgItemText(&host, 150), "&Remove");  // the button keeps its caption
 
   InfoBarDialog player(f.map, f.window, 2);
-  player.command(300);
+  player.command(kRefreshCommand);
   EXPECT_EQ(GetDlgItemText(&player, 103), "1700");
   EXPECT_EQ(GetDlgItemText(&player, 150), "Distr. prev. 10.00 lj");
 }
@@ -144,7 +145,7 @@ TEST(InfoBarDialog, PlaceAndRemoveGoToTheMainWindowWithTheFieldsAsTyped) {
   SetDlgItemText(&bar, 102, "1234");
   GetDlgItemAs<QPushButton>(&bar, 105)->click();
   GetDlgItemAs<QPushButton>(&bar, 150)->click();
-  EXPECT_EQ(f.window.posted, (std::vector<int>{105, 150}));
+  EXPECT_EQ(f.window.posted, (std::vector<int>{kInfoBarPlaceCommand, kRemovePlanetCommand}));
   EXPECT_EQ(GetDlgItemText(&bar, 102), "1234");  // not refreshed before placing reads it
 }
 
@@ -159,7 +160,7 @@ TEST(InfoBarDialog, DragTextsGoToCoordinatesAndChecksum) {
   EXPECT_EQ(GetDlgItemText(&host, 104), "dChecksum 10");
 
   InfoBarDialog player(f.map, f.window, 1);
-  player.command(300);
+  player.command(kRefreshCommand);
   player.setChecksumText("dChecksum 10");
   EXPECT_EQ(GetDlgItemText(&player, 150), "");
 }

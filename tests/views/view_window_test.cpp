@@ -9,6 +9,7 @@
 
 #include <set>
 
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "support/fake_file_dialogs.h"
 #include "support/qt_app.h"
@@ -88,7 +89,7 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
 
   window.show();
   GetDlgItemAs<QPushButton>(&window, 234)->click();
-  EXPECT_EQ(posted, (std::vector<int>{174}));
+  EXPECT_EQ(posted, (std::vector<int>{kShipViewCommand}));
   EXPECT_FALSE(window.isVisible());
 }
 
