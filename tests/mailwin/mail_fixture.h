@@ -55,7 +55,7 @@ class MailFixture : public ::testing::Test {
   static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   static QString shown(const QWidget* w, int id = 101) {
-    if (auto* edit = GetDlgItemAs<QPlainTextEdit>(w, id)) return edit->toPlainText();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(GetDlgItem(w, id))) return edit->toPlainText();
     return QString::fromStdString(GetDlgItemText(w, id));
   }
   // Replaces the field's text as typing does (setting the text from code is no edit).
