@@ -16,19 +16,16 @@
 #include "lib/game_paths.h"
 #include "messages/message_texts.h"
 #include "messages/packed_output.h"
+#include "mailwin/read_message_ids.h"
 #include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_record_scroll.h"
 #include "ui_ReadMessageDlgBox.h"
 
 namespace vt {
 
-namespace {
-
-constexpr int kText = 101, kPosition = 102, kReply = 103, kFile = 105, kHelp = 178, kExtract = 280,
-              kFind = 281;
-
-}  // namespace
+using namespace ReadMessageDlgBox;
 
 ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ReadMessageDlgBox>()), services_(std::move(services)) {
@@ -43,7 +40,7 @@ ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
   text->setMinimumSize(std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1) * 44, std::max(metrics.lineSpacing(), 1) * 18);
 
   connect(scroll_, &QScrollBar::actionTriggered, this, &ReadMessageWindow::scrollAction);
-  connect(GetDlgItemAs<QPushButton>(this, 1), &QPushButton::clicked, this, &QDialog::close);
+  connect(GetDlgItemAs<QPushButton>(this, kOk), &QPushButton::clicked, this, &QDialog::close);
   connect(GetDlgItemAs<QPushButton>(this, kReply), &QPushButton::clicked, this,
           [this] { services_.postCommand(kSendMessagesCommand); });
   connect(GetDlgItemAs<QPushButton>(this, kExtract), &QPushButton::clicked, this, &ReadMessageWindow::extract);

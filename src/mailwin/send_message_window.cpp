@@ -15,6 +15,7 @@
 
 #include "lib/game_paths.h"
 #include "mailwin/select_race_dialog.h"
+#include "mailwin/send_message_ids.h"
 #include "messages/message_texts.h"
 #include "messages/packed_output.h"
 #include "messages/packed_data.h"
@@ -27,11 +28,9 @@
 
 namespace vt {
 
-namespace {
+using namespace SendMessageDlgBox;
 
-constexpr int kText = 101, kPosition = 102, kDelete = 103, kHelp = 178, kMailAll = 256;
-constexpr int kExtract = 280, kMailFile = 281, kMailClipboard = 282, kSender = 290;
-constexpr int kFirstRecipient = 900, kFirstNewMessage = 1100;
+namespace {
 
 constexpr const char* szDropQuestion = "The new messages are not saved.\nDrop them?";
 
