@@ -24,6 +24,7 @@
 #include "platform/dialog_items.h"
 #include "platform/help.h"
 #include "platform/sound.h"
+#include "scripts/script_ids.h"
 #include "scripts/script_window.h"
 #include "shell/main_window.h"
 #include "specs/spec_item_window.h"
@@ -502,7 +503,7 @@ TEST_F(MainWindowOnDemo, ARoleChangeReloadsTheOpenWindowsAndTheDirectoriesCloseT
 std::vector<QPlainTextEdit*> ScriptEditors() {
   std::vector<QPlainTextEdit*> editors;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (dynamic_cast<ScriptWindow*>(w) && w->isVisible()) editors.push_back(GetDlgItemAs<QPlainTextEdit>(w, 177));
+    if (dynamic_cast<ScriptWindow*>(w) && w->isVisible()) editors.push_back(GetDlgItemAs<QPlainTextEdit>(w, ScriptDlgBox::kEditor));
   return editors;
 }
 
