@@ -31,8 +31,8 @@ void getNextPlanet(const AppServices& app) {
 void place(const AppServices& app) {
   InfoBarDialog* bar = hostBar(app);
   if (!bar) return;
-  const PlaceFields fields{bar->galaxyName(), GetDlgItemText(bar, kInfoPlanetName),
-                           GetDlgItemUnsigned(bar, kInfoX), GetDlgItemUnsigned(bar, kInfoY)};
+  const PlaceFields fields{bar->galaxyName(), GetDlgItemText(bar, InfoDlgBox::kPlanetName),
+                           GetDlgItemUnsigned(bar, InfoDlgBox::kX), GetDlgItemUnsigned(bar, InfoDlgBox::kY)};
   switch (PlacePlanet(app.map, fields)) {
     case PlaceResult::NoSelection:
       app.prompter.beep();

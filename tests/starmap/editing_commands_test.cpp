@@ -1,5 +1,8 @@
 // The editing commands as the host gives them: from the info bar, the menu and the mouse.
 #include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
+#include "starmap/galaxy_range_ids.h"
+#include "starmap/info_bar_ids.h"
 #include "starmap/qt_editing_commands.h"
 
 #include <QApplication>
@@ -28,10 +31,10 @@ using test::EditingFixture;
 TEST(EditingCommands, PlaceTakesTheInfoBarsFieldsThenSelectsTheNextRemovedPlanet) {
   EditingFixture f;
   f.select(7, 1500, 1600, "Vega");
-  SetDlgItemText(f.bar, 123, "Our galaxy");
-  SetDlgItemText(f.bar, 101, "Vega Prime");
-  SetDlgItemText(f.bar, 102, "2500");
-  SetDlgItemText(f.bar, 103, " 2600 ");
+  SetDlgItemText(f.bar, InfoDlgBox::kGalaxyName, "Our galaxy");
+  SetDlgItemText(f.bar, InfoDlgBox::kPlanetName, "Vega Prime");
+  SetDlgItemText(f.bar, InfoDlgBox::kX, "2500");
+  SetDlgItemText(f.bar, InfoDlgBox::kY, " 2600 ");
   ASSERT_TRUE(f.commands.dispatch(kPlacePlanetCommand));
   EXPECT_EQ(f.planet(7).xCoord, 2500);
   EXPECT_EQ(f.planet(7).yCoord, 2600);
@@ -42,21 +45,21 @@ TEST(EditingCommands, PlaceTakesTheInfoBarsFieldsThenSelectsTheNextRemovedPlanet
   EXPECT_TRUE(f.prompter.shown.empty());
   // Every other planet of the fixture is removed: the next is planet 1.
   EXPECT_EQ(f.map.BarInfo.planet.ID, 1);
-  EXPECT_EQ(GetDlgItemText(f.bar, 1101), "1");
-  EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 1000");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlanetId), "1");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kChecksum), "dChecksum 1000");
 }
 
 TEST(EditingCommands, PlaceRefusesWithAStopMessageOrBeepsWithoutASelection) {
   for (const char* x : {"3001", "-5", "2x", ""}) {
     EditingFixture f;
     f.select(7, 1500, 1600, "Vega");
-    SetDlgItemText(f.bar, 102, x);
+    SetDlgItemText(f.bar, InfoDlgBox::kX, x);
     f.commands.dispatch(kInfoBarPlaceCommand);
     ASSERT_EQ(f.prompter.texts(), std::vector<std::string>{"Invalid Coordinates"}) << x;
     EXPECT_EQ(f.prompter.shown[0].options.icon, Icon::Stop);
     EXPECT_EQ(f.planet(7).xCoord, 1500);
     EXPECT_EQ(f.window.repaints, 0);
-    EXPECT_EQ(GetDlgItemText(f.bar, 102), "1500");  // the bar shows the planet again
+    EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kX), "1500");  // the bar shows the planet again
   }
   EditingFixture f;
   f.commands.dispatch(kPlacePlanetCommand);
@@ -67,10 +70,10 @@ TEST(EditingCommands, PlaceRefusesWithAStopMessageOrBeepsWithoutASelection) {
 TEST(EditingCommands, ThePlaceButtonPlacesAtTheTypedPositionThroughTheMainWindow) {
   EditingFixture f;
   f.select(7, 1500, 1600, "Vega");
-  SetDlgItemText(f.bar, 102, "2222");
-  SetDlgItemText(f.bar, 103, "2333");
-  GetDlgItemAs<QPushButton>(f.bar, 105)->click();
-  GetDlgItemAs<QPushButton>(f.bar, 150)->click();
+  SetDlgItemText(f.bar, InfoDlgBox::kX, "2222");
+  SetDlgItemText(f.bar, InfoDlgBox::kY, "2333");
+  GetDlgItemAs<QPushButton>(f.bar, InfoDlgBox::kPlace)->click();
+  GetDlgItemAs<QPushButton>(f.bar, InfoDlgBox::kRemove)->click();
   ASSERT_EQ(f.window.posted, (std::vector<int>{kInfoBarPlaceCommand, kRemovePlanetCommand}));
   // The main window carries out the posted commands in their order.
   for (const int id : f.window.posted) f.commands.dispatch(id);
@@ -85,15 +88,15 @@ TEST(EditingCommands, RemoveRestoreAndRemoveAllShowTheirResult) {
   f.select(7, 1500, 1600);
   f.commands.dispatch(kRemovePlanetCommand);
   EXPECT_EQ(f.planet(7).bUnplaced, 1);
-  EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 0 of 500");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlaced), "Placed 0 of 500");
   EXPECT_EQ(f.window.repaints, 1);
   f.commands.dispatch(kRemovePlanetCommand);  // removed already
   EXPECT_EQ(f.prompter.beeps, 1);
   f.commands.dispatch(kRestoreAllPlanetsCommand);
-  EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 500 of 500");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlaced), "Placed 500 of 500");
   f.commands.dispatch(kRemoveAllPlanetsCommand);
-  EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 0 of 500");
-  EXPECT_EQ(GetDlgItemText(f.bar, 1101), "1");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlaced), "Placed 0 of 500");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlanetId), "1");
   EXPECT_EQ(f.window.repaints, 3);
   EXPECT_EQ(f.map.BarInfo.dx, 0);
 }
@@ -113,7 +116,7 @@ TEST(EditingCommands, CorrectChecksumAsksFirstAndSaysWhenItCannotFinish) {
   f.commands.dispatch(kCorrectChecksumCommand);
   EXPECT_EQ(f.map.BarInfo.dx, 0);
   EXPECT_EQ(f.planet(1).xCoord, 8997);
-  EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 0");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kChecksum), "dChecksum 0");
   EXPECT_EQ(f.window.repaints, 1);
 
   // Every planet at 9989 cannot take a step to the right.
@@ -129,8 +132,8 @@ TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameW
   EditingFixture f;
   f.select(7, 1500, 1600, "Vega");
   const PLANET before = f.planet(7);
-  SetDlgItemText(f.bar, 123, "Our galaxy");
-  SetDlgItemText(f.bar, 102, "2500");
+  SetDlgItemText(f.bar, InfoDlgBox::kGalaxyName, "Our galaxy");
+  SetDlgItemText(f.bar, InfoDlgBox::kX, "2500");
   f.commands.dispatch(kPlacePlanetCommand);
   const PLANET placed = f.planet(7);
   ASSERT_EQ(f.map.galaxyHistory.undoLabel(), "placing a planet");
@@ -139,25 +142,25 @@ TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameW
   ASSERT_TRUE(f.commands.dispatch(kUndoCommand));
   EXPECT_EQ(std::memcmp(&f.planet(7), &before, sizeof(PLANET)), 0);
   EXPECT_EQ(f.map.BarInfo.dx, 0);
-  EXPECT_EQ(GetDlgItemText(f.bar, 123), szDefaultGalaxyName);
-  EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 0");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kGalaxyName), szDefaultGalaxyName);
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kChecksum), "dChecksum 0");
   EXPECT_EQ(f.window.repaints, repaints + 1);
   EXPECT_EQ(f.window.scrollUpdates, scrolls + 1);
   EXPECT_EQ(f.map.galaxyHistory.redoLabel(), "placing a planet");
 
   ASSERT_TRUE(f.commands.dispatch(kRedoCommand));
   EXPECT_EQ(std::memcmp(&f.planet(7), &placed, sizeof(PLANET)), 0);
-  EXPECT_EQ(GetDlgItemText(f.bar, 123), "Our galaxy");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kGalaxyName), "Our galaxy");
   EXPECT_EQ(f.map.BarInfo.dx, 1000);
 
   // A name typed since, that the step does not change, stays as typed.
-  SetDlgItemText(f.bar, 123, "Typed meanwhile");
+  SetDlgItemText(f.bar, InfoDlgBox::kGalaxyName, "Typed meanwhile");
   f.map.BarInfo.planet = f.planet(7);
   f.commands.dispatch(kRemovePlanetCommand);
   ASSERT_EQ(f.map.galaxyHistory.undoLabel(), "removing a planet");
   f.commands.dispatch(kUndoCommand);
   EXPECT_EQ(f.planet(7).bUnplaced, 0);
-  EXPECT_EQ(GetDlgItemText(f.bar, 123), "Typed meanwhile");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kGalaxyName), "Typed meanwhile");
 }
 
 TEST(EditingCommands, EachGalaxyEditIsOneStepUnderItsName) {
@@ -172,7 +175,7 @@ TEST(EditingCommands, EachGalaxyEditIsOneStepUnderItsName) {
     f.map.BarInfo.dx = 5;
     QTimer::singleShot(0, [] {
       if (auto* dialog = qobject_cast<GalaxyRangeDialog*>(QApplication::activeModalWidget())) {
-        SetDlgItemText(dialog, 102, "2500");
+        SetDlgItemText(dialog, GalaxyRangeBox::kXTo, "2500");
         dialog->ok();
       }
     });
@@ -216,21 +219,21 @@ TEST(GalaxyRangeDialog, RefusesANarrowRangeWithABeepAndStaysOpen) {
   test::FakePrompter prompter;
   GalaxyRangeDialog dialog(g, prompter);
   EXPECT_EQ(dialog.windowTitle(), "Galaxy size");
-  EXPECT_EQ(GetDlgItemText(&dialog, 101), "1000");
-  EXPECT_EQ(GetDlgItemText(&dialog, 104), "3000");
-  SetDlgItemText(&dialog, 101, "10");
-  SetDlgItemText(&dialog, 102, "110");
-  SetDlgItemText(&dialog, 103, "10");
-  SetDlgItemText(&dialog, 104, "111");
+  EXPECT_EQ(GetDlgItemText(&dialog, GalaxyRangeBox::kXFrom), "1000");
+  EXPECT_EQ(GetDlgItemText(&dialog, GalaxyRangeBox::kYTo), "3000");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kXFrom, "10");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kXTo, "110");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kYFrom, "10");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kYTo, "111");
   dialog.ok();
   EXPECT_EQ(prompter.beeps, 1);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Invalid range\nMax. X-range 10-9990\nMax. Y-range 10-9990"});
   EXPECT_EQ(dialog.result(), 0);
   EXPECT_EQ(g.wGalaxyXTo, 3000);
-  SetDlgItemText(&dialog, 102, "-111");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kXTo, "-111");
   dialog.ok();
   EXPECT_EQ(prompter.beeps, 2);
-  SetDlgItemText(&dialog, 102, "111");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kXTo, "111");
   dialog.ok();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(g.wGalaxyXFrom, 10);
@@ -242,7 +245,7 @@ TEST(GalaxyRangeDialog, CancelChangesNothingAndTheCommandSetsUpTheScrollBars) {
   EditingFixture f;
   QTimer::singleShot(0, [] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      SetDlgItemText(dialog, 102, "2500");
+      SetDlgItemText(dialog, GalaxyRangeBox::kXTo, "2500");
       dialog->reject();
     }
   });
@@ -259,7 +262,7 @@ TEST(InfoBarGalaxyName, ATypedNameOutlivesTheBarAndAnUntouchedOneLeavesTheTable)
   delete f.bar;  // untouched: the table keeps its bytes
   EXPECT_EQ(spare(), 0);
   auto* bar = new InfoBarDialog(f.map, f.hwnd, 0, &f.mainWindow);
-  auto* name = GetDlgItemAs<QLineEdit>(bar, 123);
+  auto* name = GetDlgItemAs<QLineEdit>(bar, InfoDlgBox::kGalaxyName);
   EXPECT_EQ(name->text(), QString::fromLatin1(szDefaultGalaxyName));
   name->selectAll();
   name->insert(QStringLiteral("Typed"));  // as the user types
@@ -268,7 +271,7 @@ TEST(InfoBarGalaxyName, ATypedNameOutlivesTheBarAndAnUntouchedOneLeavesTheTable)
   f.bar = nullptr;
   f.hwnd.bar = nullptr;
   InfoBarDialog next(f.map, f.hwnd, 3);
-  EXPECT_EQ(GetDlgItemText(&next, 123), "Typed");
+  EXPECT_EQ(GetDlgItemText(&next, InfoDlgBox::kGalaxyName), "Typed");
 }
 
 }  // namespace
