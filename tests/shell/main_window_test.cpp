@@ -27,6 +27,7 @@
 #include "scripts/script_ids.h"
 #include "scripts/script_window.h"
 #include "shell/main_window.h"
+#include "specs/engine_ids.h"
 #include "specs/spec_item_window.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"
@@ -346,7 +347,7 @@ TEST_F(MainWindowOnDemo, TheRaceNamesAndSpecificationWindowsCountAsEditsOnlyWhen
   WithNextModal(w, kEngineSpecsCommand, [](QDialog& d) { d.accept(); });
   EXPECT_FALSE(edited.specs);
   WithNextModal(w, kEngineSpecsCommand, [](QDialog& d) {
-    GetDlgItemAs<QLineEdit>(&d, 113)->setText(QStringLiteral("77"));
+    GetDlgItemAs<QLineEdit>(&d, EngineDlgBox::kCost)->setText(QStringLiteral("77"));
     dynamic_cast<SpecItemWindow&>(d).okPressed();
   });
   EXPECT_TRUE(edited.specs);
