@@ -21,6 +21,7 @@
 #include "gamefiles/settings.h"
 #include "generators/generator_dialog.h"
 #include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/help.h"
 #include "platform/sound.h"
@@ -453,7 +454,7 @@ TEST_F(MainWindowOnDemo, TheMapsPlanetViewWantsAPlanetOfTheRoleAndTheViewsLeadTo
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) return;
     titles.push_back(dialog->windowTitle().toStdString());
-    if (auto* button = GetDlgItemAs<QPushButton>(dialog, titles.size() == 1 ? 234 : 1)) button->click();
+    if (auto* button = GetDlgItemAs<QPushButton>(dialog, titles.size() == 1 ? 234 : kOk)) button->click();
   });
   presser.start(10);
   w.dispatchCommand(kPlanetViewCommand);

@@ -165,8 +165,8 @@ TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameW
 
 TEST(EditingCommands, EachGalaxyEditIsOneStepUnderItsName) {
   const std::pair<int, const char*> cases[] = {
-      {150, "removing a planet"},   {152, "removing all planets"}, {154, "restoring all planets"},
-      {155, "checksum correction"}, {160, "aligning names"},       {172, "galaxy size"},
+      {kRemovePlanetCommand, "removing a planet"},   {kRemoveAllPlanetsCommand, "removing all planets"}, {kRestoreAllPlanetsCommand, "restoring all planets"},
+      {kCorrectChecksumCommand, "checksum correction"}, {kAlignNamesCommand, "aligning names"},       {kGalaxySizeCommand, "galaxy size"},
   };
   for (const auto& [id, label] : cases) {
     EditingFixture f;
