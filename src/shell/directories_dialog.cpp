@@ -28,7 +28,9 @@ std::string qStringToPath(const QString& text) {
 }
 
 // Field of role (1 to 11 players, the host last).
-int directoryField(int role) { return role == 0 ? DirectoriesDlgBox::kHostDirectory : DirectoriesDlgBox::kFirstDirectory + role - 1; }
+int directoryField(int role) {
+  return role == 0 ? DirectoriesDlgBox::kHostDirectory : DirectoriesDlgBox::kFirstDirectory + role - 1;
+}
 
 }  // namespace
 

@@ -32,7 +32,8 @@ void SpecItemWindow::start() {
   scroll_->setSliderPosition(1);
   connect(scroll_, &QScrollBar::actionTriggered, this, &SpecItemWindow::scrollAction);
   for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, kOk)) connect(b, &QPushButton::clicked, this, &SpecItemWindow::okPressed);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, kOk))
+    connect(b, &QPushButton::clicked, this, &SpecItemWindow::okPressed);
   if (auto* b = GetDlgItemAs<QPushButton>(this, kCancel)) connect(b, &QPushButton::clicked, this, &QDialog::reject);
   if (auto* b = GetDlgItemAs<QPushButton>(this, SpecItemDlgBox::kSave))
     connect(b, &QPushButton::clicked, this, &SpecItemWindow::saveToAscii);

@@ -22,10 +22,22 @@ struct StatControl {
   int id;
 };
 inline constexpr std::array<StatControl, 16> kStatControls = {{
-    {kStatCoreFuel, DisplayOptions::kCoreFuel}, {kStatCoreTri, DisplayOptions::kCoreTri}, {kStatCoreDur, DisplayOptions::kCoreDur}, {kStatCoreMol, DisplayOptions::kCoreMol},
-    {kStatFuel, DisplayOptions::kFuel},     {kStatTri, DisplayOptions::kTri},     {kStatDur, DisplayOptions::kDur},     {kStatMol, DisplayOptions::kMol},
-    {kStatSupplies, DisplayOptions::kSupplies}, {kStatMoney, DisplayOptions::kMoney},   {kStatShips, DisplayOptions::kShips},   {kStatScript, DisplayOptions::kScript},
-    {kStatNames, DisplayOptions::kNames},    {kStatIds, DisplayOptions::kIds},     {kStatGrid, DisplayOptions::kGrid},    {kStatSheet, DisplayOptions::kSheet},
+    {kStatCoreFuel, DisplayOptions::kCoreFuel},
+    {kStatCoreTri, DisplayOptions::kCoreTri},
+    {kStatCoreDur, DisplayOptions::kCoreDur},
+    {kStatCoreMol, DisplayOptions::kCoreMol},
+    {kStatFuel, DisplayOptions::kFuel},
+    {kStatTri, DisplayOptions::kTri},
+    {kStatDur, DisplayOptions::kDur},
+    {kStatMol, DisplayOptions::kMol},
+    {kStatSupplies, DisplayOptions::kSupplies},
+    {kStatMoney, DisplayOptions::kMoney},
+    {kStatShips, DisplayOptions::kShips},
+    {kStatScript, DisplayOptions::kScript},
+    {kStatNames, DisplayOptions::kNames},
+    {kStatIds, DisplayOptions::kIds},
+    {kStatGrid, DisplayOptions::kGrid},
+    {kStatSheet, DisplayOptions::kSheet},
 }};
 
 // Shows each bit of iStat in its check box; OK sets iStat from all sixteen boxes, Cancel

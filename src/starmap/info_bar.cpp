@@ -80,7 +80,8 @@ FieldTexts InfoBarTexts(const StarMap& map, bool host) {
     f.emplace_back(InfoDlgBox::kRaceName, raceName(g, bar.ship.wRace));
     f.emplace_back(InfoDlgBox::kShipId, std::to_string(bar.ship.wID));
   } else {
-    for (const int id : {InfoDlgBox::kShipName, InfoDlgBox::kHullName, InfoDlgBox::kRaceName, InfoDlgBox::kShipId}) f.emplace_back(id, "");
+    for (const int id : {InfoDlgBox::kShipName, InfoDlgBox::kHullName, InfoDlgBox::kRaceName, InfoDlgBox::kShipId})
+      f.emplace_back(id, "");
   }
   return f;
 }

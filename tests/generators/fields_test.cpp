@@ -25,8 +25,11 @@ FieldCheck Check(const std::vector<FieldRule>& rules, const Fields& fields) {
   });
 }
 
-const Fields kSpiralDefaults = {{SpiralDlgBox::kStartAngle, 180}, {SpiralDlgBox::kRotation, 30},  {SpiralDlgBox::kRotations, 6}, {SpiralDlgBox::kXCenter, 3000}, {SpiralDlgBox::kYCenter, 3000},
-                                {SpiralDlgBox::kStartRadius, 1700}, {SpiralDlgBox::kEndRadius, 150}, {SpiralDlgBox::kDx, 4}, {SpiralDlgBox::kDy, 7},    {SpiralDlgBox::kRandom, 150}};
+const Fields kSpiralDefaults = {{SpiralDlgBox::kStartAngle, 180}, {SpiralDlgBox::kRotation, 30},
+                                {SpiralDlgBox::kRotations, 6},    {SpiralDlgBox::kXCenter, 3000},
+                                {SpiralDlgBox::kYCenter, 3000},   {SpiralDlgBox::kStartRadius, 1700},
+                                {SpiralDlgBox::kEndRadius, 150},  {SpiralDlgBox::kDx, 4},
+                                {SpiralDlgBox::kDy, 7},           {SpiralDlgBox::kRandom, 150}};
 
 TEST(CheckFields, TheDefaultsPassInTheFieldsOrder) {
   GameState g;
@@ -77,8 +80,15 @@ TEST(CheckFields, NamesOnlyTheFirstFieldThatFails) {
 
 TEST(CheckFields, EllipseAndRectangleHaveTheirOwnOrder) {
   GameState g;
-  const Fields ellipse = {{EllipseDlgBox::kRotation, 30}, {EllipseDlgBox::kEllipses, 6}, {EllipseDlgBox::kXCenter, 3000}, {EllipseDlgBox::kYCenter, 3000}, {EllipseDlgBox::kStartRadius, 1500},
-                          {EllipseDlgBox::kEndRadius, 50},  {EllipseDlgBox::kDx, 4}, {EllipseDlgBox::kDy, 7},    {EllipseDlgBox::kRandom, 150}};
+  const Fields ellipse = {{EllipseDlgBox::kRotation, 30},
+                          {EllipseDlgBox::kEllipses, 6},
+                          {EllipseDlgBox::kXCenter, 3000},
+                          {EllipseDlgBox::kYCenter, 3000},
+                          {EllipseDlgBox::kStartRadius, 1500},
+                          {EllipseDlgBox::kEndRadius, 50},
+                          {EllipseDlgBox::kDx, 4},
+                          {EllipseDlgBox::kDy, 7},
+                          {EllipseDlgBox::kRandom, 150}};
   Fields bad = ellipse;
   bad[EllipseDlgBox::kEllipses] = 0;
   bad[EllipseDlgBox::kRotation] = 400;
@@ -89,7 +99,10 @@ TEST(CheckFields, EllipseAndRectangleHaveTheirOwnOrder) {
   EXPECT_EQ(EllipseFromFields(ok.values).iEllipses, 6);
 
   // The width is checked before the height; 100 and 32767 pass, 99 and 32768 do not.
-  const Fields rect = {{RectDlgBox::kXCenter, 2000}, {RectDlgBox::kYCenter, 2000}, {RectDlgBox::kWidth, 100}, {RectDlgBox::kHeight, 32767}};
+  const Fields rect = {{RectDlgBox::kXCenter, 2000},
+                       {RectDlgBox::kYCenter, 2000},
+                       {RectDlgBox::kWidth, 100},
+                       {RectDlgBox::kHeight, 32767}};
   const FieldCheck r = Check(RectFields(g), rect);
   ASSERT_EQ(r.error, nullptr);
   EXPECT_EQ(RectFromFields(r.values).iWidth, 100);

@@ -63,27 +63,52 @@ TEST(GeneratorDialogs, CarryTheirFieldsDefaultsAndHints) {
   test::MiddleDraws draws;
   SpiralDialog spiral(g.map, prompter, draws);
   ExpectFields(spiral, "Generate spiral galaxy",
-               {{SpiralDlgBox::kStartAngle, "180"}, {SpiralDlgBox::kRotation, "30"}, {SpiralDlgBox::kRotations, "6"}, {SpiralDlgBox::kXCenter, "2000"}, {SpiralDlgBox::kYCenter, "2000"}, {SpiralDlgBox::kStartRadius, "1700"},
-                {SpiralDlgBox::kEndRadius, "150"}, {SpiralDlgBox::kDx, "4"}, {SpiralDlgBox::kDy, "7"}, {SpiralDlgBox::kRandom, "150"}},
+               {{SpiralDlgBox::kStartAngle, "180"},
+                {SpiralDlgBox::kRotation, "30"},
+                {SpiralDlgBox::kRotations, "6"},
+                {SpiralDlgBox::kXCenter, "2000"},
+                {SpiralDlgBox::kYCenter, "2000"},
+                {SpiralDlgBox::kStartRadius, "1700"},
+                {SpiralDlgBox::kEndRadius, "150"},
+                {SpiralDlgBox::kDx, "4"},
+                {SpiralDlgBox::kDy, "7"},
+                {SpiralDlgBox::kRandom, "150"}},
                "Generate galaxy");
   EXPECT_EQ(Labels(spiral),
             "Start angle|[0..379]|Rotation angle|[0..379]|Rotations|[1..100]|X-center|Y-center|"
             "Start-x radius|End-x radius|dy/dx|Random factor|[1..1000]|");
   EllipseDialog ellipse(g.map, prompter, draws);
   ExpectFields(ellipse, "Generate elliptical galaxy",
-               {{EllipseDlgBox::kRotation, "30"}, {EllipseDlgBox::kEllipses, "6"}, {EllipseDlgBox::kXCenter, "2000"}, {EllipseDlgBox::kYCenter, "2000"}, {EllipseDlgBox::kStartRadius, "1500"}, {EllipseDlgBox::kEndRadius, "50"},
-                {EllipseDlgBox::kDx, "4"}, {EllipseDlgBox::kDy, "7"}, {EllipseDlgBox::kRandom, "150"}},
+               {{EllipseDlgBox::kRotation, "30"},
+                {EllipseDlgBox::kEllipses, "6"},
+                {EllipseDlgBox::kXCenter, "2000"},
+                {EllipseDlgBox::kYCenter, "2000"},
+                {EllipseDlgBox::kStartRadius, "1500"},
+                {EllipseDlgBox::kEndRadius, "50"},
+                {EllipseDlgBox::kDx, "4"},
+                {EllipseDlgBox::kDy, "7"},
+                {EllipseDlgBox::kRandom, "150"}},
                "Generate galaxy");
   EXPECT_NE(Labels(ellipse).find("Ellipses|[1..100]|"), std::string::npos);
   RectDialog rect(g.map, prompter, draws);
-  ExpectFields(rect, "Generate rectangular galaxy", {{RectDlgBox::kXCenter, "2000"}, {RectDlgBox::kYCenter, "2000"}, {RectDlgBox::kWidth, "2000"}, {RectDlgBox::kHeight, "2000"}},
+  ExpectFields(rect, "Generate rectangular galaxy",
+               {{RectDlgBox::kXCenter, "2000"},
+                {RectDlgBox::kYCenter, "2000"},
+                {RectDlgBox::kWidth, "2000"},
+                {RectDlgBox::kHeight, "2000"}},
                "Generate galaxy");
   // The height stands above the width.
   rect.layout()->activate();
   EXPECT_LT(GetDlgItem(&rect, RectDlgBox::kHeight)->y(), GetDlgItem(&rect, RectDlgBox::kWidth)->y());
   BarDialog bar(g.map, prompter);
   ExpectFields(bar, "Generate bar-spiral galaxy",
-               {{BarDlgBox::kRotation, "30"}, {BarDlgBox::kStartRadius, "1500"}, {BarDlgBox::kXCenter, "2000"}, {BarDlgBox::kYCenter, "2000"}, {BarDlgBox::kDx, "4"}, {BarDlgBox::kDy, "7"}, {BarDlgBox::kRandom, "150"}},
+               {{BarDlgBox::kRotation, "30"},
+                {BarDlgBox::kStartRadius, "1500"},
+                {BarDlgBox::kXCenter, "2000"},
+                {BarDlgBox::kYCenter, "2000"},
+                {BarDlgBox::kDx, "4"},
+                {BarDlgBox::kDy, "7"},
+                {BarDlgBox::kRandom, "150"}},
                "Not implemented!");
   EXPECT_EQ(GetDlgItem(&bar, RectDlgBox::kWidth), nullptr);
 }

@@ -88,7 +88,9 @@ std::vector<Control> weaponControls() {
 
 std::vector<Control> directoriesControls() {
   using namespace DirectoriesDlgBox;
-  return okCancel(join(run(kFirstRaceName, kNumRaces + 1, "QLineEdit"), run(kFirstDirectory, kNumRaces + 1, "QLineEdit")));
+  // The players' names and directories, then the host's.
+  return okCancel(
+      join(run(kFirstRaceName, kNumRaces + 1, "QLineEdit"), run(kFirstDirectory, kNumRaces + 1, "QLineEdit")));
 }
 
 // The message windows: buttons by id, the text field, the position text; the composer's

@@ -66,10 +66,12 @@ TEST_F(DirectoriesFixture, OkStoresEveryDirectoryNormalisedInTheGameAndTheIni) {
   dlg.open();
   EXPECT_EQ(closed, 1);
 
-  field(dlg, DirectoriesDlgBox::kFirstDirectory)->setText(QStringLiteral("  /games/p1"));  // leading blanks go, a separator comes
+  field(dlg, DirectoriesDlgBox::kFirstDirectory)
+      ->setText(QStringLiteral("  /games/p1"));  // leading blanks go, a separator comes
   field(dlg, DirectoriesDlgBox::kFirstDirectory + 1)->setText(QStringLiteral("C:\\NOVARCH\\P2\\"));
-  field(dlg, DirectoriesDlgBox::kFirstDirectory + 2)->setText(QStringLiteral("   "));           // only blanks: empty
-  field(dlg, DirectoriesDlgBox::kFirstDirectory + 10)->setText(QString::fromUtf8(longDir.c_str()));  // no cut at 79 characters
+  field(dlg, DirectoriesDlgBox::kFirstDirectory + 2)->setText(QStringLiteral("   "));  // only blanks: empty
+  field(dlg, DirectoriesDlgBox::kFirstDirectory + 10)
+      ->setText(QString::fromUtf8(longDir.c_str()));  // no cut at 79 characters
   field(dlg, DirectoriesDlgBox::kHostDirectory)->setText(QStringLiteral("/srv/zodi"));
   GetDlgItemAs<QPushButton>(&dlg, kOk)->click();
 

@@ -110,7 +110,7 @@ TEST_F(MainWindowOnDemo, StoredPlayerStartsThatRoleWithRoleItemsNamedAfterTheRac
   const MenuBarSet& menus = w.menus(false);
   EXPECT_EQ(menus.items.at(kRoleCommand + 2)->text(), QStringLiteral("Orthanes"));
   EXPECT_TRUE(menus.items.at(kRoleCommand + 2)->isChecked());
-  EXPECT_TRUE(menus.items.at(kRoleCommand)->isEnabled());   // host files are there
+  EXPECT_TRUE(menus.items.at(kRoleCommand)->isEnabled());       // host files are there
   EXPECT_FALSE(menus.items.at(kRoleCommand + 5)->isEnabled());  // player 5 has no directory
   // The player's menu bar is shown: it has "&Messages" and no "&Edit map".
   QStringList titles;
@@ -373,7 +373,7 @@ TEST_F(MainWindowOnDemo, MenuItemsAreLiveExactlyWhenTheirCommandHasAHandler) {
     for (const auto& [id, action] : w.menus(host).items) {
       SCOPED_TRACE(id);
       if (id >= kRoleCommand && id <= kRoleCommand + 11) continue;  // role items follow the roles there are
-      if (id == kUndoCommand || id == kRedoCommand) continue;  // undo and redo follow the galaxy history
+      if (id == kUndoCommand || id == kRedoCommand) continue;       // undo and redo follow the galaxy history
       // The bar-spiral generator stays grayed even once it has a handler.
       EXPECT_EQ(action->isEnabled(), id != kBarSpiralCommand && w.commands().contains(id));
     }
@@ -505,7 +505,8 @@ TEST_F(MainWindowOnDemo, ARoleChangeReloadsTheOpenWindowsAndTheDirectoriesCloseT
 std::vector<QPlainTextEdit*> ScriptEditors() {
   std::vector<QPlainTextEdit*> editors;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (dynamic_cast<ScriptWindow*>(w) && w->isVisible()) editors.push_back(GetDlgItemAs<QPlainTextEdit>(w, ScriptDlgBox::kEditor));
+    if (dynamic_cast<ScriptWindow*>(w) && w->isVisible())
+      editors.push_back(GetDlgItemAs<QPlainTextEdit>(w, ScriptDlgBox::kEditor));
   return editors;
 }
 

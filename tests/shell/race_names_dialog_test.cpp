@@ -36,7 +36,8 @@ TEST(RaceNamesDialog, ShowsEveryNameInItsFieldWithTheWidthOfItsKind) {
       const auto* edit = GetDlgItemAs<QLineEdit>(&dlg, RaceDlgBox::kFirstLongName + 11 * k + r);
       ASSERT_NE(edit, nullptr) << r << ' ' << k;
       EXPECT_EQ(edit->maxLength(), kRaceNameWidth[k]);
-      EXPECT_EQ(GetDlgItemText(&dlg, RaceDlgBox::kFirstLongName + 11 * k + r), names[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+      EXPECT_EQ(GetDlgItemText(&dlg, RaceDlgBox::kFirstLongName + 11 * k + r),
+                names[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
     }
   }
   EXPECT_EQ(GetDlgItemAs<QLineEdit>(&dlg, RaceDlgBox::kFirstLongName + 4)->text(), QString::fromUtf8("K\u00fchn"));
@@ -54,10 +55,10 @@ TEST(RaceNamesDialog, OkTakesNamesWholeUpToTheirWidth) {
     std::string stored;
   };
   const Case cases[] = {
-      {RaceDlgBox::kFirstLongName, longName, 0, 0, longName},                          // exactly 30: whole
-      {RaceDlgBox::kFirstLongName + 1, longName + "XYZ", 1, 0, longName},                  // more: cut at 30
+      {RaceDlgBox::kFirstLongName, longName, 0, 0, longName},                                // exactly 30: whole
+      {RaceDlgBox::kFirstLongName + 1, longName + "XYZ", 1, 0, longName},                    // more: cut at 30
       {RaceDlgBox::kFirstPluralName + 1, std::string(25, 'p'), 1, 1, std::string(20, 'p')},  // plural: 20
-      {RaceDlgBox::kFirstAdjective + 1, "Adjectivally", 1, 2, "Adjectivally"},              // adjective: exactly 12
+      {RaceDlgBox::kFirstAdjective + 1, "Adjectivally", 1, 2, "Adjectivally"},               // adjective: exactly 12
       {RaceDlgBox::kFirstAdjective + 2, "Adjectivallyy", 2, 2, "Adjectivally"},
       {RaceDlgBox::kFirstAdjective + 10, "", 10, 2, ""},
   };

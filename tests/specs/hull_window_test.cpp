@@ -42,7 +42,9 @@ class HullWindowTest : public ::testing::Test {
                                         clipboard);
   }
   static void type(HullWindow& w, int id, const QString& text) { GetDlgItemAs<QLineEdit>(&w, id)->setText(text); }
-  static void typeName(HullWindow& w, const QString& text) { GetDlgItemAs<QComboBox>(&w, ViewHullDlgBox::kName)->setEditText(text); }
+  static void typeName(HullWindow& w, const QString& text) {
+    GetDlgItemAs<QComboBox>(&w, ViewHullDlgBox::kName)->setEditText(text);
+  }
   static QString text(const HullWindow& w, int id) { return GetDlgItemAs<QLineEdit>(&w, id)->text(); }
 
   test::TempDir tmp;
@@ -56,7 +58,8 @@ TEST_F(HullWindowTest, ShowsTheFirstHullAndScrollsThroughAllOfThem) {
   game.hHullSpec[0].wCargo = 1200;  // 176 + 4 more in the checksum
   auto w = open();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Hull specifications - checksum error 180"));
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->currentText(), QStringLiteral("Hull 1") + QString(24, QLatin1Char(' ')));
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->currentText(),
+            QStringLiteral("Hull 1") + QString(24, QLatin1Char(' ')));
   EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->count(), 3);
   EXPECT_EQ(text(*w, ViewHullDlgBox::kCargo), QStringLiteral("1200"));
   EXPECT_EQ(text(*w, ViewHullDlgBox::kIndex), QStringLiteral("1"));
@@ -82,7 +85,8 @@ TEST_F(HullWindowTest, OneCodePointChangedInANameShowsInTheTitleUntilCorrected) 
   w->fieldLeft();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Hull specifications - checksum error 1"));
   EXPECT_EQ(fieldBytes(game.hHullSpec[0].sName), "Hull 2" + std::string(24, ' '));
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->itemText(0), QStringLiteral("Hull 2") + QString(24, QLatin1Char(' ')));
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->itemText(0),
+            QStringLiteral("Hull 2") + QString(24, QLatin1Char(' ')));
   w->correctChecksum();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Hull specifications"));
   EXPECT_EQ(GetHullCheckSum(game), kSpecCheckSum);

@@ -25,10 +25,22 @@ TEST(DisplayOptionsDialog, LabelsEveryFlagsBoxAsTheOriginal) {
     int id;
     const char* label;
   } labels[] = {
-      {DisplayOptions::kCoreFuel, "Fuel"}, {DisplayOptions::kCoreTri, "Tritanium"}, {DisplayOptions::kCoreDur, "Duranium"}, {DisplayOptions::kCoreMol, "Molybdeum"},
-      {DisplayOptions::kFuel, "Fuel"}, {DisplayOptions::kTri, "Tritanium"}, {DisplayOptions::kDur, "Duranium"}, {DisplayOptions::kMol, "Molybdeum"},
-      {DisplayOptions::kSupplies, "Supplies/turn"}, {DisplayOptions::kMoney, "MC/turn"}, {DisplayOptions::kShips, "Ships"}, {DisplayOptions::kScript, "Script files"},
-      {DisplayOptions::kNames, "Planet names"}, {DisplayOptions::kIds, "Planet ID"}, {DisplayOptions::kGrid, "Grid"}, {DisplayOptions::kSheet, "Printer sheet"},
+      {DisplayOptions::kCoreFuel, "Fuel"},
+      {DisplayOptions::kCoreTri, "Tritanium"},
+      {DisplayOptions::kCoreDur, "Duranium"},
+      {DisplayOptions::kCoreMol, "Molybdeum"},
+      {DisplayOptions::kFuel, "Fuel"},
+      {DisplayOptions::kTri, "Tritanium"},
+      {DisplayOptions::kDur, "Duranium"},
+      {DisplayOptions::kMol, "Molybdeum"},
+      {DisplayOptions::kSupplies, "Supplies/turn"},
+      {DisplayOptions::kMoney, "MC/turn"},
+      {DisplayOptions::kShips, "Ships"},
+      {DisplayOptions::kScript, "Script files"},
+      {DisplayOptions::kNames, "Planet names"},
+      {DisplayOptions::kIds, "Planet ID"},
+      {DisplayOptions::kGrid, "Grid"},
+      {DisplayOptions::kSheet, "Printer sheet"},
   };
   for (const auto& l : labels) {
     ASSERT_NE(GetDlgItemAs<QCheckBox>(&dlg, l.id), nullptr) << l.id;
@@ -59,7 +71,7 @@ TEST(DisplayOptionsDialog, OkTakesTheChangedBoxesAndCancelKeepsTheFlags) {
   std::uint16_t iStat = kDefaultStat;  // ships, script, numbers, grid
   {
     DisplayOptionsDialog dlg(iStat);
-    GetDlgItemAs<QCheckBox>(&dlg, DisplayOptions::kGrid)->click();  // grid off
+    GetDlgItemAs<QCheckBox>(&dlg, DisplayOptions::kGrid)->click();      // grid off
     GetDlgItemAs<QCheckBox>(&dlg, DisplayOptions::kCoreFuel)->click();  // core fuel on
     GetDlgItemAs<QPushButton>(&dlg, kOk)->click();
   }

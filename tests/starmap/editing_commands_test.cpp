@@ -165,8 +165,12 @@ TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameW
 
 TEST(EditingCommands, EachGalaxyEditIsOneStepUnderItsName) {
   const std::pair<int, const char*> cases[] = {
-      {kRemovePlanetCommand, "removing a planet"},   {kRemoveAllPlanetsCommand, "removing all planets"}, {kRestoreAllPlanetsCommand, "restoring all planets"},
-      {kCorrectChecksumCommand, "checksum correction"}, {kAlignNamesCommand, "aligning names"},       {kGalaxySizeCommand, "galaxy size"},
+      {kRemovePlanetCommand, "removing a planet"},
+      {kRemoveAllPlanetsCommand, "removing all planets"},
+      {kRestoreAllPlanetsCommand, "restoring all planets"},
+      {kCorrectChecksumCommand, "checksum correction"},
+      {kAlignNamesCommand, "aligning names"},
+      {kGalaxySizeCommand, "galaxy size"},
   };
   for (const auto& [id, label] : cases) {
     EditingFixture f;

@@ -72,7 +72,9 @@ TEST(InfoBarDialog, EveryFieldWithoutALabelExplainsItselfInATooltip) {
   MapFixture f;
   for (const bool host : {true, false}) {
     InfoBarDialog bar(f.map, f.window, host ? 0 : 3);
-    std::vector<int> ids = {InfoDlgBox::kGalaxyName, InfoDlgBox::kPlanetId, InfoDlgBox::kPlanetName, InfoDlgBox::kShipId, InfoDlgBox::kShipName, InfoDlgBox::kHullName, InfoDlgBox::kRaceName};
+    std::vector<int> ids = {InfoDlgBox::kGalaxyName, InfoDlgBox::kPlanetId, InfoDlgBox::kPlanetName,
+                            InfoDlgBox::kShipId,     InfoDlgBox::kShipName, InfoDlgBox::kHullName,
+                            InfoDlgBox::kRaceName};
     if (host) ids.insert(ids.end(), {InfoDlgBox::kChecksum, InfoDlgBox::kPlaced});
     else ids.insert(ids.end(), {InfoDlgBox2::kStarbase, InfoDlgBox2::kDistance});
     for (const int id : ids) EXPECT_FALSE(GetDlgItem(&bar, id)->toolTip().isEmpty()) << id;
@@ -82,21 +84,31 @@ TEST(InfoBarDialog, EveryFieldWithoutALabelExplainsItselfInATooltip) {
 TEST(InfoBarDialog, TemplatesCarryTheirControls) {
   test::TestApp();
   MapFixture f;
-  const std::vector<Control> common = {{InfoDlgBox::kGalaxyName, Kind::Edit},      {InfoDlgBox::kPlanetId, Kind::ReadOnly}, {InfoDlgBox::kPlanetName, Kind::Edit},
-                                       {InfoDlgBox::kX, Kind::Edit},      {InfoDlgBox::kY, Kind::Edit},      {InfoDlgBox::kShipId, Kind::ReadOnly},
-                                       {InfoDlgBox::kShipName, Kind::ReadOnly},  {InfoDlgBox::kHullName, Kind::ReadOnly},  {InfoDlgBox::kRaceName, Kind::ReadOnly}};
+  const std::vector<Control> common = {{InfoDlgBox::kGalaxyName, Kind::Edit},
+                                       {InfoDlgBox::kPlanetId, Kind::ReadOnly},
+                                       {InfoDlgBox::kPlanetName, Kind::Edit},
+                                       {InfoDlgBox::kX, Kind::Edit},
+                                       {InfoDlgBox::kY, Kind::Edit},
+                                       {InfoDlgBox::kShipId, Kind::ReadOnly},
+                                       {InfoDlgBox::kShipName, Kind::ReadOnly},
+                                       {InfoDlgBox::kHullName, Kind::ReadOnly},
+                                       {InfoDlgBox::kRaceName, Kind::ReadOnly}};
   for (const bool host : {true, false}) {
     InfoBarDialog bar(f.map, f.window, host ? 0 : 3);
     std::vector<Control> controls = common;
     if (host) {
-      controls.insert(controls.end(), {{InfoDlgBox::kChecksum, Kind::Label}, {InfoDlgBox::kPlace, Kind::Button}, {InfoDlgBox::kRemove, Kind::Button}, {InfoDlgBox::kPlaced, Kind::Label}});
+      controls.insert(controls.end(), {{InfoDlgBox::kChecksum, Kind::Label},
+                                       {InfoDlgBox::kPlace, Kind::Button},
+                                       {InfoDlgBox::kRemove, Kind::Button},
+                                       {InfoDlgBox::kPlaced, Kind::Label}});
       EXPECT_EQ(GetDlgItem(&bar, InfoDlgBox2::kStarbase), nullptr);
       EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kChecksum), "dChecksum 0");
       EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kPlace), "&Place");
       EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kRemove), "&Remove");
     } else {
       controls.insert(controls.end(), {{InfoDlgBox2::kStarbase, Kind::Label}, {InfoDlgBox2::kDistance, Kind::Label}});
-      for (const int id : {InfoDlgBox::kChecksum, InfoDlgBox::kPlace, InfoDlgBox::kPlaced}) EXPECT_EQ(GetDlgItem(&bar, id), nullptr) << id;
+      for (const int id : {InfoDlgBox::kChecksum, InfoDlgBox::kPlace, InfoDlgBox::kPlaced})
+        EXPECT_EQ(GetDlgItem(&bar, id), nullptr) << id;
     }
     for (const Control& c : controls) {
       EXPECT_TRUE(IsKind(GetDlgItem(&bar, c.id), c.kind)) << (host ? "host " : "player ") << c.id;
