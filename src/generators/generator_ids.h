@@ -12,8 +12,7 @@ inline constexpr int kYCenter = 110;
 }  // namespace GeneratorDlgBox
 
 namespace SpiralDlgBox {
-using GeneratorDlgBox::kXCenter;
-using GeneratorDlgBox::kYCenter;
+using namespace GeneratorDlgBox;
 inline constexpr int kStartAngle = 101;
 inline constexpr int kRotation = 120;   // rotation angle
 inline constexpr int kRotations = 102;
@@ -25,8 +24,7 @@ inline constexpr int kRandom = 106;     // random factor
 }  // namespace SpiralDlgBox
 
 namespace EllipseDlgBox {
-using GeneratorDlgBox::kXCenter;
-using GeneratorDlgBox::kYCenter;
+using namespace GeneratorDlgBox;
 inline constexpr int kRotation = 120;
 inline constexpr int kEllipses = 102;
 inline constexpr int kStartRadius = 103;
@@ -37,8 +35,7 @@ inline constexpr int kRandom = 106;
 }  // namespace EllipseDlgBox
 
 namespace RectDlgBox {
-using GeneratorDlgBox::kXCenter;
-using GeneratorDlgBox::kYCenter;
+using namespace GeneratorDlgBox;
 inline constexpr int kWidth = 105;
 inline constexpr int kHeight = 103;
 }  // namespace RectDlgBox
@@ -46,8 +43,7 @@ inline constexpr int kHeight = 103;
 // The placeholder checks the rectangle's fields (RectDlgBox's ids): it has no width field,
 // and its start radius stands where the rectangle's height does.
 namespace BarDlgBox {
-using GeneratorDlgBox::kXCenter;
-using GeneratorDlgBox::kYCenter;
+using namespace GeneratorDlgBox;
 inline constexpr int kRotation = 120;
 inline constexpr int kStartRadius = 103;
 inline constexpr int kDx = 116;
