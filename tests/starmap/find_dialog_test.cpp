@@ -106,7 +106,7 @@ TEST(FindDialog, TypedNameSelectsTheFirstEntryBeginningWithItInEitherCase) {
     FindFixture f;
     FindDialog dlg(f.map, f.window, f.prompter);
     List(dlg)->setCurrentRow(3);  // start from Vega
-    QLineEdit* name = Edit(dlg, 102);
+    QLineEdit* name = Edit(dlg, FindDlgBox::kName);
     name->clear();
     Type(name, c.typed);
     if (std::string(c.typed) == "x") {
@@ -124,7 +124,7 @@ TEST(FindDialog, TypedNameSelectsTheFirstEntryBeginningWithItInEitherCase) {
 TEST(FindDialog, TypedNumberTakesThatRecordPlacedOrNot) {
   FindFixture f;
   FindDialog dlg(f.map, f.window, f.prompter);
-  QLineEdit* number = Edit(dlg, 103);
+  QLineEdit* number = Edit(dlg, FindDlgBox::kNumber);
   number->clear();
   Type(number, "5");
   // Record 5 is removed; the list shows the first name beginning with its name, but that
@@ -140,7 +140,7 @@ TEST(FindDialog, NumbersOutside1To500ChangeNothing) {
   for (const auto& [before, last] : {std::pair{"", "0"}, std::pair{"50", "1"}}) {
     FindFixture f;
     FindDialog dlg(f.map, f.window, f.prompter);
-    QLineEdit* number = Edit(dlg, 103);
+    QLineEdit* number = Edit(dlg, FindDlgBox::kNumber);
     number->clear();
     Type(number, before);
     const int id = dlg.selectedPlanet().ID;
