@@ -30,7 +30,7 @@ TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
     int command;
     std::set<int> editable;  // edit fields a player may type into
     std::set<int> lists;     // lists a player may choose from
-  } views[] = {{603, {114}, {101}}, {604, {}, {}}, {174, {}, {101, 161}}};
+  } views[] = {{kPlanetViewCommand, {114}, {101}}, {kStarbaseViewCommand, {}, {}}, {kShipViewCommand, {}, {101, 161}}};
   for (const auto& v : views) {
     for (const bool host : {true, false}) {
       SCOPED_TRACE(std::to_string(v.command) + (host ? " host" : " player"));
@@ -38,7 +38,7 @@ TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
       for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
         const int id = idOf(edit);
         if (id == 0) continue;  // the edit part of a combo box
-        const bool editable = host ? !(v.command == 604 && id == 101) : v.editable.contains(id);
+        const bool editable = host ? !(v.command == kStarbaseViewCommand && id == 101) : v.editable.contains(id);
         EXPECT_EQ(!edit->isReadOnly(), editable) << "field " << id;
       }
       if (host) continue;
@@ -54,7 +54,7 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
   rig.game.hPlanetData[0] = test::PlanetRecord(10, 1);
   rig.game.hPlanetData[1] = test::PlanetRecord(20, 1);
   rig.game.iNumPlanetData = 2;
-  ViewWindow window(ViewTemplate(603, true), nullptr);
+  ViewWindow window(ViewTemplate(kPlanetViewCommand, true), nullptr);
   PlanetView view(rig.context(true, &window.controls()));
   ASSERT_TRUE(view.open(0));
   std::vector<int> posted;
@@ -97,7 +97,7 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
 struct ShipWindow {
   explicit ShipWindow(test::ViewRig& rig)
       : dialogs(rig.prompter),
-        window(ViewTemplate(174, true), nullptr),
+        window(ViewTemplate(kShipViewCommand, true), nullptr),
         view(rig.context(true, &window.controls()), ShipViewServices{dialogs, [] { return std::string(); }, newName}) {
     EXPECT_TRUE(view.open(0));
     window.attach(view, [](int) {});
