@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "captains_log/enemy_ships_ids.h"
 #include "gamefiles/log_lines.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_wait_cursor.h"
@@ -16,10 +18,10 @@
 
 namespace vt {
 
+using namespace ENEMYSHIPSBOX;
+
 namespace {
 
-constexpr int kDone = 1, kMerge = 102, kWrite = 235, kList = 345;
-constexpr int kShowAll = 600, kSortFirst = 700, kSortLast = 703;
 // Where the headings stand above the list's lines: "%3d %3d " and the race column with its
 // blank come before the hull, the hull column and its blank before the name.
 constexpr int kOwnerColumns = 8 + static_cast<int>(kLogHullOffset);
@@ -58,13 +60,13 @@ EnemyShipsWindow::EnemyShipsWindow(const GameState& game, Prompter& prompter, Cl
     QString adjective = GameToQString(game_.raceNames(k)[2]).trimmed();
     GetDlgItemAs<QPushButton>(this, kShowAll + k)->setText(adjective.replace(QLatin1Char('&'), QStringLiteral("&&")));
   }
-  for (int id : {kDone, kMerge, kWrite}) {
+  for (int id : {kOk, kMerge, kWrite}) {
     connect(GetDlgItemAs<QPushButton>(this, id), &QPushButton::clicked, this, [this, id] { command(id); });
   }
   for (int id = kShowAll; id <= kShowAll + kNumRaces; ++id) {
     connect(GetDlgItemAs<QPushButton>(this, id), &QPushButton::clicked, this, [this, id] { command(id); });
   }
-  for (int id = kSortFirst; id <= kSortLast; ++id) {
+  for (int id = kSortById; id <= kSortByHull; ++id) {
     connect(GetDlgItemAs<QPushButton>(this, id), &QPushButton::clicked, this, [this, id] { command(id); });
   }
   // Only the user's typing changes the list: display() fills it with the signal blocked.
@@ -80,7 +82,7 @@ EnemyShipsWindow::EnemyShipsWindow(const GameState& game, Prompter& prompter, Cl
 EnemyShipsWindow::~EnemyShipsWindow() = default;
 
 void EnemyShipsWindow::command(int id) {
-  if (id == kDone) {
+  if (id == kOk) {
     doneClicked();
   } else if (id == kMerge) {
     const std::optional<std::string> text = clipboard_.gameText();
@@ -91,9 +93,9 @@ void EnemyShipsWindow::command(int id) {
   } else if (id >= kShowAll && id <= kShowAll + kNumRaces) {
     log_.iShow = id - kShowAll;
     display();
-  } else if (id >= kSortFirst && id <= kSortLast) {
+  } else if (id >= kSortById && id <= kSortByHull) {
     const WaitCursor wait;
-    SortEnemyShips(log_, static_cast<EnemySort>(id - kSortFirst));
+    SortEnemyShips(log_, static_cast<EnemySort>(id - kSortById));
     display();
   }
 }

@@ -4,20 +4,21 @@
 #include <cmath>
 #include <utility>
 
+#include "generators/generator_ids.h"
 #include "generators/placement.h"
 
 namespace vt {
 
 std::vector<FieldRule> EllipseFields(const GameState& game) {
-  return {{120, 0, 360, "Invalid rotation angle"},
-          {102, 1, 100, "Invalid number of ellipses"},
-          {111, game.wGalaxyXFrom, game.wGalaxyXTo, "Invalid x-coordinate"},
-          {110, game.wGalaxyYFrom, game.wGalaxyYTo, "Invalid y-coordinate"},
-          {103, 10, 3000, "Invalid starting radius"},
-          {105, 10, 3000, "Invalid ending radius"},
-          {116, 1, 100, "Invalid dx"},
-          {117, 1, 100, "Invalid dy"},
-          {106, 1, 1000, "Invalid random factor"}};
+  return {{EllipseDlgBox::kRotation, 0, 360, "Invalid rotation angle"},
+          {EllipseDlgBox::kEllipses, 1, 100, "Invalid number of ellipses"},
+          {EllipseDlgBox::kXCenter, game.wGalaxyXFrom, game.wGalaxyXTo, "Invalid x-coordinate"},
+          {EllipseDlgBox::kYCenter, game.wGalaxyYFrom, game.wGalaxyYTo, "Invalid y-coordinate"},
+          {EllipseDlgBox::kStartRadius, 10, 3000, "Invalid starting radius"},
+          {EllipseDlgBox::kEndRadius, 10, 3000, "Invalid ending radius"},
+          {EllipseDlgBox::kDx, 1, 100, "Invalid dx"},
+          {EllipseDlgBox::kDy, 1, 100, "Invalid dy"},
+          {EllipseDlgBox::kRandom, 1, 1000, "Invalid random factor"}};
 }
 
 EllipseParams EllipseFromFields(std::span<const std::uint16_t> v) {

@@ -4,9 +4,11 @@
 #include <QPushButton>
 
 #include "generators/ellipse.h"
+#include "generators/generator_ids.h"
 #include "generators/placement.h"
 #include "generators/rectangle.h"
 #include "generators/spiral.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "ui_BarDlgBox.h"
 #include "ui_EllipseDlgBox.h"
@@ -14,12 +16,6 @@
 #include "ui_SpiralDlgBox.h"
 
 namespace vt {
-
-namespace {
-
-constexpr int kXCenter = 111, kYCenter = 110;
-
-}  // namespace
 
 GeneratorDialog::GeneratorDialog(const GameState& game, Prompter& prompter, QWidget* parent)
     : QDialog(parent), game_(game), prompter_(prompter) {
@@ -31,11 +27,11 @@ GeneratorDialog::~GeneratorDialog() = default;
 void GeneratorDialog::setUp(std::vector<FieldRule> rules, Generate generate) {
   rules_ = std::move(rules);
   generate_ = std::move(generate);
-  SetDlgItemInt(this, kXCenter, (game_.wGalaxyXFrom + game_.wGalaxyXTo) / 2);
-  SetDlgItemInt(this, kYCenter, (game_.wGalaxyYFrom + game_.wGalaxyYTo) / 2);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, 1))
+  SetDlgItemInt(this, GeneratorDlgBox::kXCenter, (game_.wGalaxyXFrom + game_.wGalaxyXTo) / 2);
+  SetDlgItemInt(this, GeneratorDlgBox::kYCenter, (game_.wGalaxyYFrom + game_.wGalaxyYTo) / 2);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, kOk))
     connect(b, &QPushButton::clicked, this, &GeneratorDialog::generateGalaxy);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, 2)) connect(b, &QPushButton::clicked, this, [this] { done(0); });
+  if (auto* b = GetDlgItemAs<QPushButton>(this, kCancel)) connect(b, &QPushButton::clicked, this, [this] { done(0); });
 }
 
 void GeneratorDialog::generateGalaxy() {

@@ -2,6 +2,7 @@
 #include "generators/qt_generator_commands.h"
 
 #include "generators/generator_dialog.h"
+#include "platform/command_ids.h"
 #include "starmap/galaxy_editing.h"
 #include "starmap/galaxy_history.h"
 
@@ -32,10 +33,10 @@ void runGenerator(const AppServices& app) {
 
 void RegisterGeneratorCommands(CommandTable& commands, const AppServices& app) {
   // A run is one step to undo; a cancelled one changed nothing and is none.
-  commands.add(1001, GalaxyEdit(app.map, "spiral galaxy", [app] { runGenerator<SpiralDialog>(app); }));
-  commands.add(1002, GalaxyEdit(app.map, "ellipse galaxy", [app] { runGenerator<EllipseDialog>(app); }));
-  commands.add(1003, GalaxyEdit(app.map, "rectangle galaxy", [app] { runGenerator<RectDialog>(app); }));
-  commands.add(1004, GalaxyEdit(app.map, "bar-spiral galaxy", [app] {
+  commands.add(kSpiralCommand, GalaxyEdit(app.map, "spiral galaxy", [app] { runGenerator<SpiralDialog>(app); }));
+  commands.add(kEllipseCommand, GalaxyEdit(app.map, "ellipse galaxy", [app] { runGenerator<EllipseDialog>(app); }));
+  commands.add(kRectangleCommand, GalaxyEdit(app.map, "rectangle galaxy", [app] { runGenerator<RectDialog>(app); }));
+  commands.add(kBarSpiralCommand, GalaxyEdit(app.map, "bar-spiral galaxy", [app] {
     app.prompter.messageBox(szNotImplemented, {.icon = Icon::None});
     run<BarDialog>(app);
   }));

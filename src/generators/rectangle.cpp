@@ -1,15 +1,16 @@
 // The rectangle generator: the 500 planets scattered evenly over a rectangle.
 #include "generators/rectangle.h"
 
+#include "generators/generator_ids.h"
 #include "generators/placement.h"
 
 namespace vt {
 
 std::vector<FieldRule> RectFields(const GameState& game) {
-  return {{111, game.wGalaxyXFrom, game.wGalaxyXTo, "Invalid x-coordinate"},
-          {110, game.wGalaxyYFrom, game.wGalaxyYTo, "Invalid y-coordinate"},
-          {105, 100, 32767, "Invalid width\nThe width must be >=100"},
-          {103, 100, 32767, "Invalid height\nThe height must be >=100"}};
+  return {{RectDlgBox::kXCenter, game.wGalaxyXFrom, game.wGalaxyXTo, "Invalid x-coordinate"},
+          {RectDlgBox::kYCenter, game.wGalaxyYFrom, game.wGalaxyYTo, "Invalid y-coordinate"},
+          {RectDlgBox::kWidth, 100, 32767, "Invalid width\nThe width must be >=100"},
+          {RectDlgBox::kHeight, 100, 32767, "Invalid height\nThe height must be >=100"}};
 }
 
 RectParams RectFromFields(std::span<const std::uint16_t> v) { return {v[0], v[1], v[2], v[3]}; }

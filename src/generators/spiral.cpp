@@ -4,21 +4,22 @@
 #include <cmath>
 #include <utility>
 
+#include "generators/generator_ids.h"
 #include "generators/placement.h"
 
 namespace vt {
 
 std::vector<FieldRule> SpiralFields(const GameState& game) {
-  return {{101, 0, 360, "Invalid angle"},
-          {120, 0, 360, "Invalid rotation angle"},
-          {102, 1, 100, "Invalid number of rotations"},
-          {111, game.wGalaxyXFrom, game.wGalaxyXTo, "Invalid x-coordinate"},
-          {110, game.wGalaxyYFrom, game.wGalaxyYTo, "Invalid y-coordinate"},
-          {103, 10, 3000, "Invalid starting radius"},
-          {105, 10, 3000, "Invalid ending radius"},
-          {116, 1, 100, "Invalid dx"},
-          {117, 1, 100, "Invalid dy"},
-          {106, 1, 1000, "Invalid random factor"}};
+  return {{SpiralDlgBox::kStartAngle, 0, 360, "Invalid angle"},
+          {SpiralDlgBox::kRotation, 0, 360, "Invalid rotation angle"},
+          {SpiralDlgBox::kRotations, 1, 100, "Invalid number of rotations"},
+          {SpiralDlgBox::kXCenter, game.wGalaxyXFrom, game.wGalaxyXTo, "Invalid x-coordinate"},
+          {SpiralDlgBox::kYCenter, game.wGalaxyYFrom, game.wGalaxyYTo, "Invalid y-coordinate"},
+          {SpiralDlgBox::kStartRadius, 10, 3000, "Invalid starting radius"},
+          {SpiralDlgBox::kEndRadius, 10, 3000, "Invalid ending radius"},
+          {SpiralDlgBox::kDx, 1, 100, "Invalid dx"},
+          {SpiralDlgBox::kDy, 1, 100, "Invalid dy"},
+          {SpiralDlgBox::kRandom, 1, 1000, "Invalid random factor"}};
 }
 
 SpiralParams SpiralFromFields(std::span<const std::uint16_t> v) {

@@ -7,6 +7,7 @@
 
 #include "mailwin/read_message_window.h"
 #include "mailwin/send_message_window.h"
+#include "platform/command_ids.h"
 
 namespace vt {
 
@@ -38,8 +39,8 @@ void RegisterMessageCommands(CommandTable& commands, const AppServices& app, con
                               [main](int id) { main->postCommand(id); }, messageFont};
   auto reader = std::make_shared<QPointer<ReadMessageWindow>>();
   auto composer = std::make_shared<QPointer<SendMessageWindow>>();
-  commands.add(99, [app, services, reader] { open(app, services, reader); });
-  commands.add(98, [app, services, composer] { open(app, services, composer); });
+  commands.add(kReadMessagesCommand, [app, services, reader] { open(app, services, reader); });
+  commands.add(kSendMessagesCommand, [app, services, composer] { open(app, services, composer); });
 }
 
 }  // namespace vt

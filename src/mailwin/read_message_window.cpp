@@ -16,18 +16,16 @@
 #include "lib/game_paths.h"
 #include "messages/message_texts.h"
 #include "messages/packed_output.h"
+#include "mailwin/read_message_ids.h"
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_record_scroll.h"
 #include "ui_ReadMessageDlgBox.h"
 
 namespace vt {
 
-namespace {
-
-constexpr int kText = 101, kPosition = 102, kReply = 103, kFile = 105, kHelp = 178, kExtract = 280,
-              kFind = 281;
-
-}  // namespace
+using namespace ReadMessageDlgBox;
 
 ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ReadMessageDlgBox>()), services_(std::move(services)) {
@@ -42,9 +40,9 @@ ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
   text->setMinimumSize(std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1) * 44, std::max(metrics.lineSpacing(), 1) * 18);
 
   connect(scroll_, &QScrollBar::actionTriggered, this, &ReadMessageWindow::scrollAction);
-  connect(GetDlgItemAs<QPushButton>(this, 1), &QPushButton::clicked, this, &QDialog::close);
+  connect(GetDlgItemAs<QPushButton>(this, kOk), &QPushButton::clicked, this, &QDialog::close);
   connect(GetDlgItemAs<QPushButton>(this, kReply), &QPushButton::clicked, this,
-          [this] { services_.postCommand(98); });
+          [this] { services_.postCommand(kSendMessagesCommand); });
   connect(GetDlgItemAs<QPushButton>(this, kExtract), &QPushButton::clicked, this, &ReadMessageWindow::extract);
   connect(GetDlgItemAs<QPushButton>(this, kFile), &QPushButton::clicked, this, &ReadMessageWindow::loadOldMessages);
   connect(GetDlgItemAs<QPushButton>(this, kHelp), &QPushButton::clicked, this,
@@ -69,7 +67,7 @@ ReadMessageWindow::ReadMessageWindow(MailServices services, QWidget* parent)
   role_ = services_.game.iPlanetData;
   iLocalTurn_ = services_.game.iTurn;
   services_.windows.add(*this);
-  command(300);
+  command(kRefreshCommand);
 }
 
 ReadMessageWindow::~ReadMessageWindow() { services_.windows.remove(*this); }
@@ -113,7 +111,7 @@ int ReadMessageWindow::PutMessage(int iNr) {
 }
 
 void ReadMessageWindow::command(int id) {
-  if (id != 300) return;
+  if (id != kRefreshCommand) return;
   foundMessage_ = 1;
   foundPosition_ = -1;
   ui_->findStatus->clear();  // the places counted were those of the file read before
@@ -147,7 +145,7 @@ void ReadMessageWindow::loadOldMessages() {
   request.directory = PlayerDirectory(services_.game, role_) / "MESSAGES";
   oldFile_ = services_.fileDialogs.open(request);
   iScrollMax_ = iScrollPos_ = 1;
-  command(300);
+  command(kRefreshCommand);
 }
 
 void ReadMessageWindow::extract() {

@@ -4,16 +4,14 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "mailwin/select_race_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "ui_SelectRaceDlgBox.h"
 
 namespace vt {
 
-namespace {
-
-constexpr int kFirstRace = 1100;
-
-}  // namespace
+using namespace SelectRaceDlgBox;
 
 SelectRaceDialog::SelectRaceDialog(const RaceNames& names, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::SelectRaceDlgBox>()) {
@@ -23,7 +21,7 @@ SelectRaceDialog::SelectRaceDialog(const RaceNames& names, QWidget* parent)
     SetDlgItemText(this, kFirstRace + i, names[static_cast<std::size_t>(i)][2]);
     connect(button, &QPushButton::clicked, this, [this, i] { done(i + 1); });
   }
-  connect(GetDlgItemAs<QPushButton>(this, 2), &QPushButton::clicked, this, [this] { done(0); });
+  connect(GetDlgItemAs<QPushButton>(this, kCancel), &QPushButton::clicked, this, [this] { done(0); });
 }
 
 SelectRaceDialog::~SelectRaceDialog() = default;

@@ -15,10 +15,12 @@
 
 #include "lib/game_paths.h"
 #include "mailwin/select_race_dialog.h"
+#include "mailwin/send_message_ids.h"
 #include "messages/message_texts.h"
 #include "messages/packed_output.h"
 #include "messages/packed_data.h"
 #include "messages/packed_transfer.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_record_scroll.h"
@@ -26,11 +28,9 @@
 
 namespace vt {
 
-namespace {
+using namespace SendMessageDlgBox;
 
-constexpr int kText = 101, kPosition = 102, kDelete = 103, kHelp = 178, kMailAll = 256;
-constexpr int kExtract = 280, kMailFile = 281, kMailClipboard = 282, kSender = 290;
-constexpr int kFirstRecipient = 900, kFirstNewMessage = 1100;
+namespace {
 
 constexpr const char* szDropQuestion = "The new messages are not saved.\nDrop them?";
 
@@ -339,7 +339,7 @@ bool SendMessageWindow::saveOrDrop() {
 }
 
 void SendMessageWindow::command(int id) {
-  if (id != 300) return;
+  if (id != kRefreshCommand) return;
   // The edits go to the file they were read from; kept ones stay shown with their file.
   if (!saveOrDrop()) return;
   // The host writes no messages: the composer closes as it would not open for the host.

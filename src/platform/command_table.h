@@ -33,7 +33,7 @@ class CommandTable {
 class ModelessWindow {
  public:
   virtual ~ModelessWindow() = default;
-  // 300: reload for the role now current.
+  // kRefreshCommand: reload for the role now current.
   virtual void command(int id) = 0;
   // Closes the window, keeping what it must keep as a user's close would.
   virtual void closeWindow() = 0;

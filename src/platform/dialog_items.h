@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QWidget>
 
 #include <cstdint>
@@ -15,11 +16,17 @@ namespace vt {
 // (<property name="dlgId"><number>101</number></property>) and code may set it too.
 inline constexpr const char* kDlgIdProperty = "dlgId";
 
-// The control with the id among the dialog's descendants, or nullptr.
+// The control with the id among the dialog's descendants, or nullptr: for a control a
+// dialog may lack.
 QWidget* GetDlgItem(const QWidget* dlg, int id);
+// The control with the id as the type its template gives it. The template carries it: a
+// missing control or one of another type is a fault of the program, which a debug build
+// stops at.
 template <typename T>
 T* GetDlgItemAs(const QWidget* dlg, int id) {
-  return qobject_cast<T*>(GetDlgItem(dlg, id));
+  T* control = qobject_cast<T*>(GetDlgItem(dlg, id));
+  Q_ASSERT_X(control != nullptr, "GetDlgItemAs", "no control of this id and type in the dialog");
+  return control;
 }
 void SetDlgId(QWidget* control, int id);
 

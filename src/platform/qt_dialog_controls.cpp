@@ -11,7 +11,9 @@ namespace vt {
 
 namespace {
 
-QComboBox* list(QWidget* dialog, int id) { return GetDlgItemAs<QComboBox>(dialog, id); }
+// The control when it is a list: a field the host edits through a list is a plain text field
+// in a player's template.
+QComboBox* list(QWidget* dialog, int id) { return qobject_cast<QComboBox*>(GetDlgItem(dialog, id)); }
 
 }  // namespace
 

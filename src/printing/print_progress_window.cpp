@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
+#include "printing/print_progress_ids.h"
 #include "ui_AbortDlg.h"
 
 namespace vt {
@@ -14,7 +16,7 @@ PrintProgressWindow::PrintProgressWindow(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AbortDlg>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
-  if (auto* cancel = GetDlgItemAs<QPushButton>(this, 2)) {
+  if (auto* cancel = GetDlgItemAs<QPushButton>(this, kCancel)) {
     connect(cancel, &QPushButton::clicked, this, &PrintProgressWindow::reject);
     cancel->setFocus();
   }
@@ -23,7 +25,7 @@ PrintProgressWindow::PrintProgressWindow(QWidget* parent)
 PrintProgressWindow::~PrintProgressWindow() = default;
 
 void PrintProgressWindow::showText(std::string_view text) {
-  SetDlgItemText(this, 101, text);
+  SetDlgItemText(this, AbortDlg::kText, text);
   if (!isVisible()) QDialog::show();
   QCoreApplication::processEvents();
 }

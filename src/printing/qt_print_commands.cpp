@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/command_ids.h"
 #include "platform/qt_print_job.h"
 #include "printing/map_font.h"
 #include "printing/map_font_dialog.h"
@@ -106,11 +107,11 @@ void SetSheetFrom(StarMap& map, const QPrinter& printer) {
 void RegisterPrintCommands(CommandTable& commands, const AppServices& app,
                            std::unique_ptr<QPrinter>& printer) {
   auto kept = std::make_shared<PrintDialogChoice>();
-  commands.add(103, [app, &printer, kept] {
+  commands.add(kPrintMapCommand, [app, &printer, kept] {
     if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PrintMapCommand(app, *printer, *kept);
   });
-  commands.add(102, [app] { FontCommand(app); });
+  commands.add(kMapFontCommand, [app] { FontCommand(app); });
 }
 
 }  // namespace vt

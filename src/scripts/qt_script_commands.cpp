@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/command_ids.h"
 #include "platform/font_attributes.h"
 #include "platform/qt_font_chooser.h"
 #include "scripts/script_window.h"
@@ -31,8 +32,8 @@ void RegisterScriptCommands(CommandTable& commands, const AppServices& app, cons
     auto* window = new ScriptWindow(kind, services, handle, app.parent);
     window->show();
   };
-  commands.add(301, [open] { open(ScriptKind::File); });
-  commands.add(302, [open] { open(ScriptKind::Temp); });
+  commands.add(kScriptCommand, [open] { open(ScriptKind::File); });
+  commands.add(kTempScriptCommand, [open] { open(ScriptKind::Temp); });
 }
 
 }  // namespace vt

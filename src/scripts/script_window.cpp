@@ -10,18 +10,19 @@
 #include <algorithm>
 
 #include "lib/game_paths.h"
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "scripts/map_scripts.h"
+#include "scripts/script_ids.h"
 #include "starmap/display_options.h"
 #include "ui_ScriptDlgBox.h"
 
 namespace vt {
 
-namespace {
+using namespace ScriptDlgBox;
 
-constexpr int kOk = 1, kEscape = 2, kLoad = 105, kLines = 176, kEditor = 177, kHelpButton = 178,
-              kUpdate = 179, kFont = 180;
-constexpr int kReload = 300;
+namespace {
 
 // The lines a window opens showing (the temporary window is shorter).
 int OpeningLines(ScriptKind kind) { return kind == ScriptKind::File ? 7 : 6; }
@@ -58,7 +59,7 @@ ScriptWindow::ScriptWindow(ScriptKind kind, ScriptWindowServices services, Scrip
   editor_->setMinimumHeight(0);
   editor_->setMaximumHeight(QWIDGETSIZE_MAX);
   editor_->viewport()->installEventFilter(this);
-  for (const int id : {kOk, kUpdate, kLoad, kHelpButton, kFont}) {
+  for (const int id : {kOk, kUpdate, kLoad, kHelp, kFont}) {
     connect(GetDlgItemAs<QPushButton>(this, id), &QPushButton::clicked, this, [this, id] { command(id); });
   }
   connect(editor_, &QPlainTextEdit::textChanged, this, &ScriptWindow::showLines);
@@ -93,7 +94,7 @@ void ScriptWindow::detach() {
 
 void ScriptWindow::command(int id) {
   switch (id) {
-    case kReload: return render(true);
+    case kRefreshCommand: return render(true);
     case kOk:
       if (save()) {
         render(false);
@@ -103,9 +104,9 @@ void ScriptWindow::command(int id) {
     case kUpdate:
       if (save()) render(false);
       return;
-    case kEscape: return reject();
+    case kCancel: return reject();
     case kLoad: return load();
-    case kHelpButton: return services_.help.showContext(kHelpScripts);
+    case kHelp: return services_.help.showContext(kHelpScripts);
     case kFont: return InsertFont();
     default: return;
   }

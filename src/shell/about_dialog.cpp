@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QtGlobal>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/prompter.h"
+#include "shell/about_ids.h"
 #include "ui_AboutBox.h"
 
 #ifndef VT_VERSION
@@ -19,15 +21,15 @@ namespace vt {
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AboutBox>()) {
   ui_->setupUi(this);
-  if (auto* title = GetDlgItemAs<QLabel>(this, kAboutTitle)) {
+  if (auto* title = GetDlgItemAs<QLabel>(this, AboutBox::kTitle)) {
     title->setText(QString::fromUtf8(szAppDescr.data(), static_cast<qsizetype>(szAppDescr.size())));
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 1.6);
     font.setBold(true);
     title->setFont(font);
   }
-  if (auto* version = GetDlgItemAs<QLabel>(this, kAboutVersion)) version->setText(versionText());
-  if (auto* ok = GetDlgItemAs<QPushButton>(this, 1))
+  if (auto* version = GetDlgItemAs<QLabel>(this, AboutBox::kVersion)) version->setText(versionText());
+  if (auto* ok = GetDlgItemAs<QPushButton>(this, kOk))
     connect(ok, &QPushButton::clicked, this, &AboutDialog::accept);
 }
 

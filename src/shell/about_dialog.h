@@ -12,11 +12,6 @@ class AboutBox;
 
 namespace vt {
 
-// Ids of the About box's controls.
-inline constexpr int kAboutTitle = 101;
-inline constexpr int kAboutDescription = 102;
-inline constexpr int kAboutVersion = 103;
-
 // Modal; OK (id 1) closes it.
 class AboutDialog : public QDialog {
   Q_OBJECT

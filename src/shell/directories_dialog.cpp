@@ -8,8 +8,10 @@
 #include <string>
 
 #include "gamefiles/settings.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_wait_cursor.h"
+#include "shell/directories_ids.h"
 #include "ui_DirectoriesDlgBox.h"
 
 namespace vt {
@@ -26,7 +28,9 @@ std::string qStringToPath(const QString& text) {
 }
 
 // Field of role (1 to 11 players, the host last).
-int directoryField(int role) { return kFirstDirectoryField + (role == 0 ? kNumRaces : role - 1); }
+int directoryField(int role) {
+  return role == 0 ? DirectoriesDlgBox::kHostDirectory : DirectoriesDlgBox::kFirstDirectory + role - 1;
+}
 
 }  // namespace
 
@@ -36,10 +40,10 @@ DirectoriesDialog::DirectoriesDialog(GameState& game, Profile& ini, Prompter& pr
       prompter_(prompter) {
   ui_->setupUi(this);
   for (int player = 1; player <= kNumRaces; ++player) {
-    SetDlgItemText(this, kFirstRaceNameField + player - 1,
+    SetDlgItemText(this, DirectoriesDlgBox::kFirstRaceName + player - 1,
                    game_.raceNames(player)[1]);
   }
-  SetDlgItemText(this, kFirstRaceNameField + kNumRaces, "Zodi");
+  SetDlgItemText(this, DirectoriesDlgBox::kHostName, "Zodi");
   for (int role = 0; role <= kNumRaces; ++role) {
     const std::string& dir =
         role == 0 ? game_.dirs.szZodiDir : game_.dirs.szPlayerDir[static_cast<std::size_t>(role - 1)];
@@ -47,9 +51,9 @@ DirectoriesDialog::DirectoriesDialog(GameState& game, Profile& ini, Prompter& pr
     if (auto* edit = GetDlgItemAs<QLineEdit>(this, directoryField(role)))
       edit->setText(dir.empty() ? QStringLiteral(" ") : pathToQString(dir));
   }
-  if (auto* ok = GetDlgItemAs<QPushButton>(this, 1))
+  if (auto* ok = GetDlgItemAs<QPushButton>(this, kOk))
     connect(ok, &QPushButton::clicked, this, &DirectoriesDialog::accept);
-  if (auto* cancel = GetDlgItemAs<QPushButton>(this, 2))
+  if (auto* cancel = GetDlgItemAs<QPushButton>(this, kCancel))
     connect(cancel, &QPushButton::clicked, this, &DirectoriesDialog::reject);
 }
 

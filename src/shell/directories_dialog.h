@@ -18,9 +18,6 @@ class DirectoriesDlgBox;
 
 namespace vt {
 
-inline constexpr int kFirstRaceNameField = 101;  // 101 to 111 players, 112 "Zodi"
-inline constexpr int kFirstDirectoryField = 121; // 121 to 131 players, 132 the host
-
 // Shows the plural race names of players 1 to 11 beside their directories and the host's
 // directory last. OK stores every directory (normalised) in game.dirs and in the INI, then
 // calls onAccepted, through which the main window changes to the role it starts in, since

@@ -18,6 +18,7 @@
 #include "generators/qt_generator_commands.h"
 #include "lib/utf8_path.h"
 #include "mailwin/qt_message_commands.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_fonts.h"
 #include "printing/qt_print_commands.h"
@@ -113,20 +114,20 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::registerCommands() {
-  commands_.add(101, [this] { close(); });
-  commands_.add(108, [this] { printerSetup(); });
-  commands_.add(111, [this] {
+  commands_.add(kExitCommand, [this] { close(); });
+  commands_.add(kPrinterSetupCommand, [this] { printerSetup(); });
+  commands_.add(kRaceNamesCommand, [this] {
     RaceNames& names = map_state_.game.szRaceNames;
     const RaceNames before = names;
     RaceNamesDialog dialog(names, this);
     dialog.exec();
     if (names != before) map_state_.game.edited.races = true;
   });
-  commands_.add(120, [this] {
+  commands_.add(kAboutCommand, [this] {
     AboutDialog dialog(this);
     dialog.exec();
   });
-  commands_.add(140, [this] { runSave(); });
+  commands_.add(kSaveCommand, [this] { runSave(); });
   commands_.add(kOpenGameCommand, [this] {
     const auto dir = fileDialogs_.directory({.title = "Open game directory"});
     if (dir) openGame(*dir);
@@ -136,11 +137,11 @@ void MainWindow::registerCommands() {
       if (k < recentGames_.size() && !recentGames_[k].empty()) openGame(recentGames_[k]);
     });
   }
-  commands_.add(181, [this] { copyToClipboard(); });
-  commands_.add(234, [this] { runDirectories(); });
-  commands_.add(305, [this] { StartClipboardViewer(prompter_); });
-  commands_.add(402, [this] { help_.showIndex(); });
-  for (int role = 0; role <= 11; ++role) commands_.add(500 + role, [this, role] { changeRole(role); });
+  commands_.add(kCopyMapCommand, [this] { copyToClipboard(); });
+  commands_.add(kDirectoriesCommand, [this] { runDirectories(); });
+  commands_.add(kClipboardViewerCommand, [this] { StartClipboardViewer(prompter_); });
+  commands_.add(kHelpCommand, [this] { help_.showIndex(); });
+  for (int role = 0; role <= 11; ++role) commands_.add(kRoleCommand + role, [this, role] { changeRole(role); });
   const AppServices app{map_state_, *this,        prompter_, help_,    session_.ini,
                         session_.intl, clipboard_, fileDialogs_, windows_, this};
   RegisterStarmapCommands(commands_, app);
@@ -194,7 +195,7 @@ void MainWindow::setUpRoleItems() {
   const GameState& g = map_state_.game;
   for (const MenuBarSet* set : {&hostMenus_, &playerMenus_}) {
     for (int role = 0; role <= 11; ++role) {
-      QAction* item = set->items.at(500 + role);
+      QAction* item = set->items.at(kRoleCommand + role);
       if (role > 0) item->setText(GameToQString(g.raceNames(role)[1]));
       item->setEnabled(session_.roles[static_cast<std::size_t>(role)]);
       // Only the current role carries a mark; the others show no empty box beside them.
@@ -217,7 +218,7 @@ void MainWindow::createInfoBar() {
   infoBar_ = new InfoBarDialog(map_state_, *this, map_state_.game.iPlanetData, infoSlot_);
   infoSlot_->layout()->addWidget(infoBar_);
   infoBar_->show();
-  infoBar_->command(300);
+  infoBar_->command(kRefreshCommand);
 }
 
 void MainWindow::changeRole(int role) {
@@ -232,7 +233,7 @@ void MainWindow::changeRole(int role) {
   setUpRoleItems();
   createInfoBar();
   showRoleMenus();
-  windows_.sendToAll(300);
+  windows_.sendToAll(kRefreshCommand);
   map_->setFocus();
   repaintMap();
   watchRoleFiles();
@@ -311,7 +312,7 @@ void MainWindow::runDirectories() {
   dialog.onAccepted = [this] {
     session_.roles = AvailableRoles(map_state_.game);
     setUpRoleItems();
-    postCommand(500 + StartingRole(ReadStoredPlayer(session_.ini), session_.roles));
+    postCommand(kRoleCommand + StartingRole(ReadStoredPlayer(session_.ini), session_.roles));
   };
   dialog.exec();
 }
@@ -357,7 +358,7 @@ void MainWindow::moveCursorTo(Point logical) {
 void MainWindow::repaintMap() { map_->repaint(); }
 
 void MainWindow::refreshInfoBar() {
-  if (infoBar_) infoBar_->command(300);
+  if (infoBar_) infoBar_->command(kRefreshCommand);
 }
 
 void MainWindow::postCommand(int id) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/command_ids.h"
 #include "shell/main_window.h"
 #include "starmap/info_bar.h"
 #include "starmap/info_bar_dialog.h"
@@ -104,7 +105,7 @@ void MainWindow::verticalScrolled(int value) {
 void MainWindow::leftPressed(QPoint pixel, Qt::MouseButtons, Qt::KeyboardModifiers) {
   MoveToPlanet(*this, map_state_, map_->toLogical(pixel), clickCounter_);
   map_->setFocus();
-  if (infoBar_) infoBar_->command(300);
+  if (infoBar_) infoBar_->command(kRefreshCommand);
 }
 
 void MainWindow::rightDragged(QPoint pixel, Qt::MouseButtons buttons) {
@@ -128,7 +129,7 @@ void MainWindow::rightDragged(QPoint pixel, Qt::MouseButtons buttons) {
       // The host places the selected planet; a player's click gives the point to the open
       // script windows.
       if (g.iPlanetData == 0) {
-        if (bar.bOK && infoBar_) infoBar_->command(105);
+        if (bar.bOK && infoBar_) infoBar_->command(kInfoBarPlaceCommand);
       } else {
         windows_.insertText(" (" + std::to_string(at.x) + "," + std::to_string(at.y) + ")");
       }
@@ -143,9 +144,9 @@ void MainWindow::doubleClicked(QPoint, Qt::KeyboardModifiers modifiers) {
   const INFO_BAR_DATA& bar = map_state_.BarInfo;
   // The planet view opened from the map wants the selected planet among the role's own.
   if (bar.bPlanetLast && !(modifiers & Qt::ShiftModifier)) {
-    if (bar.bOK) dispatchCommand(603, 1);
+    if (bar.bOK) dispatchCommand(kPlanetViewCommand, 1);
   } else if (bar.bShipOK) {
-    dispatchCommand(174);
+    dispatchCommand(kShipViewCommand);
   }
 }
 

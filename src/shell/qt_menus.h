@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace vt {
+#include "platform/command_ids.h"
 
-// File's items for opening games: "Open game..." and the eight recent games.
-inline constexpr int kOpenGameCommand = 141;
-inline constexpr int kRecentGameCommand = 142;  // to 149, newest first
+namespace vt {
 
 // The popups of one menu bar ("ZodiMenu" for the host, "PlayerMenu" for the players).
 struct MenuBarSet {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "ui_RaceDlgBox.h"
 
@@ -23,9 +24,9 @@ RaceNamesDialog::RaceNamesDialog(RaceNames& names, QWidget* parent)
       }
     }
   }
-  if (auto* ok = GetDlgItemAs<QPushButton>(this, 1))
+  if (auto* ok = GetDlgItemAs<QPushButton>(this, kOk))
     connect(ok, &QPushButton::clicked, this, &RaceNamesDialog::accept);
-  if (auto* cancel = GetDlgItemAs<QPushButton>(this, 2))
+  if (auto* cancel = GetDlgItemAs<QPushButton>(this, kCancel))
     connect(cancel, &QPushButton::clicked, this, &RaceNamesDialog::reject);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gamefiles/game_state.h"
+#include "shell/race_names_ids.h"
 
 namespace Ui {
 class RaceDlgBox;
@@ -14,7 +15,10 @@ class RaceDlgBox;
 namespace vt {
 
 // The field of race r (0 to 10) and kind k (0 long, 1 plural, 2 adjective).
-inline constexpr int RaceNameField(int r, int k) { return 101 + 11 * k + r; }
+inline constexpr int RaceNameField(int r, int k) {
+  constexpr int kFirst[] = {RaceDlgBox::kFirstLongName, RaceDlgBox::kFirstPluralName, RaceDlgBox::kFirstAdjective};
+  return kFirst[k] + r;
+}
 
 // Edits a copy of the names in its fields, each limited to its kind's width; OK copies
 // every field back into names, Cancel leaves them as they were. The names reach RACE.NM

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "gamefiles/settings.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "ui_SaveDlgBox.h"
 
@@ -13,11 +14,11 @@ SaveDialog::SaveDialog(std::uint16_t& fSave, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::SaveDlgBox>()), fSave_(fSave) {
   ui_->setupUi(this);
   for (const SaveFlagControl& c : kSaveFlagControls) CheckDlgButton(this, c.id, (fSave_ & c.flag) != 0);
-  if (auto* save = GetDlgItemAs<QPushButton>(this, 1))
+  if (auto* save = GetDlgItemAs<QPushButton>(this, kOk))
     connect(save, &QPushButton::clicked, this, &SaveDialog::saveChecked);
-  if (auto* all = GetDlgItemAs<QPushButton>(this, kSaveAllButton))
+  if (auto* all = GetDlgItemAs<QPushButton>(this, SaveDlgBox::kSaveAll))
     connect(all, &QPushButton::clicked, this, &SaveDialog::saveAll);
-  if (auto* cancel = GetDlgItemAs<QPushButton>(this, 2))
+  if (auto* cancel = GetDlgItemAs<QPushButton>(this, kCancel))
     connect(cancel, &QPushButton::clicked, this, &SaveDialog::reject);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "gamefiles/game_state.h"
+#include "shell/save_ids.h"
 
 namespace Ui {
 class SaveDlgBox;
@@ -15,15 +16,16 @@ class SaveDlgBox;
 
 namespace vt {
 
-inline constexpr int kSaveAllButton = 110;
-
 // The check box of each save flag.
 struct SaveFlagControl {
   int id;
   std::uint16_t flag;
 };
 inline constexpr std::array<SaveFlagControl, 4> kSaveFlagControls = {
-    {{101, kSavePlanets}, {102, kSaveShips}, {103, kSaveSpecs}, {104, kSaveRaces}}};
+    {{SaveDlgBox::kPlanets, kSavePlanets},
+     {SaveDlgBox::kShips, kSaveShips},
+     {SaveDlgBox::kSpecs, kSaveSpecs},
+     {SaveDlgBox::kRaces, kSaveRaces}}};
 
 // Shows the save flags as check boxes. "&Save" sets fSave to the checked boxes and accepts,
 // "Save &all" sets every bit (0xFFFF) and accepts, "&Cancel" rejects and changes nothing.

@@ -20,12 +20,6 @@ class StartDlgBox;
 
 namespace vt {
 
-// Ids of the start window's controls (besides Open, 1, and Quit, 2).
-inline constexpr int kStartRecentList = 101;
-inline constexpr int kStartProblem = 102;
-inline constexpr int kStartOpenDirectory = 103;
-inline constexpr int kStartMakeDemo = 104;
-
 class StartDialog : public QDialog {
   Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/dialog_items.h"
+#include "specs/engine_ids.h"
 #include "specs/fuel_curve_widget.h"
 #include "specs/fuel_use.h"
 #include "specs/spec_lists.h"
@@ -11,13 +12,7 @@
 
 namespace vt {
 
-namespace {
-
-constexpr int kName = 101, kCost = 113, kTri = 109, kDur = 110, kMol = 111, kTech = 102;
-constexpr int kWarp1 = 900;
-constexpr int kCurve = 950;
-
-}  // namespace
+using namespace EngineDlgBox;
 
 EngineWindow::EngineWindow(GameState& game, SpecWindowServices services, QWidget* parent)
     : SpecItemWindow(game, std::move(services), kNumEngines, "Engine specifications", parent),
@@ -38,8 +33,8 @@ void EngineWindow::put(int index) {
   SetDlgItemInt(this, kMol, e.wMol);
   SetDlgItemInt(this, kTech, e.wTechLevel);
   for (int w = 1; w <= 9; ++w) {
-    SetDlgItemInt(this, kWarp1 + w - 1, FuelShown(e, w));
-    warpShown_[static_cast<std::size_t>(w - 1)] = GetDlgItemAs<QLineEdit>(this, kWarp1 + w - 1)->text();
+    SetDlgItemInt(this, kFirstWarp + w - 1, FuelShown(e, w));
+    warpShown_[static_cast<std::size_t>(w - 1)] = GetDlgItemAs<QLineEdit>(this, kFirstWarp + w - 1)->text();
   }
 }
 
@@ -52,7 +47,7 @@ void EngineWindow::get(int index) {
   e.wMol = FieldWord(this, kMol);
   e.wTechLevel = FieldWord(this, kTech);
   for (int w = 1; w <= 9; ++w) {
-    const int id = kWarp1 + w - 1;
+    const int id = kFirstWarp + w - 1;
     bool ok = false;
     const int typed = GetDlgItemInt(this, id, &ok, false);
     const bool edited = GetDlgItemAs<QLineEdit>(this, id)->text() != warpShown_[static_cast<std::size_t>(w - 1)];

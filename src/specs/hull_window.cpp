@@ -14,8 +14,10 @@
 
 #include "gamefiles/spec_files.h"
 #include "lib/fixed_text.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_record_scroll.h"
+#include "specs/hull_ids.h"
 #include "specs/picture_transfer.h"
 #include "specs/qt_ship_image.h"
 #include "specs/spec_checksum.h"
@@ -24,10 +26,9 @@
 
 namespace vt {
 
-namespace {
+using namespace ViewHullDlgBox;
 
-constexpr int kName = 101, kIndex = 167, kPicture = 201, kScroll = 120;
-constexpr int kCopy = 103, kPaste = 105, kCorrect = 112, kSave = 1002;
+namespace {
 
 // The numeric fields and the words they show.
 struct NumberField {
@@ -35,11 +36,11 @@ struct NumberField {
   Le16 HULLSPEC::*field;
 };
 constexpr NumberField kNumbers[] = {
-    {133, &HULLSPEC::wBeams},      {134, &HULLSPEC::wFighterBays}, {137, &HULLSPEC::wTorpsBays},
-    {114, &HULLSPEC::wMass},       {104, &HULLSPEC::wCargo},       {106, &HULLSPEC::wFuel},
-    {108, &HULLSPEC::wEngines},    {102, &HULLSPEC::wTechLevel},   {107, &HULLSPEC::wCrew},
-    {113, &HULLSPEC::wMoney},      {110, &HULLSPEC::wDur},         {109, &HULLSPEC::wTri},
-    {111, &HULLSPEC::wMol},
+    {kBeams, &HULLSPEC::wBeams},      {kFighterBays, &HULLSPEC::wFighterBays}, {kTorpsBays, &HULLSPEC::wTorpsBays},
+    {kMass, &HULLSPEC::wMass},       {kCargo, &HULLSPEC::wCargo},       {kFuel, &HULLSPEC::wFuel},
+    {kEngines, &HULLSPEC::wEngines},    {kTechLevel, &HULLSPEC::wTechLevel},   {kCrew, &HULLSPEC::wCrew},
+    {kMoney, &HULLSPEC::wMoney},      {kDur, &HULLSPEC::wDur},         {kTri, &HULLSPEC::wTri},
+    {kMol, &HULLSPEC::wMol},
 };
 
 QString nameText(const HULLSPEC& h) {

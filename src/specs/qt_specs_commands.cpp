@@ -4,6 +4,7 @@
 #include <array>
 
 #include "gamefiles/spec_files.h"
+#include "platform/command_ids.h"
 #include "specs/engine_window.h"
 #include "specs/hull_window.h"
 #include "specs/weapon_window.h"
@@ -35,10 +36,10 @@ void RegisterSpecsCommands(CommandTable& commands, const AppServices& app) {
   // The conventions are the session's, read at start-up after the commands are registered.
   const International& intl = app.intl;
   const SpecWindowServices services{app.prompter, app.fileDialogs, [&intl] { return GetTime(intl); }};
-  commands.add(175, [app, services] { run<HullWindow>(app, services, app.clipboard); });
-  commands.add(176, [app, services] { run<EngineWindow>(app, services); });
-  commands.add(177, [app, services] { run<TorpWindow>(app, services); });
-  commands.add(178, [app, services] { run<BeamWindow>(app, services); });
+  commands.add(kHullSpecsCommand, [app, services] { run<HullWindow>(app, services, app.clipboard); });
+  commands.add(kEngineSpecsCommand, [app, services] { run<EngineWindow>(app, services); });
+  commands.add(kTorpSpecsCommand, [app, services] { run<TorpWindow>(app, services); });
+  commands.add(kBeamSpecsCommand, [app, services] { run<BeamWindow>(app, services); });
 }
 
 }  // namespace vt

@@ -12,9 +12,11 @@
 #include <cstring>
 
 #include "gamefiles/spec_files.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/qt_record_scroll.h"
 #include "specs/spec_checksum.h"
+#include "specs/spec_item_ids.h"
 #include "specs/spec_lists.h"
 
 namespace vt {
@@ -30,9 +32,10 @@ void SpecItemWindow::start() {
   scroll_->setSliderPosition(1);
   connect(scroll_, &QScrollBar::actionTriggered, this, &SpecItemWindow::scrollAction);
   for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, 1)) connect(b, &QPushButton::clicked, this, &SpecItemWindow::okPressed);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, 2)) connect(b, &QPushButton::clicked, this, &QDialog::reject);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, 1002))
+  if (auto* b = GetDlgItemAs<QPushButton>(this, kOk))
+    connect(b, &QPushButton::clicked, this, &SpecItemWindow::okPressed);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, kCancel)) connect(b, &QPushButton::clicked, this, &QDialog::reject);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, SpecItemDlgBox::kSave))
     connect(b, &QPushButton::clicked, this, &SpecItemWindow::saveToAscii);
   display(0);
 }

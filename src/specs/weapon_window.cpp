@@ -3,15 +3,16 @@
 
 #include "platform/dialog_items.h"
 #include "specs/spec_lists.h"
+#include "specs/weapon_ids.h"
 #include "ui_BeamDlgBox.h"
 #include "ui_TorpDlgBox.h"
 
 namespace vt {
 
-namespace {
+// The torpedo window's ids serve the beam window too.
+using namespace TorpDlgBox;
 
-constexpr int kName = 101, kCost = 113, kTri = 109, kDur = 110, kMol = 111, kMass = 114, kKill = 900,
-              kExplosive = 312, kTech = 102;
+namespace {
 
 template <typename Weapon>
 void putWeapon(QWidget* dlg, NameField& name, const Weapon& t) {

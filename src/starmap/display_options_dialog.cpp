@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "ui_DisplayOptions.h"
 
@@ -12,9 +13,9 @@ DisplayOptionsDialog::DisplayOptionsDialog(std::uint16_t& iStat, QWidget* parent
     : QDialog(parent), ui_(std::make_unique<Ui::DisplayOptions>()), iStat_(iStat) {
   ui_->setupUi(this);
   for (const StatControl& c : kStatControls) CheckDlgButton(this, c.id, (iStat_ & c.bit) != 0);
-  if (auto* ok = GetDlgItemAs<QPushButton>(this, 1))
+  if (auto* ok = GetDlgItemAs<QPushButton>(this, kOk))
     connect(ok, &QPushButton::clicked, this, &DisplayOptionsDialog::accept);
-  if (auto* cancel = GetDlgItemAs<QPushButton>(this, 2))
+  if (auto* cancel = GetDlgItemAs<QPushButton>(this, kCancel))
     connect(cancel, &QPushButton::clicked, this, &DisplayOptionsDialog::reject);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "starmap/display_options.h"
+#include "starmap/display_options_ids.h"
 
 namespace Ui {
 class DisplayOptions;
@@ -21,10 +22,22 @@ struct StatControl {
   int id;
 };
 inline constexpr std::array<StatControl, 16> kStatControls = {{
-    {kStatCoreFuel, 406}, {kStatCoreTri, 409}, {kStatCoreDur, 410}, {kStatCoreMol, 411},
-    {kStatFuel, 106},     {kStatTri, 109},     {kStatDur, 110},     {kStatMol, 111},
-    {kStatSupplies, 108}, {kStatMoney, 113},   {kStatShips, 345},   {kStatScript, 177},
-    {kStatNames, 101},    {kStatIds, 102},     {kStatGrid, 103},    {kStatSheet, 104},
+    {kStatCoreFuel, DisplayOptions::kCoreFuel},
+    {kStatCoreTri, DisplayOptions::kCoreTri},
+    {kStatCoreDur, DisplayOptions::kCoreDur},
+    {kStatCoreMol, DisplayOptions::kCoreMol},
+    {kStatFuel, DisplayOptions::kFuel},
+    {kStatTri, DisplayOptions::kTri},
+    {kStatDur, DisplayOptions::kDur},
+    {kStatMol, DisplayOptions::kMol},
+    {kStatSupplies, DisplayOptions::kSupplies},
+    {kStatMoney, DisplayOptions::kMoney},
+    {kStatShips, DisplayOptions::kShips},
+    {kStatScript, DisplayOptions::kScript},
+    {kStatNames, DisplayOptions::kNames},
+    {kStatIds, DisplayOptions::kIds},
+    {kStatGrid, DisplayOptions::kGrid},
+    {kStatSheet, DisplayOptions::kSheet},
 }};
 
 // Shows each bit of iStat in its check box; OK sets iStat from all sixteen boxes, Cancel

@@ -8,7 +8,10 @@
 #include <algorithm>
 
 #include "lib/fixed_text.h"
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
+#include "starmap/find_ids.h"
 #include "starmap/info_bar.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/navigation.h"
@@ -16,14 +19,7 @@
 
 namespace vt {
 
-namespace {
-
-constexpr int kList = 101;
-constexpr int kName = 102;
-constexpr int kNumber = 103;
-constexpr int kCoords = 110;
-
-}  // namespace
+using namespace FindDlgBox;
 
 FindDialog::FindDialog(StarMap& map, MapWindow& hwnd, Prompter& prompter, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::FindDlgBox>()), map_(map), hwnd_(hwnd), prompter_(prompter) {
@@ -43,8 +39,8 @@ FindDialog::FindDialog(StarMap& map, MapWindow& hwnd, Prompter& prompter, QWidge
   }
   if (auto* e = GetDlgItemAs<QLineEdit>(this, kNumber))
     connect(e, &QLineEdit::textEdited, this, &FindDialog::numberTyped);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, 1)) connect(b, &QPushButton::clicked, this, &FindDialog::find);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, 2)) connect(b, &QPushButton::clicked, this, &FindDialog::reject);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, kOk)) connect(b, &QPushButton::clicked, this, &FindDialog::find);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, kCancel)) connect(b, &QPushButton::clicked, this, &FindDialog::reject);
 
   fillList();
   if (!hasPlanets_) {
@@ -142,7 +138,7 @@ void FindDialog::find() {
   if (refreshInfoBar) {
     refreshInfoBar();
   } else if (QWidget* owner = parentWidget()) {
-    if (auto* info = owner->window()->findChild<InfoBarDialog*>()) info->command(kInfoRefresh);
+    if (auto* info = owner->window()->findChild<InfoBarDialog*>()) info->command(kRefreshCommand);
   }
   GotoCoord(hwnd_, map_, SelPlanet_.xCoord, SelPlanet_.yCoord, map_.DisplayOptions);
   accept();

@@ -3,17 +3,15 @@
 
 #include <QPushButton>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "starmap/galaxy_editing.h"
+#include "starmap/galaxy_range_ids.h"
 #include "ui_GalaxyRangeBox.h"
 
 namespace vt {
 
-namespace {
-
-constexpr int kXFrom = 101, kXTo = 102, kYFrom = 103, kYTo = 104;
-
-}  // namespace
+using namespace GalaxyRangeBox;
 
 GalaxyRangeDialog::GalaxyRangeDialog(GameState& game, Prompter& prompter, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::GalaxyRangeBox>()), game_(game), prompter_(prompter) {
@@ -23,8 +21,8 @@ GalaxyRangeDialog::GalaxyRangeDialog(GameState& game, Prompter& prompter, QWidge
   SetDlgItemInt(this, kXTo, game.wGalaxyXTo);
   SetDlgItemInt(this, kYFrom, game.wGalaxyYFrom);
   SetDlgItemInt(this, kYTo, game.wGalaxyYTo);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, 1)) connect(b, &QPushButton::clicked, this, &GalaxyRangeDialog::ok);
-  if (auto* b = GetDlgItemAs<QPushButton>(this, 2)) connect(b, &QPushButton::clicked, this, &QDialog::reject);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, kOk)) connect(b, &QPushButton::clicked, this, &GalaxyRangeDialog::ok);
+  if (auto* b = GetDlgItemAs<QPushButton>(this, kCancel)) connect(b, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 GalaxyRangeDialog::~GalaxyRangeDialog() = default;

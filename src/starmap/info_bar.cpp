@@ -35,24 +35,24 @@ FieldTexts InfoBarTexts(const StarMap& map, bool host) {
   FieldTexts f;
 
   if (bar.bOK) {
-    f.emplace_back(kInfoPlanetName, cString(bar.planet.szPlanetName));
-    f.emplace_back(kInfoPlanetId, std::to_string(bar.planet.ID));
+    f.emplace_back(InfoDlgBox::kPlanetName, cString(bar.planet.szPlanetName));
+    f.emplace_back(InfoDlgBox::kPlanetId, std::to_string(bar.planet.ID));
     if (host)
-      f.emplace_back(kInfoPlaced, GetNumPlan(g));
+      f.emplace_back(InfoDlgBox::kPlaced, GetNumPlan(g));
     else
-      f.emplace_back(kInfoStarbase, hasStarbase(g, bar.planet.ID) ? "Starbase" : "");
+      f.emplace_back(InfoDlgBox2::kStarbase, hasStarbase(g, bar.planet.ID) ? "Starbase" : "");
   } else {
-    f.emplace_back(kInfoPlanetName, "");
-    f.emplace_back(kInfoPlanetId, "");
+    f.emplace_back(InfoDlgBox::kPlanetName, "");
+    f.emplace_back(InfoDlgBox::kPlanetId, "");
     // The player's starbase marker belongs to the planet and goes with it.
-    f.emplace_back(host ? kInfoPlaced : kInfoStarbase, "");
+    f.emplace_back(host ? InfoDlgBox::kPlaced : InfoDlgBox2::kStarbase, "");
   }
 
   if (bar.bOK || bar.bShipOK) {
     const std::uint16_t x = bar.bOK ? std::uint16_t(bar.planet.xCoord) : std::uint16_t(bar.ship.xCoord);
     const std::uint16_t y = bar.bOK ? std::uint16_t(bar.planet.yCoord) : std::uint16_t(bar.ship.yCoord);
-    f.emplace_back(kInfoX, std::to_string(static_cast<std::int16_t>(x)));
-    f.emplace_back(kInfoY, std::to_string(static_cast<std::int16_t>(y)));
+    f.emplace_back(InfoDlgBox::kX, std::to_string(static_cast<std::int16_t>(x)));
+    f.emplace_back(InfoDlgBox::kY, std::to_string(static_cast<std::int16_t>(y)));
     if (!host) {
       const std::int64_t dX = static_cast<std::int64_t>(x) - bar.xPrev;
       const std::int64_t dY = static_cast<std::int64_t>(y) - bar.yPrev;
@@ -63,24 +63,25 @@ FieldTexts InfoBarTexts(const StarMap& map, bool host) {
         std::snprintf(buf, sizeof buf, "Distr. prev. %.2f lj", std::sqrt(static_cast<double>(d2)));
         distance = buf;
       }
-      f.emplace_back(kInfoDistance, distance);
+      f.emplace_back(InfoDlgBox2::kDistance, distance);
     }
   } else {
-    f.emplace_back(kInfoX, "");
-    f.emplace_back(kInfoY, "");
-    if (!host) f.emplace_back(kInfoDistance, "");
+    f.emplace_back(InfoDlgBox::kX, "");
+    f.emplace_back(InfoDlgBox::kY, "");
+    if (!host) f.emplace_back(InfoDlgBox2::kDistance, "");
   }
 
-  if (host) f.emplace_back(kInfoChecksum, "dChecksum " + std::to_string(bar.dx));
+  if (host) f.emplace_back(InfoDlgBox::kChecksum, "dChecksum " + std::to_string(bar.dx));
 
   if (bar.bShipOK) {
     // The fixed-width texts are shown whole, up to a NUL, with their blanks.
-    f.emplace_back(kInfoShipName, cString(bar.ship.sName));
-    f.emplace_back(kInfoHullName, hullName(g, bar.ship.wShipType));
-    f.emplace_back(kInfoRaceName, raceName(g, bar.ship.wRace));
-    f.emplace_back(kInfoShipId, std::to_string(bar.ship.wID));
+    f.emplace_back(InfoDlgBox::kShipName, cString(bar.ship.sName));
+    f.emplace_back(InfoDlgBox::kHullName, hullName(g, bar.ship.wShipType));
+    f.emplace_back(InfoDlgBox::kRaceName, raceName(g, bar.ship.wRace));
+    f.emplace_back(InfoDlgBox::kShipId, std::to_string(bar.ship.wID));
   } else {
-    for (const int id : {kInfoShipName, kInfoHullName, kInfoRaceName, kInfoShipId}) f.emplace_back(id, "");
+    for (const int id : {InfoDlgBox::kShipName, InfoDlgBox::kHullName, InfoDlgBox::kRaceName, InfoDlgBox::kShipId})
+      f.emplace_back(id, "");
   }
   return f;
 }

@@ -6,27 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "starmap/info_bar_ids.h"
 #include "starmap/star_map.h"
 
 namespace vt {
-
-// Control ids of the info bars ("InfoDlgBox" for the host, "InfoDlgBox2" for a player).
-inline constexpr int kInfoPlanetName = 101;
-inline constexpr int kInfoX = 102;
-inline constexpr int kInfoY = 103;
-inline constexpr int kInfoChecksum = 104;   // host
-inline constexpr int kInfoPlace = 105;      // host
-inline constexpr int kInfoRemove = 150;     // host: button
-inline constexpr int kInfoDistance = 150;   // player: text
-inline constexpr int kInfoGalaxyName = 123;
-inline constexpr int kInfoPlaced = 171;     // host
-inline constexpr int kInfoShipName = 200;
-inline constexpr int kInfoHullName = 201;
-inline constexpr int kInfoRaceName = 202;
-inline constexpr int kInfoStarbase = 968;   // player
-inline constexpr int kInfoShipId = 1100;
-inline constexpr int kInfoPlanetId = 1101;
-inline constexpr int kInfoRefresh = 300;    // command: refresh every field
 
 inline constexpr int kInfoNameLimit = 20;
 inline constexpr int kInfoGalaxyNameLimit = 199;

@@ -6,7 +6,10 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <utility>
+
 #include "gamefiles/galaxy_files.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "starmap/info_bar.h"
 #include "ui_InfoDlgBox.h"
@@ -24,8 +27,8 @@ InfoBarDialog::InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* p
     playerUi_->setupUi(this);
   }
 
-  if (auto* e = GetDlgItemAs<QLineEdit>(this, kInfoPlanetName)) e->setMaxLength(kInfoNameLimit);
-  if (auto* e = GetDlgItemAs<QLineEdit>(this, kInfoGalaxyName)) e->setMaxLength(kInfoGalaxyNameLimit);
+  if (auto* e = GetDlgItemAs<QLineEdit>(this, InfoDlgBox::kPlanetName)) e->setMaxLength(kInfoNameLimit);
+  if (auto* e = GetDlgItemAs<QLineEdit>(this, InfoDlgBox::kGalaxyName)) e->setMaxLength(kInfoGalaxyNameLimit);
 
   // Every control shows button-face background and button text, as the bar itself.
   QPalette p = palette();
@@ -39,9 +42,12 @@ InfoBarDialog::InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* p
   setAutoFillBackground(true);
 
   if (isHost()) {
-    for (const int id : {kInfoPlace, kInfoRemove}) {
+    // Each button gives the bar the command it posts.
+    const std::pair<int, int> buttons[] = {{InfoDlgBox::kPlace, kInfoBarPlaceCommand},
+                                           {InfoDlgBox::kRemove, kRemovePlanetCommand}};
+    for (const auto& [id, posted] : buttons) {
       if (auto* b = GetDlgItemAs<QPushButton>(this, id))
-        connect(b, &QPushButton::clicked, this, [this, id] { command(id); });
+        connect(b, &QPushButton::clicked, this, [this, posted] { command(posted); });
     }
   }
 
@@ -56,23 +62,23 @@ InfoBarDialog::InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* p
 }
 
 InfoBarDialog::~InfoBarDialog() {
-  const auto* name = GetDlgItemAs<QLineEdit>(this, kInfoGalaxyName);
+  const auto* name = GetDlgItemAs<QLineEdit>(this, InfoDlgBox::kGalaxyName);
   if (name && name->isModified()) SetGalaxyRangeAndName(map_.game, galaxyName());
 }
 
-std::string InfoBarDialog::galaxyName() const { return GetDlgItemText(this, kInfoGalaxyName); }
+std::string InfoBarDialog::galaxyName() const { return GetDlgItemText(this, InfoDlgBox::kGalaxyName); }
 
-void InfoBarDialog::showGalaxyName() { SetDlgItemText(this, kInfoGalaxyName, GetGalaxyName(map_.game)); }
+void InfoBarDialog::showGalaxyName() { SetDlgItemText(this, InfoDlgBox::kGalaxyName, GetGalaxyName(map_.game)); }
 
 void InfoBarDialog::command(int id) {
   switch (id) {
-    case kInfoRefresh:
+    case kRefreshCommand:
       refresh();
       break;
     // Posted, placing reads the fields as typed and refreshes the bar once it has placed:
     // refreshing here would put the old position back into them.
-    case kInfoPlace:
-    case kInfoRemove:
+    case kInfoBarPlaceCommand:
+    case kRemovePlanetCommand:
       hwnd_.postCommand(id);
       break;
     default:
@@ -85,12 +91,12 @@ void InfoBarDialog::refresh() {
 }
 
 void InfoBarDialog::setCoordinates(unsigned X, unsigned Y) {
-  SetDlgItemText(this, kInfoX, std::to_string(X));
-  SetDlgItemText(this, kInfoY, std::to_string(Y));
+  SetDlgItemText(this, InfoDlgBox::kX, std::to_string(X));
+  SetDlgItemText(this, InfoDlgBox::kY, std::to_string(Y));
 }
 
 void InfoBarDialog::setChecksumText(const std::string& text) {
-  if (isHost()) SetDlgItemText(this, kInfoChecksum, text);
+  if (isHost()) SetDlgItemText(this, InfoDlgBox::kChecksum, text);
 }
 
 // The bar lies one pixel beyond the parent's top and sides, so that its edges do not show,
@@ -106,7 +112,7 @@ void InfoBarDialog::setUpShipRow() {
   auto* rows = qobject_cast<QBoxLayout*>(layout());
   fieldRow_ = isHost() ? hostUi_->row1 : playerUi_->row1;
   if (!rows || !fieldRow_) return;
-  for (const int id : {kInfoShipId, kInfoShipName, kInfoHullName, kInfoRaceName}) {
+  for (const int id : {InfoDlgBox::kShipId, InfoDlgBox::kShipName, InfoDlgBox::kHullName, InfoDlgBox::kRaceName}) {
     if (QWidget* w = GetDlgItem(this, id)) shipFields_.push_back(w);
   }
   wideWidth_ = rows->minimumSize().width();

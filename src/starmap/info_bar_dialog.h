@@ -34,9 +34,10 @@ class InfoBarDialog : public QWidget {
   InfoBarDialog(StarMap& map, MapWindow& hwnd, int role, QWidget* parent = nullptr);
   ~InfoBarDialog() override;
 
-  // 300: refresh every field from the selection. 105 and 150: post "place the selected
-  // planet" (which reads the fields as typed and refreshes the bar) or "remove it" to the
-  // main window. Other ids do nothing.
+  // kRefreshCommand: refresh every field from the selection. kInfoBarPlaceCommand and
+  // kRemovePlanetCommand (the Place and Remove buttons): post "place the selected planet"
+  // (which reads the fields as typed and refreshes the bar) or "remove it" to the main
+  // window. Other ids do nothing.
   void command(int id);
 
   // The galaxy name as typed in field 123 (game text).

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "gamefiles/galaxy_files.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "starmap/galaxy_editing.h"
 #include "starmap/galaxy_history.h"
@@ -30,8 +31,8 @@ void getNextPlanet(const AppServices& app) {
 void place(const AppServices& app) {
   InfoBarDialog* bar = hostBar(app);
   if (!bar) return;
-  const PlaceFields fields{bar->galaxyName(), GetDlgItemText(bar, kInfoPlanetName),
-                           GetDlgItemUnsigned(bar, kInfoX), GetDlgItemUnsigned(bar, kInfoY)};
+  const PlaceFields fields{bar->galaxyName(), GetDlgItemText(bar, InfoDlgBox::kPlanetName),
+                           GetDlgItemUnsigned(bar, InfoDlgBox::kX), GetDlgItemUnsigned(bar, InfoDlgBox::kY)};
   switch (PlacePlanet(app.map, fields)) {
     case PlaceResult::NoSelection:
       app.prompter.beep();
@@ -72,9 +73,9 @@ void RunChecksumCorrection(Prompter& prompter, StarMap& map, MapWindow& window) 
 void RegisterEditingCommands(CommandTable& commands, const AppServices& app) {
   StarMap& map = app.map;
   const auto placing = GalaxyEdit(map, "placing a planet", [app] { place(app); });
-  commands.add(105, placing);
-  commands.add(159, placing);
-  commands.add(150, GalaxyEdit(map, "removing a planet", [app] {
+  commands.add(kInfoBarPlaceCommand, placing);
+  commands.add(kPlacePlanetCommand, placing);
+  commands.add(kRemovePlanetCommand, GalaxyEdit(map, "removing a planet", [app] {
     if (!RemovePlanet(app.map)) {
       app.prompter.beep();
       return;
@@ -82,24 +83,24 @@ void RegisterEditingCommands(CommandTable& commands, const AppServices& app) {
     app.window.refreshInfoBar();
     app.window.repaintMap();
   }));
-  commands.add(151, [app] { getNextPlanet(app); });
-  commands.add(152, GalaxyEdit(map, "removing all planets", [app] {
+  commands.add(kNextPlanetCommand, [app] { getNextPlanet(app); });
+  commands.add(kRemoveAllPlanetsCommand, GalaxyEdit(map, "removing all planets", [app] {
     RemoveAllPlanets(app.map);
     app.window.refreshInfoBar();
     app.window.repaintMap();
   }));
-  commands.add(154, GalaxyEdit(map, "restoring all planets", [app] {
+  commands.add(kRestoreAllPlanetsCommand, GalaxyEdit(map, "restoring all planets", [app] {
     RestoreAllPlanets(app.map);
     app.window.refreshInfoBar();
     app.window.repaintMap();
   }));
-  commands.add(155, GalaxyEdit(map, "checksum correction", [app] {
+  commands.add(kCorrectChecksumCommand, GalaxyEdit(map, "checksum correction", [app] {
     const Answer a = app.prompter.messageBox(
         szCorrectChecksumQuestion,
         {.icon = Icon::Exclamation, .buttons = Buttons::OkCancel, .caption = szCorrectChecksumCaption});
     if (a == Answer::Ok) RunChecksumCorrection(app.prompter, app.map, app.window);
   }));
-  commands.add(172, GalaxyEdit(map, "galaxy size", [app] {
+  commands.add(kGalaxySizeCommand, GalaxyEdit(map, "galaxy size", [app] {
     GalaxyRangeDialog dialog(app.map.game, app.prompter, app.parent);
     dialog.exec();
     app.window.updateScrollBars();

@@ -2,16 +2,13 @@
 // checksum correction, the Galaxy size dialog, and undo and redo of these edits.
 #pragma once
 
+#include "platform/command_ids.h"
 #include "platform/prompter.h"
 #include "starmap/app_services.h"
 #include "starmap/map_window.h"
 #include "starmap/star_map.h"
 
 namespace vt {
-
-// The Edit map menu's Undo and Redo.
-inline constexpr int kUndoCommand = 156;
-inline constexpr int kRedoCommand = 157;
 
 // Adds 105 and 159 (place the selected planet with what the info bar holds), 150 (remove
 // it), 151 (get next planet), 152 (remove all), 154 (restore all), 155 (correct the

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gamefiles/galaxy_files.h"
+#include "platform/command_ids.h"
 #include "starmap/display_options_dialog.h"
 #include "starmap/find_dialog.h"
 #include "starmap/galaxy_history.h"
@@ -12,22 +13,22 @@
 namespace vt {
 
 void RegisterStarmapCommands(CommandTable& commands, const AppServices& app) {
-  commands.add(107, [app] {
+  commands.add(kZoomCommand, [app] {
     ZoomDialog dialog(app.map, app.window, app.parent);
     dialog.exec();
     app.window.updateScrollBars();
   });
-  commands.add(110, [app] {
+  commands.add(kFindPlanetCommand, [app] {
     FindDialog dialog(app.map, app.window, app.prompter, app.parent);
     dialog.refreshInfoBar = [app] { app.window.refreshInfoBar(); };
     if (dialog.hasPlanets()) dialog.exec();
   });
-  commands.add(112, [app] {
+  commands.add(kDisplayOptionsCommand, [app] {
     DisplayOptionsDialog dialog(app.map.iStat, app.parent);
     dialog.exec();
     app.window.repaintMap();
   });
-  commands.add(160, GalaxyEdit(app.map, "aligning names", [app] {
+  commands.add(kAlignNamesCommand, GalaxyEdit(app.map, "aligning names", [app] {
     GameState& game = app.map.game;
     const auto before = game.hPlanets;
     app.map.BarInfo.dx += OrderPlanetNames(game);

@@ -4,17 +4,16 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
+#include "starmap/zoom_ids.h"
 #include "ui_ZoomDlgBox.h"
 
 namespace vt {
 
-namespace {
+using namespace ZoomDlgBox;
 
-constexpr int kZoomBar = 204;
-constexpr int kMapSize = 202;
-constexpr int kPageSize = 201;
-constexpr int kPages = 200;
+namespace {
 
 ZoomScroll actionOf(int action) {
   switch (action) {
@@ -43,7 +42,7 @@ ZoomDialog::ZoomDialog(StarMap& map, MapWindow& hwnd, QWidget* parent)
     bar->setValue(pDisOp_.iZoom);
     connect(bar, &QScrollBar::actionTriggered, this, &ZoomDialog::barAction);
   }
-  if (auto* ok = GetDlgItemAs<QPushButton>(this, 1))
+  if (auto* ok = GetDlgItemAs<QPushButton>(this, kOk))
     connect(ok, &QPushButton::clicked, this, &ZoomDialog::accept);
   updateTexts();
 }

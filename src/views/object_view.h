@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gamefiles/game_state.h"
+#include "platform/command_ids.h"
 #include "platform/dialog_controls.h"
 #include "platform/dialog_ids.h"
 #include "platform/prompter.h"
@@ -18,11 +19,6 @@ namespace vt {
 // Control ids every view has besides OK and Cancel (Escape, or closing the window).
 inline constexpr int kScrollBar = 120;
 inline constexpr int kSave = 1002;
-
-// Commands the views post to the main window to open each other.
-inline constexpr int kPlanetViewCommand = 603;
-inline constexpr int kStarbaseViewCommand = 604;
-inline constexpr int kShipViewCommand = 174;
 
 // What a view works on; all of it outlives the view.
 struct ViewContext {

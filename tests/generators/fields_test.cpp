@@ -7,6 +7,7 @@
 #include "gamefiles/game_state.h"
 #include "generators/ellipse.h"
 #include "generators/field_rules.h"
+#include "generators/generator_ids.h"
 #include "generators/rectangle.h"
 #include "generators/spiral.h"
 
@@ -24,8 +25,11 @@ FieldCheck Check(const std::vector<FieldRule>& rules, const Fields& fields) {
   });
 }
 
-const Fields kSpiralDefaults = {{101, 180}, {120, 30},  {102, 6}, {111, 3000}, {110, 3000},
-                                {103, 1700}, {105, 150}, {116, 4}, {117, 7},    {106, 150}};
+const Fields kSpiralDefaults = {{SpiralDlgBox::kStartAngle, 180}, {SpiralDlgBox::kRotation, 30},
+                                {SpiralDlgBox::kRotations, 6},    {SpiralDlgBox::kXCenter, 3000},
+                                {SpiralDlgBox::kYCenter, 3000},   {SpiralDlgBox::kStartRadius, 1700},
+                                {SpiralDlgBox::kEndRadius, 150},  {SpiralDlgBox::kDx, 4},
+                                {SpiralDlgBox::kDy, 7},           {SpiralDlgBox::kRandom, 150}};
 
 TEST(CheckFields, TheDefaultsPassInTheFieldsOrder) {
   GameState g;
@@ -36,8 +40,8 @@ TEST(CheckFields, TheDefaultsPassInTheFieldsOrder) {
   EXPECT_EQ(p.iRotAngle, 30);
   EXPECT_EQ(p.iStart, 1700);
   EXPECT_EQ(p.iEnd, 150);
-  EXPECT_EQ(p.iAsX, 4);  // field 116
-  EXPECT_EQ(p.iAsY, 7);  // field 117
+  EXPECT_EQ(p.iAsX, 4);  // field SpiralDlgBox::kDx
+  EXPECT_EQ(p.iAsY, 7);  // field SpiralDlgBox::kDy
   EXPECT_EQ(p.iRand, 150);
 }
 
@@ -49,23 +53,23 @@ TEST(CheckFields, NamesOnlyTheFirstFieldThatFails) {
     std::vector<int> missing;  // fields whose text is no number
     const char* message;
   } cases[] = {
-      {{{101, 361}}, {}, "Invalid angle"},
-      {{{101, 360}, {120, 361}}, {}, "Invalid rotation angle"},
-      {{}, {101}, "Invalid angle"},  // a minus sign, letters or nothing
-      {{{102, 0}, {106, 0}}, {}, "Invalid number of rotations"},
-      {{{102, 101}}, {116}, "Invalid number of rotations"},
-      {{{111, 2501}}, {}, "Invalid x-coordinate"},
-      {{{111, 999}}, {}, "Invalid x-coordinate"},
-      {{{110, 3001}}, {}, "Invalid y-coordinate"},
-      {{{103, 9}}, {}, "Invalid starting radius"},
-      {{{105, 3001}}, {}, "Invalid ending radius"},
-      {{{116, 0}, {117, 0}}, {}, "Invalid dx"},
-      {{{117, 101}}, {}, "Invalid dy"},
-      {{{106, 1001}}, {}, "Invalid random factor"},
+      {{{SpiralDlgBox::kStartAngle, 361}}, {}, "Invalid angle"},
+      {{{SpiralDlgBox::kStartAngle, 360}, {SpiralDlgBox::kRotation, 361}}, {}, "Invalid rotation angle"},
+      {{}, {SpiralDlgBox::kStartAngle}, "Invalid angle"},  // a minus sign, letters or nothing
+      {{{SpiralDlgBox::kRotations, 0}, {SpiralDlgBox::kRandom, 0}}, {}, "Invalid number of rotations"},
+      {{{SpiralDlgBox::kRotations, 101}}, {SpiralDlgBox::kDx}, "Invalid number of rotations"},
+      {{{SpiralDlgBox::kXCenter, 2501}}, {}, "Invalid x-coordinate"},
+      {{{SpiralDlgBox::kXCenter, 999}}, {}, "Invalid x-coordinate"},
+      {{{SpiralDlgBox::kYCenter, 3001}}, {}, "Invalid y-coordinate"},
+      {{{SpiralDlgBox::kStartRadius, 9}}, {}, "Invalid starting radius"},
+      {{{SpiralDlgBox::kEndRadius, 3001}}, {}, "Invalid ending radius"},
+      {{{SpiralDlgBox::kDx, 0}, {SpiralDlgBox::kDy, 0}}, {}, "Invalid dx"},
+      {{{SpiralDlgBox::kDy, 101}}, {}, "Invalid dy"},
+      {{{SpiralDlgBox::kRandom, 1001}}, {}, "Invalid random factor"},
   };
   for (const auto& c : cases) {
     Fields f = kSpiralDefaults;
-    f[111] = 2500;
+    f[SpiralDlgBox::kXCenter] = 2500;
     for (const auto& [id, v] : c.changes) f[id] = v;
     for (const int id : c.missing) f.erase(id);
     const FieldCheck check = Check(SpiralFields(g), f);
@@ -76,28 +80,38 @@ TEST(CheckFields, NamesOnlyTheFirstFieldThatFails) {
 
 TEST(CheckFields, EllipseAndRectangleHaveTheirOwnOrder) {
   GameState g;
-  const Fields ellipse = {{120, 30}, {102, 6}, {111, 3000}, {110, 3000}, {103, 1500},
-                          {105, 50},  {116, 4}, {117, 7},    {106, 150}};
+  const Fields ellipse = {{EllipseDlgBox::kRotation, 30},
+                          {EllipseDlgBox::kEllipses, 6},
+                          {EllipseDlgBox::kXCenter, 3000},
+                          {EllipseDlgBox::kYCenter, 3000},
+                          {EllipseDlgBox::kStartRadius, 1500},
+                          {EllipseDlgBox::kEndRadius, 50},
+                          {EllipseDlgBox::kDx, 4},
+                          {EllipseDlgBox::kDy, 7},
+                          {EllipseDlgBox::kRandom, 150}};
   Fields bad = ellipse;
-  bad[102] = 0;
-  bad[120] = 400;
+  bad[EllipseDlgBox::kEllipses] = 0;
+  bad[EllipseDlgBox::kRotation] = 400;
   EXPECT_STREQ(Check(EllipseFields(g), bad).error, "Invalid rotation angle");
-  bad[120] = 0;
+  bad[EllipseDlgBox::kRotation] = 0;
   EXPECT_STREQ(Check(EllipseFields(g), bad).error, "Invalid number of ellipses");
   const FieldCheck ok = Check(EllipseFields(g), ellipse);
   EXPECT_EQ(EllipseFromFields(ok.values).iEllipses, 6);
 
   // The width is checked before the height; 100 and 32767 pass, 99 and 32768 do not.
-  const Fields rect = {{111, 2000}, {110, 2000}, {105, 100}, {103, 32767}};
+  const Fields rect = {{RectDlgBox::kXCenter, 2000},
+                       {RectDlgBox::kYCenter, 2000},
+                       {RectDlgBox::kWidth, 100},
+                       {RectDlgBox::kHeight, 32767}};
   const FieldCheck r = Check(RectFields(g), rect);
   ASSERT_EQ(r.error, nullptr);
   EXPECT_EQ(RectFromFields(r.values).iWidth, 100);
   EXPECT_EQ(RectFromFields(r.values).iHeight, 32767);
   for (const auto& [changes, message] : std::vector<std::pair<Fields, const char*>>{
-           {{{105, 99}, {103, 99}}, "Invalid width\nThe width must be >=100"},
-           {{{105, 32768}}, "Invalid width\nThe width must be >=100"},
-           {{{103, 99}}, "Invalid height\nThe height must be >=100"},
-           {{{110, 999}, {105, 99}}, "Invalid y-coordinate"}}) {
+           {{{RectDlgBox::kWidth, 99}, {RectDlgBox::kHeight, 99}}, "Invalid width\nThe width must be >=100"},
+           {{{RectDlgBox::kWidth, 32768}}, "Invalid width\nThe width must be >=100"},
+           {{{RectDlgBox::kHeight, 99}}, "Invalid height\nThe height must be >=100"},
+           {{{RectDlgBox::kYCenter, 999}, {RectDlgBox::kWidth, 99}}, "Invalid y-coordinate"}}) {
     Fields f = rect;
     for (const auto& [id, v] : changes) f[id] = v;
     EXPECT_STREQ(Check(RectFields(g), f).error, message);

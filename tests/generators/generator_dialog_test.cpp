@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "generator_fixture.h"
+#include "generators/generator_ids.h"
 #include "generators/qt_generator_commands.h"
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/profile.h"
 #include "support/fake_clipboard.h"
@@ -49,8 +52,8 @@ void ExpectFields(const QDialog& d, const char* caption, const std::vector<Field
     ASSERT_NE(e, nullptr) << caption << " " << f.id;
     EXPECT_EQ(e->text().toStdString(), f.defaultText) << caption << " " << f.id;
   }
-  EXPECT_EQ(GetDlgItemText(&d, 1), generateText);
-  EXPECT_EQ(GetDlgItemText(&d, 2), "Cancel");
+  EXPECT_EQ(GetDlgItemText(&d, kOk), generateText);
+  EXPECT_EQ(GetDlgItemText(&d, kCancel), "Cancel");
 }
 
 TEST(GeneratorDialogs, CarryTheirFieldsDefaultsAndHints) {
@@ -60,29 +63,54 @@ TEST(GeneratorDialogs, CarryTheirFieldsDefaultsAndHints) {
   test::MiddleDraws draws;
   SpiralDialog spiral(g.map, prompter, draws);
   ExpectFields(spiral, "Generate spiral galaxy",
-               {{101, "180"}, {120, "30"}, {102, "6"}, {111, "2000"}, {110, "2000"}, {103, "1700"},
-                {105, "150"}, {116, "4"}, {117, "7"}, {106, "150"}},
+               {{SpiralDlgBox::kStartAngle, "180"},
+                {SpiralDlgBox::kRotation, "30"},
+                {SpiralDlgBox::kRotations, "6"},
+                {SpiralDlgBox::kXCenter, "2000"},
+                {SpiralDlgBox::kYCenter, "2000"},
+                {SpiralDlgBox::kStartRadius, "1700"},
+                {SpiralDlgBox::kEndRadius, "150"},
+                {SpiralDlgBox::kDx, "4"},
+                {SpiralDlgBox::kDy, "7"},
+                {SpiralDlgBox::kRandom, "150"}},
                "Generate galaxy");
   EXPECT_EQ(Labels(spiral),
             "Start angle|[0..379]|Rotation angle|[0..379]|Rotations|[1..100]|X-center|Y-center|"
             "Start-x radius|End-x radius|dy/dx|Random factor|[1..1000]|");
   EllipseDialog ellipse(g.map, prompter, draws);
   ExpectFields(ellipse, "Generate elliptical galaxy",
-               {{120, "30"}, {102, "6"}, {111, "2000"}, {110, "2000"}, {103, "1500"}, {105, "50"},
-                {116, "4"}, {117, "7"}, {106, "150"}},
+               {{EllipseDlgBox::kRotation, "30"},
+                {EllipseDlgBox::kEllipses, "6"},
+                {EllipseDlgBox::kXCenter, "2000"},
+                {EllipseDlgBox::kYCenter, "2000"},
+                {EllipseDlgBox::kStartRadius, "1500"},
+                {EllipseDlgBox::kEndRadius, "50"},
+                {EllipseDlgBox::kDx, "4"},
+                {EllipseDlgBox::kDy, "7"},
+                {EllipseDlgBox::kRandom, "150"}},
                "Generate galaxy");
   EXPECT_NE(Labels(ellipse).find("Ellipses|[1..100]|"), std::string::npos);
   RectDialog rect(g.map, prompter, draws);
-  ExpectFields(rect, "Generate rectangular galaxy", {{111, "2000"}, {110, "2000"}, {105, "2000"}, {103, "2000"}},
+  ExpectFields(rect, "Generate rectangular galaxy",
+               {{RectDlgBox::kXCenter, "2000"},
+                {RectDlgBox::kYCenter, "2000"},
+                {RectDlgBox::kWidth, "2000"},
+                {RectDlgBox::kHeight, "2000"}},
                "Generate galaxy");
   // The height stands above the width.
   rect.layout()->activate();
-  EXPECT_LT(GetDlgItem(&rect, 103)->y(), GetDlgItem(&rect, 105)->y());
+  EXPECT_LT(GetDlgItem(&rect, RectDlgBox::kHeight)->y(), GetDlgItem(&rect, RectDlgBox::kWidth)->y());
   BarDialog bar(g.map, prompter);
   ExpectFields(bar, "Generate bar-spiral galaxy",
-               {{120, "30"}, {103, "1500"}, {111, "2000"}, {110, "2000"}, {116, "4"}, {117, "7"}, {106, "150"}},
+               {{BarDlgBox::kRotation, "30"},
+                {BarDlgBox::kStartRadius, "1500"},
+                {BarDlgBox::kXCenter, "2000"},
+                {BarDlgBox::kYCenter, "2000"},
+                {BarDlgBox::kDx, "4"},
+                {BarDlgBox::kDy, "7"},
+                {BarDlgBox::kRandom, "150"}},
                "Not implemented!");
-  EXPECT_EQ(GetDlgItem(&bar, 105), nullptr);
+  EXPECT_EQ(GetDlgItem(&bar, RectDlgBox::kWidth), nullptr);
 }
 
 TEST(GeneratorDialogs, OfferTheMiddleOfTheGalaxyRangeAsTheirCentre) {
@@ -99,11 +127,11 @@ TEST(GeneratorDialogs, OfferTheMiddleOfTheGalaxyRangeAsTheirCentre) {
   RectDialog rect(g.map, prompter, draws);
   BarDialog bar(g.map, prompter);
   for (const QDialog* d : std::initializer_list<const QDialog*>{&spiral, &ellipse, &rect, &bar}) {
-    EXPECT_EQ(GetDlgItemText(d, 111), "600") << d->windowTitle().toStdString();
-    EXPECT_EQ(GetDlgItemText(d, 110), "5000") << d->windowTitle().toStdString();
+    EXPECT_EQ(GetDlgItemText(d, GeneratorDlgBox::kXCenter), "600") << d->windowTitle().toStdString();
+    EXPECT_EQ(GetDlgItemText(d, GeneratorDlgBox::kYCenter), "5000") << d->windowTitle().toStdString();
   }
   // The default rectangle then lies in that galaxy's middle.
-  SetDlgItemText(&rect, 105, "500");
+  SetDlgItemText(&rect, RectDlgBox::kWidth, "500");
   rect.generateGalaxy();
   EXPECT_TRUE(prompter.shown.empty());
   for (const PLANET& p : g.game.hPlanets) {
@@ -121,8 +149,8 @@ TEST(GeneratorDialogs, AfterARunSayHowManyPlanetsLieOutsideTheGalaxyRange) {
   RandomDraws draws(5);
   RectDialog rect(g.map, prompter, draws);
   // Centred on the range's lower corner: about three quarters of the planets lie outside.
-  SetDlgItemText(&rect, 111, "1000");
-  SetDlgItemText(&rect, 110, "1000");
+  SetDlgItemText(&rect, RectDlgBox::kXCenter, "1000");
+  SetDlgItemText(&rect, RectDlgBox::kYCenter, "1000");
   rect.generateGalaxy();
   const auto outside = std::ranges::count_if(g.game.hPlanets, [](const PLANET& p) {
     return p.xCoord < 1000 || p.xCoord > 3000 || p.yCoord < 1000 || p.yCoord > 3000;
@@ -141,16 +169,16 @@ TEST(GeneratorDialogs, TheFirstFailingFieldIsNamedAndNoPlanetMoves) {
   FakePrompter prompter;
   test::MiddleDraws draws;
   SpiralDialog spiral(g.map, prompter, draws);
-  SetDlgItemText(&spiral, 120, "361");
-  SetDlgItemText(&spiral, 106, "-5");
+  SetDlgItemText(&spiral, SpiralDlgBox::kRotation, "361");
+  SetDlgItemText(&spiral, SpiralDlgBox::kRandom, "-5");
   spiral.generateGalaxy();
   ASSERT_EQ(prompter.texts(), std::vector<std::string>{"Invalid rotation angle"});
   EXPECT_EQ(prompter.shown[0].options.icon, Icon::Exclamation);
   EXPECT_EQ(prompter.shown[0].caption, szAppDescr);
-  SetDlgItemText(&spiral, 120, "360");
+  SetDlgItemText(&spiral, SpiralDlgBox::kRotation, "360");
   spiral.generateGalaxy();
   EXPECT_EQ(prompter.texts().back(), "Invalid random factor");
-  EXPECT_EQ(GetDlgItemText(&spiral, 106), "-5");  // the fields stay as they are
+  EXPECT_EQ(GetDlgItemText(&spiral, SpiralDlgBox::kRandom), "-5");  // the fields stay as they are
   EXPECT_EQ(std::memcmp(g.game.hPlanets.data(), before.game.hPlanets.data(), sizeof(g.game.hPlanets)), 0);
   EXPECT_EQ(draws.count, 0);
   EXPECT_EQ(g.map.BarInfo.dx, 0);
@@ -165,7 +193,7 @@ TEST(GeneratorDialogs, GeneratingMovesEveryPlanetCountsTheMovesAndCloses) {
   g.map.BarInfo.dx = -40;
   const std::int64_t sum = g.xSum();
   RectDialog rect(g.map, prompter, draws);
-  SetDlgItemText(&rect, 105, "400");
+  SetDlgItemText(&rect, RectDlgBox::kWidth, "400");
   rect.show();
   rect.generateGalaxy();
   EXPECT_TRUE(prompter.shown.empty());
@@ -230,7 +258,7 @@ TEST(GeneratorCommands, AfterARunTheSelectionShowsItsPlanetsNewPosition) {
   c.f.map.BarInfo.planet = c.f.planet(5);
   c.f.map.BarInfo.bOK = 1;
   PressInNextDialog(1);
-  c.table.dispatch(1002);
+  c.table.dispatch(kEllipseCommand);
   EXPECT_EQ(c.f.map.galaxyHistory.undoLabel(), "ellipse galaxy");
   EXPECT_NE(c.f.planet(5).xCoord, 1200);
   EXPECT_EQ(std::memcmp(&c.f.map.BarInfo.planet, &c.f.planet(5), sizeof(PLANET)), 0);
@@ -244,7 +272,7 @@ TEST(GeneratorCommands, TheBarSpiralSaysItWillNotWorkAndAlwaysEndsInTheWidthMess
   RegisterGeneratorCommands(c.table, c.app);
   const auto before = c.f.map.game.hPlanets;
   PressInNextDialog(1);
-  c.table.dispatch(1004);
+  c.table.dispatch(kBarSpiralCommand);
   ASSERT_EQ(c.prompter.texts(),
             (std::vector<std::string>{"Not implemented\nWill not work!", "Invalid width\nThe width must be >=100"}));
   EXPECT_EQ(c.prompter.shown[0].options.buttons, Buttons::Ok);
@@ -255,7 +283,7 @@ TEST(GeneratorCommands, TheBarSpiralSaysItWillNotWorkAndAlwaysEndsInTheWidthMess
   test::GalaxyFixture g;
   FakePrompter prompter;
   BarDialog bar(g.map, prompter);
-  SetDlgItemText(&bar, 110, "999");
+  SetDlgItemText(&bar, BarDlgBox::kYCenter, "999");
   bar.generateGalaxy();
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Invalid y-coordinate"});
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "mailwin/mail_services.h"
+#include "mailwin/read_message_ids.h"
+#include "mailwin/send_message_ids.h"
 #include "messages/message_files.h"
 #include "platform/dialog_items.h"
 #include "support/fake_clipboard.h"
@@ -54,13 +56,15 @@ class MailFixture : public ::testing::Test {
   }
   static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  static QString shown(const QWidget* w, int id = 101) {
-    if (auto* edit = GetDlgItemAs<QPlainTextEdit>(w, id)) return edit->toPlainText();
+  // The message text by default: the reader and the composer give it the same id.
+  static_assert(ReadMessageDlgBox::kText == SendMessageDlgBox::kText);
+  static QString shown(const QWidget* w, int id = ReadMessageDlgBox::kText) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(GetDlgItem(w, id))) return edit->toPlainText();
     return QString::fromStdString(GetDlgItemText(w, id));
   }
   // Replaces the field's text as typing does (setting the text from code is no edit).
   static void type(QWidget* w, const QString& text) {
-    QTextCursor cursor(GetDlgItemAs<QPlainTextEdit>(w, 101)->document());
+    QTextCursor cursor(GetDlgItemAs<QPlainTextEdit>(w, SendMessageDlgBox::kText)->document());
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);
   }

@@ -11,8 +11,12 @@
 #include "demo/demo_game.h"
 #include "mailwin/read_message_window.h"
 #include "mailwin/select_race_dialog.h"
+#include "mailwin/select_race_ids.h"
+#include "mailwin/send_message_ids.h"
 #include "mailwin/send_message_window.h"
 #include "messages/message_files.h"
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "shell/main_window.h"
 #include "support/main_window_rig.h"
@@ -38,17 +42,17 @@ class MessageCommandsOnDemo : public test::MainWindowOnDemoGame {
 
 TEST_F(MessageCommandsOnDemo, TheHostIsRefusedBothWindows) {
   MainWindow& w = load(0);
-  w.dispatchCommand(99);
-  w.dispatchCommand(98);
+  w.dispatchCommand(kReadMessagesCommand);
+  w.dispatchCommand(kSendMessagesCommand);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>(2, "This command is not available for the host."));
   EXPECT_TRUE(w.windows().empty());
 }
 
 TEST_F(MessageCommandsOnDemo, EachWindowOpensOnceAndLeavingSavesTheComposer) {
   MainWindow& w = load(2);
-  w.dispatchCommand(99);
-  w.dispatchCommand(99);
-  w.dispatchCommand(98);
+  w.dispatchCommand(kReadMessagesCommand);
+  w.dispatchCommand(kReadMessagesCommand);
+  w.dispatchCommand(kSendMessagesCommand);
   auto* reader = openWindow<ReadMessageWindow>();
   auto* composer = openWindow<SendMessageWindow>();
   ASSERT_NE(reader, nullptr);
@@ -56,7 +60,7 @@ TEST_F(MessageCommandsOnDemo, EachWindowOpensOnceAndLeavingSavesTheComposer) {
   int readers = 0;
   for (QWidget* top : QApplication::topLevelWidgets()) readers += dynamic_cast<ReadMessageWindow*>(top) != nullptr;
   EXPECT_EQ(readers, 1);
-  QTextCursor typing(GetDlgItemAs<QPlainTextEdit>(composer, 101)->document());
+  QTextCursor typing(GetDlgItemAs<QPlainTextEdit>(composer, SendMessageDlgBox::kText)->document());
   typing.select(QTextCursor::Document);
   typing.insertText(QStringLiteral("Before I go"));
   w.close();
@@ -71,8 +75,8 @@ TEST_F(MessageCommandsOnDemo, EachWindowOpensOnceAndLeavingSavesTheComposer) {
 
 TEST_F(MessageCommandsOnDemo, OpenWindowsGoBeforeTheMainWindowsRegistry) {
   MainWindow& w = load(1);
-  w.dispatchCommand(99);
-  w.dispatchCommand(98);
+  w.dispatchCommand(kReadMessagesCommand);
+  w.dispatchCommand(kSendMessagesCommand);
   EXPECT_FALSE(w.windows().empty());
   window.reset();  // without closing: the windows are destroyed with it
   EXPECT_EQ(openWindow<ReadMessageWindow>(), nullptr);
@@ -84,19 +88,19 @@ TEST(SelectRaceDialog, NamesEachPlayerAndReturnsTheOneChosen) {
   for (int r = 0; r < kNumRaces; ++r) names[static_cast<std::size_t>(r)][2] = "Race" + std::to_string(r + 1);
   SelectRaceDialog dialog(names);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mail to the ..."));
-  EXPECT_EQ(GetDlgItemText(&dialog, 1110), "Race11");
+  EXPECT_EQ(GetDlgItemText(&dialog, SelectRaceDlgBox::kFirstRace + 10), "Race11");
   const auto press = [&](Qt::Key key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &event);
   };
-  GetDlgItemAs<QPushButton>(&dialog, 1103)->click();
+  GetDlgItemAs<QPushButton>(&dialog, SelectRaceDlgBox::kFirstRace + 3)->click();
   EXPECT_EQ(dialog.result(), 4);
   press(Qt::Key_Return);  // chooses nothing
   EXPECT_EQ(dialog.result(), 4);
   press(Qt::Key_Escape);
   EXPECT_EQ(dialog.result(), 0);
-  GetDlgItemAs<QPushButton>(&dialog, 1110)->click();
-  GetDlgItemAs<QPushButton>(&dialog, 2)->click();
+  GetDlgItemAs<QPushButton>(&dialog, SelectRaceDlgBox::kFirstRace + 10)->click();
+  GetDlgItemAs<QPushButton>(&dialog, kCancel)->click();
   EXPECT_EQ(dialog.result(), 0);
 }
 

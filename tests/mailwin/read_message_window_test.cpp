@@ -1,5 +1,6 @@
 // The message reader driven through its controls: showing, scrolling, older files, reply,
 // reload and extraction.
+#include "mailwin/read_message_ids.h"
 #include "mailwin/read_message_window.h"
 
 #include <QKeySequence>
@@ -11,6 +12,8 @@
 #include "messages/message_texts.h"
 #include "messages/packed_data.h"
 #include "messages/packed_transfer.h"
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 
 namespace vt {
 namespace {
@@ -32,7 +35,7 @@ class ReadMessageWindowTest : public test::MailFixture {
 TEST_F(ReadMessageWindowTest, ShowsOneMessageAtATimeAndScrollsWithinTheFile) {
   auto* w = open<ReadMessageWindow>();
   EXPECT_EQ(shown(w), QStringLiteral("First\nmessage\n"));
-  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 1 of 4.\nTurn 12."));
+  EXPECT_EQ(shown(w, ReadMessageDlgBox::kPosition), QStringLiteral("Message 1 of 4.\nTurn 12."));
   EXPECT_EQ(w->scrollBar()->maximum(), 4);
   w->scrollAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(w->current(), 1);
@@ -60,8 +63,8 @@ TEST_F(ReadMessageWindowTest, OldFilesOfEitherLayoutAndTheRoleFileAfterCancel) {
   EXPECT_EQ(shown(w), QStringLiteral("From Adj3 to Adj11") + QString(20, QLatin1Char(' ')) + QStringLiteral("\nOld\n"));
   // A role change re-reads the file shown, from message 1.
   game.iPlanetData = 2;
-  w->command(300);
-  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 1 of 1.\nTurn 12."));
+  w->command(kRefreshCommand);
+  EXPECT_EQ(shown(w, ReadMessageDlgBox::kPosition), QStringLiteral("Message 1 of 1.\nTurn 12."));
   w->loadOldMessages();  // cancelled
   EXPECT_EQ(shown(w), QStringLiteral("First\nmessage\n"));
 }
@@ -70,9 +73,9 @@ TEST_F(ReadMessageWindowTest, MissingAndEmptyFilesShowWhy) {
   game.iPlanetData = 5;
   auto* w = open<ReadMessageWindow>();
   EXPECT_EQ(shown(w), QStringLiteral("Cannot open player5/MDATA5.DAT."));
-  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 0 of 0"));
+  EXPECT_EQ(shown(w, ReadMessageDlgBox::kPosition), QStringLiteral("Message 0 of 0"));
   writeFile("player5/MDATA5.DAT", IncomingMessageFile({}));
-  w->command(300);
+  w->command(kRefreshCommand);
   EXPECT_EQ(shown(w), QStringLiteral("No messages !"));
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(w->current(), 1);
@@ -84,7 +87,7 @@ TEST_F(ReadMessageWindowTest, AFileTooLargeToReadSaysSo) {
   std::filesystem::resize_file(tmp / "player3/MDATA3.DAT", kReadLimit + 1);
   auto* w = open<ReadMessageWindow>();
   EXPECT_EQ(shown(w), QStringLiteral("Cannot open player3/MDATA3.DAT.\nThe file is larger than 64 MiB."));
-  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 0 of 0"));
+  EXPECT_EQ(shown(w, ReadMessageDlgBox::kPosition), QStringLiteral("Message 0 of 0"));
 }
 
 TEST_F(ReadMessageWindowTest, ExtractSavesAFileUnderASafeNameInThePlayersDirectory) {
@@ -122,11 +125,11 @@ TEST_F(ReadMessageWindowTest, ATextBlockGoesToTheClipboardWithoutAFileName) {
 TEST_F(ReadMessageWindowTest, ReplyAsksForTheComposerAndDoneCloses) {
   QPointer<ReadMessageWindow> w = open<ReadMessageWindow>();
   EXPECT_FALSE(windows.empty());
-  GetDlgItemAs<QPushButton>(w, 103)->click();
-  EXPECT_EQ(posted, std::vector<int>{98});
-  GetDlgItemAs<QPushButton>(w, 178)->click();
+  GetDlgItemAs<QPushButton>(w, ReadMessageDlgBox::kReply)->click();
+  EXPECT_EQ(posted, std::vector<int>{kSendMessagesCommand});
+  GetDlgItemAs<QPushButton>(w, ReadMessageDlgBox::kHelp)->click();
   EXPECT_EQ(help.contexts, std::vector<int>{kHelpMessages});
-  GetDlgItemAs<QPushButton>(w, 1)->click();
+  GetDlgItemAs<QPushButton>(w, kOk)->click();
   flushDeletes();
   EXPECT_TRUE(w.isNull());
   EXPECT_TRUE(windows.empty());
@@ -137,7 +140,7 @@ TEST_F(ReadMessageWindowTest, FindMovesThroughThePlacesOfAllMessagesAndWrapsArou
                                                        EncodeMessageText("nothing\r"),
                                                        EncodeMessageText("more MINES and mines\r")}));
   auto* w = open<ReadMessageWindow>();
-  auto* text = GetDlgItemAs<QPlainTextEdit>(w, 101);
+  auto* text = GetDlgItemAs<QPlainTextEdit>(w, ReadMessageDlgBox::kText);
   const auto place = [&] { return std::pair(w->current(), text->textCursor().selectionStart()); };
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   w->find(QStringLiteral("mines"));  // from the message shown on
@@ -167,7 +170,7 @@ TEST_F(ReadMessageWindowTest, ADamagedDirectoryWarnsOnceAndShowsOnlyTheMessagesH
   auto* w = open<ReadMessageWindow>();
   const std::vector<std::string> warning{"player3/MDATA3.DAT is damaged: only its first 2 messages could be read."};
   EXPECT_EQ(prompter.texts(), warning);
-  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 1 of 2.\nTurn 12."));
+  EXPECT_EQ(shown(w, ReadMessageDlgBox::kPosition), QStringLiteral("Message 1 of 2.\nTurn 12."));
   EXPECT_EQ(w->scrollBar()->maximum(), 2);
   for (int i = 0; i < 3; ++i) w->scrollAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(w->current(), 2);
@@ -178,7 +181,7 @@ TEST_F(ReadMessageWindowTest, ADamagedDirectoryWarnsOnceAndShowsOnlyTheMessagesH
 // The find row has a button that names its key, besides the key itself.
 TEST_F(ReadMessageWindowTest, TheFindButtonShowsItsKeyAndOpensTheFindRow) {
   auto* w = open<ReadMessageWindow>();
-  auto* button = GetDlgItemAs<QPushButton>(w, 281);
+  auto* button = GetDlgItemAs<QPushButton>(w, ReadMessageDlgBox::kFind);
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->text().endsWith(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)))
       << button->text().toStdString();

@@ -1,5 +1,6 @@
 // The message composer driven through its controls: showing and storing, addressing, new
 // and deleted messages, "Mail to all", packing, extraction and every way of saving.
+#include "mailwin/send_message_ids.h"
 #include "mailwin/send_message_window.h"
 
 #include <sys/stat.h>
@@ -19,6 +20,8 @@
 #include "messages/message_texts.h"
 #include "messages/packed_data.h"
 #include "messages/packed_transfer.h"
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 
 namespace vt {
 namespace {
@@ -54,16 +57,16 @@ class SendMessageWindowTest : public test::MailFixture {
 TEST_F(SendMessageWindowTest, ShowsEachMessageWithItsRecipientAndSender) {
   auto* w = openComposer();
   EXPECT_EQ(shown(w), QStringLiteral("To one\n\nbye"));
-  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 1 of 3.\nTurn 12"));
-  EXPECT_TRUE(IsDlgButtonChecked(w, 900));
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w, 290)->currentText(), QStringLiteral("Adj3"));
-  EXPECT_FALSE(GetDlgItemAs<QComboBox>(w, 290)->isEditable());
-  EXPECT_EQ(GetDlgItemText(w, 904), "Adj5");
+  EXPECT_EQ(shown(w, SendMessageDlgBox::kPosition), QStringLiteral("Message 1 of 3.\nTurn 12"));
+  EXPECT_TRUE(IsDlgButtonChecked(w, SendMessageDlgBox::kFirstRecipient));
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w, SendMessageDlgBox::kSender)->currentText(), QStringLiteral("Adj3"));
+  EXPECT_FALSE(GetDlgItemAs<QComboBox>(w, SendMessageDlgBox::kSender)->isEditable());
+  EXPECT_EQ(GetDlgItemText(w, SendMessageDlgBox::kFirstRecipient + 4), "Adj5");
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(shown(w), QStringLiteral("ma\u00F1ana"));
-  EXPECT_FALSE(GetDlgItemAs<QPlainTextEdit>(w, 101)->isReadOnly());
-  EXPECT_TRUE(IsDlgButtonChecked(w, 901));
-  EXPECT_FALSE(IsDlgButtonChecked(w, 900));
+  EXPECT_FALSE(GetDlgItemAs<QPlainTextEdit>(w, SendMessageDlgBox::kText)->isReadOnly());
+  EXPECT_TRUE(IsDlgButtonChecked(w, SendMessageDlgBox::kFirstRecipient + 1));
+  EXPECT_FALSE(IsDlgButtonChecked(w, SendMessageDlgBox::kFirstRecipient));
 }
 
 TEST_F(SendMessageWindowTest, LookingThroughAndClosingLeavesTheFileUntouched) {
@@ -84,8 +87,8 @@ TEST_F(SendMessageWindowTest, TypingIsStoredWithinItsLimitsAndOkWritesIt) {
   for (int i = 2; i <= 16; ++i) lines += QStringLiteral("\nline ") + QString::number(i);
   type(w, lines);
   w->recipientClicked(9);
-  GetDlgItemAs<QComboBox>(w, 290)->setCurrentIndex(10);
-  GetDlgItemAs<QPushButton>(w, 1)->click();
+  GetDlgItemAs<QComboBox>(w, SendMessageDlgBox::kSender)->setCurrentIndex(10);
+  GetDlgItemAs<QPushButton>(w, kOk)->click();
   ASSERT_TRUE(closed(w));
   const OutgoingImage image = saved();
   ASSERT_EQ(image.count(), 3);
@@ -151,7 +154,7 @@ TEST_F(SendMessageWindowTest, TypingPastingAndEnterStopAtFortyColumnsAndFifteenL
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto* w = openComposer();
-    auto* field = GetDlgItemAs<QPlainTextEdit>(w, 101);
+    auto* field = GetDlgItemAs<QPlainTextEdit>(w, SendMessageDlgBox::kText);
     type(w, c.start);
     QTextCursor caret(field->document()->findBlockByNumber(c.line));
     caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, c.column);
@@ -167,7 +170,7 @@ TEST_F(SendMessageWindowTest, TypingPastingAndEnterStopAtFortyColumnsAndFifteenL
 
 TEST_F(SendMessageWindowTest, EditsWithinTheLimitsStayWhole) {
   auto* w = openComposer();
-  auto* field = GetDlgItemAs<QPlainTextEdit>(w, 101);
+  auto* field = GetDlgItemAs<QPlainTextEdit>(w, SendMessageDlgBox::kText);
   type(w, QString(40, QLatin1Char('x')) + QStringLiteral("\n") + Lines(2, 14, QStringLiteral("l")));
   field->moveCursor(QTextCursor::Start);
   for (int i = 0; i < 20; ++i) field->moveCursor(QTextCursor::Right);
@@ -191,7 +194,7 @@ TEST_F(SendMessageWindowTest, TypingStopsAt714CharactersButALongStoredTextShowsA
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   w->scrollAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(w->image().text(1), longText);
-  auto* field = GetDlgItemAs<QPlainTextEdit>(w, 101);
+  auto* field = GetDlgItemAs<QPlainTextEdit>(w, SendMessageDlgBox::kText);
   field->moveCursor(QTextCursor::EndOfLine);
   Press(field, Qt::Key_T, QStringLiteral("t"));  // over the limit: the typing goes
   EXPECT_EQ(shown(w).size(), 25 * 31 - 1);
@@ -200,17 +203,17 @@ TEST_F(SendMessageWindowTest, TypingStopsAt714CharactersButALongStoredTextShowsA
 
 TEST_F(SendMessageWindowTest, NewMessagesPerRaceButtonAndDeletingDownToNone) {
   auto* w = openComposer();
-  GetDlgItemAs<QPushButton>(w, 1100 + 5)->click();
+  GetDlgItemAs<QPushButton>(w, SendMessageDlgBox::kFirstNewMessage + 5)->click();
   EXPECT_EQ(w->current(), 4);
   EXPECT_EQ(w->messageCount(), 4);
   EXPECT_EQ(shown(w), QString());
-  EXPECT_TRUE(IsDlgButtonChecked(w, 905));
+  EXPECT_TRUE(IsDlgButtonChecked(w, SendMessageDlgBox::kFirstRecipient + 5));
   EXPECT_EQ(w->image().entry(4).iFrom, 3);
   for (int i = 0; i < 4; ++i) w->deleteMessage();
   EXPECT_EQ(w->messageCount(), 0);
   EXPECT_EQ(shown(w), QStringLiteral("No messages !"));
-  EXPECT_EQ(shown(w, 102), QStringLiteral("Message 0 of 0"));
-  EXPECT_TRUE(GetDlgItemAs<QPlainTextEdit>(w, 101)->isReadOnly());
+  EXPECT_EQ(shown(w, SendMessageDlgBox::kPosition), QStringLiteral("Message 0 of 0"));
+  EXPECT_TRUE(GetDlgItemAs<QPlainTextEdit>(w, SendMessageDlgBox::kText)->isReadOnly());
   w->deleteMessage();  // nothing left to delete
   EXPECT_EQ(w->image().count(), 0);
 }
@@ -258,8 +261,8 @@ TEST_F(SendMessageWindowTest, MailFilePacksUpTo10KbUnderItsLastNameComponent) {
   ASSERT_EQ(w->messageCount(), 3 + 21);
   EXPECT_EQ(w->current(), 4);
   EXPECT_EQ(shown(w), QStringLiteral("\u00F1" "0 1/21. 10240 bytes. my_treaty.txt"));
-  EXPECT_TRUE(GetDlgItemAs<QPlainTextEdit>(w, 101)->isReadOnly());
-  EXPECT_TRUE(IsDlgButtonChecked(w, 906));
+  EXPECT_TRUE(GetDlgItemAs<QPlainTextEdit>(w, SendMessageDlgBox::kText)->isReadOnly());
+  EXPECT_TRUE(IsDlgButtonChecked(w, SendMessageDlgBox::kFirstRecipient + 6));
   // Only a new recipient reaches a packed message.
   w->recipientClicked(2);
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
@@ -351,7 +354,7 @@ TEST_F(SendMessageWindowTest, ARoleChangeWritesTheEditsWhereTheyCameFromThenLoad
   auto* w = openComposer();
   type(w, QStringLiteral("edited"));
   game.iPlanetData = 4;
-  w->command(300);
+  w->command(kRefreshCommand);
   EXPECT_EQ(saved().text(1), EncodeMessageText("edited\r"));
   EXPECT_EQ(shown(w), QStringLiteral("Four"));
   w->newMessageTo(1);
@@ -359,7 +362,7 @@ TEST_F(SendMessageWindowTest, ARoleChangeWritesTheEditsWhereTheyCameFromThenLoad
   // Becoming the host saves and closes the composer.
   QPointer<SendMessageWindow> open = w;
   game.iPlanetData = 0;
-  w->command(300);
+  w->command(kRefreshCommand);
   EXPECT_TRUE(closed(open));
   OutgoingImage four;
   four.load(readFile("player4/MESS4.DAT"));

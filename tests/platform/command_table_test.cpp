@@ -6,33 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_ids.h"
+
 namespace vt {
 namespace {
 
 TEST(CommandTable, ACommandIsLiveExactlyWhenItHasAHandler) {
   CommandTable commands;
   std::vector<int> ran;
-  commands.add(140, [&] { ran.push_back(140); });
-  EXPECT_TRUE(commands.contains(140));
-  EXPECT_FALSE(commands.contains(141));
-  EXPECT_TRUE(commands.dispatch(140));
-  EXPECT_FALSE(commands.dispatch(141));
-  commands.add(140, [&] { ran.push_back(-140); });
-  commands.dispatch(140);
-  EXPECT_EQ(ran, (std::vector<int>{140, -140}));
+  commands.add(kSaveCommand, [&] { ran.push_back(kSaveCommand); });
+  EXPECT_TRUE(commands.contains(kSaveCommand));
+  EXPECT_FALSE(commands.contains(kOpenGameCommand));
+  EXPECT_TRUE(commands.dispatch(kSaveCommand));
+  EXPECT_FALSE(commands.dispatch(kOpenGameCommand));
+  commands.add(kSaveCommand, [&] { ran.push_back(-kSaveCommand); });
+  commands.dispatch(kSaveCommand);
+  EXPECT_EQ(ran, (std::vector<int>{kSaveCommand, -kSaveCommand}));
 }
 
 TEST(CommandTable, AHandlerReadsTheParameterOfItsOwnDispatch) {
   CommandTable commands;
   std::vector<int> seen;
-  commands.add(174, [&] { seen.push_back(commands.lParam()); });
-  commands.add(603, [&] {
+  commands.add(kShipViewCommand, [&] { seen.push_back(commands.lParam()); });
+  commands.add(kPlanetViewCommand, [&] {
     seen.push_back(commands.lParam());
-    commands.dispatch(174);
+    commands.dispatch(kShipViewCommand);
     seen.push_back(commands.lParam());
   });
-  commands.dispatch(603, 1);
-  commands.dispatch(603);
+  commands.dispatch(kPlanetViewCommand, 1);
+  commands.dispatch(kPlanetViewCommand);
   EXPECT_EQ(seen, (std::vector<int>{1, 0, 1, 0, 0, 0}));
   EXPECT_EQ(commands.lParam(), 0);
 }
@@ -40,12 +42,12 @@ TEST(CommandTable, AHandlerReadsTheParameterOfItsOwnDispatch) {
 TEST(CommandTable, AHandlerMayReplaceItselfWhileItRuns) {
   CommandTable commands;
   int runs = 0;
-  commands.add(500, [&] {
+  commands.add(kRoleCommand, [&] {
     ++runs;
-    commands.add(500, [&] { runs += 10; });
+    commands.add(kRoleCommand, [&] { runs += 10; });
   });
-  commands.dispatch(500);
-  commands.dispatch(500);
+  commands.dispatch(kRoleCommand);
+  commands.dispatch(kRoleCommand);
   EXPECT_EQ(runs, 11);
 }
 
@@ -80,9 +82,9 @@ TEST(WindowRegistry, SendsToEveryOpenWindowAndClosesOnlyTheMessageWindowsForDire
   }
   FakeWindow script(registry, "script", false, log);
   FakeWindow composer(registry, "composer", true, log);
-  registry.sendToAll(300);
+  registry.sendToAll(kRefreshCommand);
   registry.closeForDirectories();
-  registry.sendToAll(300);
+  registry.sendToAll(kRefreshCommand);
   EXPECT_EQ(log, (std::vector<std::string>{"reader 300", "script 300", "composer 300",
                                            "reader closed", "composer closed", "script 300"}));
 }

@@ -1,19 +1,23 @@
-// Numbers read from dialog fields: the strict 16-bit reading and the 32-bit "%ld" one.
+// Numbers read from dialog fields (the strict 16-bit reading and the 32-bit "%ld" one), and
+// controls looked up by id.
 #include "platform/dialog_items.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "support/qt_app.h"
 
 namespace vt {
 namespace {
 
+constexpr int kField = 101;  // the test dialog's one control, a text field
+
 class DialogItemsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { test::TestApp(); }
-  void SetUp() override { SetDlgId(new QLineEdit(&dialog), 101); }
+  void SetUp() override { SetDlgId(new QLineEdit(&dialog), kField); }
 
   QWidget dialog;
 };
@@ -38,13 +42,13 @@ TEST_F(DialogItemsTest, A16BitFieldIsValidOnlyAsAWholeNumberInRange) {
       {"- 5", true, false, 0},        {"5-", true, false, 0},
   };
   for (const auto& c : cases) {
-    SetDlgItemText(&dialog, 101, c.text);
+    SetDlgItemText(&dialog, kField, c.text);
     bool translated = !c.valid;
-    EXPECT_EQ(GetDlgItemInt(&dialog, 101, &translated, c.isSigned), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(GetDlgItemInt(&dialog, kField, &translated, c.isSigned), c.value) << '"' << c.text << '"';
     EXPECT_EQ(translated, c.valid) << '"' << c.text << '"';
   }
-  SetDlgItemText(&dialog, 101, "42");
-  EXPECT_EQ(GetDlgItemInt(&dialog, 101, nullptr, false), 42);
+  SetDlgItemText(&dialog, kField, "42");
+  EXPECT_EQ(GetDlgItemInt(&dialog, kField, nullptr, false), 42);
 }
 
 TEST_F(DialogItemsTest, ALongFieldIsReadWholeAndKeptInThe32BitRange) {
@@ -63,10 +67,20 @@ TEST_F(DialogItemsTest, ALongFieldIsReadWholeAndKeptInThe32BitRange) {
       {"", 0},
   };
   for (const auto& c : cases) {
-    SetDlgItemText(&dialog, 101, c.text);
-    EXPECT_EQ(GetDlgItemLong(&dialog, 101), c.value) << '"' << c.text << '"';
+    SetDlgItemText(&dialog, kField, c.text);
+    EXPECT_EQ(GetDlgItemLong(&dialog, kField), c.value) << '"' << c.text << '"';
   }
 }
+
+#ifndef QT_NO_DEBUG
+// The template carries every control the program looks up with its type: a debug build stops
+// at a missing one or one of another type instead of handing back a null to dereference.
+TEST_F(DialogItemsTest, ATypedLookUpOfAMissingOrOtherControlStopsADebugBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(GetDlgItemAs<QLineEdit>(&dialog, kField + 1), "GetDlgItemAs");
+  EXPECT_DEATH(GetDlgItemAs<QPushButton>(&dialog, kField), "GetDlgItemAs");
+}
+#endif
 
 }  // namespace
 }  // namespace vt

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
+#include "printing/print_progress_ids.h"
 #include "printing/print_progress_window.h"
 #include "support/qt_app.h"
 
@@ -14,10 +16,10 @@ namespace {
 TEST(PrintProgressWindow, ShowsThePageTextAndStaysOpenUntilTheJobEnds) {
   test::TestApp();
   PrintProgressWindow window;
-  EXPECT_EQ(GetDlgItemText(&window, 101), "Printing Page 1 of 1.");
+  EXPECT_EQ(GetDlgItemText(&window, AbortDlg::kText), "Printing Page 1 of 1.");
   window.showText("Printing page 2 of 4.");
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(GetDlgItemText(&window, 101), "Printing page 2 of 4.");
+  EXPECT_EQ(GetDlgItemText(&window, AbortDlg::kText), "Printing page 2 of 4.");
   EXPECT_FALSE(window.cancelled());
   window.close();
   EXPECT_TRUE(window.isVisible());
@@ -29,7 +31,7 @@ TEST(PrintProgressWindow, CancelAndEscapeCancel) {
   {
     PrintProgressWindow window;
     window.showText("Printing page 1 of 2.");
-    GetDlgItemAs<QPushButton>(&window, 2)->click();
+    GetDlgItemAs<QPushButton>(&window, kCancel)->click();
     EXPECT_TRUE(window.cancelled());
     EXPECT_TRUE(window.isVisible());
   }

@@ -11,10 +11,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "platform/font_attributes.h"
 #include "platform/recording_canvas.h"
 #include "scripts/map_scripts.h"
+#include "scripts/script_ids.h"
 #include "scripts/script_renderer.h"
 #include "scripts/script_window.h"
 #include "starmap/display_options.h"
@@ -54,7 +57,7 @@ class ScriptWindows : public ::testing::Test {
     w->show();
     return *w;
   }
-  static QPlainTextEdit& editor(ScriptWindow& w) { return *GetDlgItemAs<QPlainTextEdit>(&w, 177); }
+  static QPlainTextEdit& editor(ScriptWindow& w) { return *GetDlgItemAs<QPlainTextEdit>(&w, ScriptDlgBox::kEditor); }
   static void click(ScriptWindow& w, int id) { GetDlgItemAs<QPushButton>(&w, id)->click(); }
   std::string file(const std::string& name) const {
     const auto bytes = dir.read(name);
@@ -122,7 +125,7 @@ TEST_F(ScriptWindows, UpdateWritesEveryLineWholeWithoutTheEmptyOnesAndRendersItA
   const QString longText = QStringLiteral("Text (20,20) \"") + QString(300, QLatin1Char('x')) + QStringLiteral("\"");
   const QString text = QStringLiteral("Brush(1,2,3) Circle (40,40) 4\n\n") + longText + QStringLiteral("\n\n");
   editor(w).setPlainText(text);
-  click(w, 179);
+  click(w, ScriptDlgBox::kUpdate);
   EXPECT_EQ(file("player1/SCRIPT1.DAT"),
             "Brush(1,2,3) Circle (40,40) 4\n" + longText.toStdString() + "\n");
   EXPECT_EQ(editor(w).toPlainText(), text);  // the empty lines stay until the next reload
@@ -136,14 +139,14 @@ TEST_F(ScriptWindows, UpdateWritesEveryLineWholeWithoutTheEmptyOnesAndRendersItA
 TEST_F(ScriptWindows, OkSavesAndClosesEscapeClosesWithoutSaving) {
   ScriptWindow& script = open(ScriptKind::File);
   editor(script).setPlainText(QStringLiteral("; kept"));
-  click(script, 1);
+  click(script, kOk);
   EXPECT_EQ(file("player1/SCRIPT1.DAT"), "; kept\n");
   EXPECT_EQ(hScriptDlg, nullptr);
   EXPECT_TRUE(registry.empty());
 
   ScriptWindow& temp = open(ScriptKind::Temp);
   editor(temp).setPlainText(QStringLiteral("; lost"));
-  temp.command(2);
+  temp.command(kCancel);
   EXPECT_EQ(file("player1/TEMP1.DAT"), "Brush(0,255,0) Circle (10,10) 5\n");
   EXPECT_EQ(hTempScriptDlg, nullptr);
   EXPECT_TRUE(registry.empty());
@@ -156,7 +159,7 @@ TEST_F(ScriptWindows, AFileThatCannotBeWrittenIsReportedAndTheWindowKeepsItsText
   std::filesystem::create_directory(dir / "player1/SCRIPT1.DAT");
   const int repaints = window.repaints;
   editor(w).setPlainText(QStringLiteral("Pen(1,1,1) Line (0,0) (9,9)"));
-  click(w, 1);
+  click(w, kOk);
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0].text,
             "Cannot open script file " + (dir / "player1/SCRIPT1.DAT").string() + " for writing.");
@@ -170,7 +173,7 @@ TEST_F(ScriptWindows, LoadAsksInTheRolesDirectoryAndUpdateThenSavesIntoTheLoaded
   dir.write("player1/marks.scr", "Brush(9,9,9) Circle (7,7) 7\n");
   ScriptWindow& w = open(ScriptKind::File);
   dialogs.answers = {dir / "player1/marks.scr"};
-  click(w, 105);
+  click(w, ScriptDlgBox::kLoad);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   const FileRequest& asked = dialogs.asked[0].request;
   EXPECT_EQ(asked.title, "Load script file");
@@ -183,12 +186,12 @@ TEST_F(ScriptWindows, LoadAsksInTheRolesDirectoryAndUpdateThenSavesIntoTheLoaded
   EXPECT_EQ(w.windowTitle().toStdString(), (dir / "player1/marks.scr").string());
 
   editor(w).setPlainText(QStringLiteral("; new marks"));
-  click(w, 179);
+  click(w, ScriptDlgBox::kUpdate);
   EXPECT_EQ(file("player1/marks.scr"), "; new marks\n");
   EXPECT_EQ(file("player1/SCRIPT1.DAT"), "Pen(255,0,0) Line (1,1) (5,5)\r\n");
 
   // Cancelling the dialog goes back to the role's file.
-  click(w, 105);
+  click(w, ScriptDlgBox::kLoad);
   EXPECT_EQ(map->szScriptFileName, "player1/SCRIPT1.DAT");
   EXPECT_EQ(editor(w).toPlainText(), QStringLiteral("Pen(255,0,0) Line (1,1) (5,5)\n"));
 }
@@ -219,16 +222,16 @@ TEST_F(ScriptWindows, TheFontCommandInsertsTheChosenFontWithUnderlineAndKeepsItF
   cursor.setPosition(14, QTextCursor::KeepAnchor);  // "OLD"
   editor(w).setTextCursor(cursor);
   chooserAnswer = FontSpec{-12, 700, true, 49, "Courier New", true};
-  click(w, 180);
+  click(w, ScriptDlgBox::kFont);
   EXPECT_EQ(editor(w).toPlainText(),
             QStringLiteral("Pen(0,0,0) Font -12 700 257 49 \"Courier New\" Text (1,1) \"a\""));
   chooserAnswer.reset();
-  click(w, 180);
+  click(w, ScriptDlgBox::kFont);
   ASSERT_EQ(chooserAsked.size(), 2u);
   EXPECT_EQ(chooserAsked[0], InitialFontDescription());
   EXPECT_EQ(chooserAsked[1], (FontSpec{-12, 700, true, 49, "Courier New", true}));
   // The inserted command reads back as the font that was chosen.
-  click(w, 179);
+  click(w, ScriptDlgBox::kUpdate);
   const auto fonts = recorded().all<R::SetFont>();
   EXPECT_TRUE(std::any_of(fonts.begin(), fonts.end(), [](const R::SetFont& f) {
     return f.font == FontSpec{-12, 700, true, 49, "Courier New", true};
@@ -243,13 +246,13 @@ TEST_F(ScriptWindows, TheLineDisplayFollowsTheFirstVisibleLineAndHelpOpensTheScr
   for (const ScriptKind kind : {ScriptKind::File, ScriptKind::Temp}) {
     ScriptWindow& w = open(kind);
     const std::string last = kind == ScriptKind::File ? "7" : "6";
-    EXPECT_EQ(GetDlgItemText(&w, 176), "Line 1-" + last);
+    EXPECT_EQ(GetDlgItemText(&w, ScriptDlgBox::kLines), "Line 1-" + last);
     editor(w).verticalScrollBar()->setValue(40);
-    EXPECT_EQ(GetDlgItemText(&w, 176), kind == ScriptKind::File ? "Line 41-47" : "Line 41-46");
+    EXPECT_EQ(GetDlgItemText(&w, ScriptDlgBox::kLines), kind == ScriptKind::File ? "Line 41-47" : "Line 41-46");
     // A taller window shows more lines, and says so.
     w.resize(w.width(), w.height() + 10 * QFontMetrics(editor(w).font()).lineSpacing());
-    EXPECT_EQ(GetDlgItemText(&w, 176), kind == ScriptKind::File ? "Line 41-57" : "Line 41-56");
-    click(w, 178);
+    EXPECT_EQ(GetDlgItemText(&w, ScriptDlgBox::kLines), kind == ScriptKind::File ? "Line 41-57" : "Line 41-56");
+    click(w, ScriptDlgBox::kHelp);
   }
   EXPECT_EQ(help.contexts, (std::vector<int>{kHelpScripts, kHelpScripts}));
 }
@@ -264,7 +267,7 @@ TEST_F(ScriptWindows, ARoleChangeShowsTheNewRolesFilesAndInsertedTextGoesToTheCa
 
   map->game.iPlanetData = 2;
   LoadMapScript(prompter, *map);
-  registry.sendToAll(300);
+  registry.sendToAll(kRefreshCommand);
   EXPECT_EQ(editor(w).toPlainText(), QStringLiteral("; second player\n"));
   EXPECT_EQ(w.windowTitle().toStdString(), (dir / "player2/SCRIPT2.DAT").string());
 }

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "shell/about_dialog.h"
+#include "shell/about_ids.h"
 #include "support/qt_app.h"
 
 namespace vt {
@@ -15,21 +17,21 @@ TEST(AboutDialog, ShowsTheProgramTitleAndTheVersionOfThisBuild) {
   test::TestApp();
   AboutDialog about;
   EXPECT_TRUE(about.isModal());
-  auto* title = GetDlgItemAs<QLabel>(&about, kAboutTitle);
-  auto* version = GetDlgItemAs<QLabel>(&about, kAboutVersion);
+  auto* title = GetDlgItemAs<QLabel>(&about, AboutBox::kTitle);
+  auto* version = GetDlgItemAs<QLabel>(&about, AboutBox::kVersion);
   ASSERT_NE(title, nullptr);
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(title->text(), QStringLiteral("Vortanis II v2.02"));
   EXPECT_TRUE(version->text().startsWith(QStringLiteral("Version 2.02, built with Qt " QT_VERSION_STR)))
       << version->text().toStdString();
-  EXPECT_FALSE(GetDlgItemAs<QLabel>(&about, kAboutDescription)->text().isEmpty());
+  EXPECT_FALSE(GetDlgItemAs<QLabel>(&about, AboutBox::kDescription)->text().isEmpty());
 }
 
 TEST(AboutDialog, OkClosesItAccepted) {
   test::TestApp();
   AboutDialog about;
   about.open();
-  auto* ok = GetDlgItemAs<QPushButton>(&about, 1);
+  auto* ok = GetDlgItemAs<QPushButton>(&about, kOk);
   ASSERT_NE(ok, nullptr);
   EXPECT_TRUE(ok->isDefault());
   ok->click();

@@ -10,7 +10,29 @@
 #include <string>
 #include <vector>
 
+#include "captains_log/enemy_ships_ids.h"
+#include "gamefiles/game_state.h"
+#include "generators/generator_ids.h"
+#include "mailwin/read_message_ids.h"
+#include "mailwin/select_race_ids.h"
+#include "mailwin/send_message_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
+#include "printing/print_progress_ids.h"
+#include "scripts/script_ids.h"
+#include "shell/about_ids.h"
+#include "shell/directories_ids.h"
+#include "shell/race_names_ids.h"
+#include "shell/save_ids.h"
+#include "shell/start_ids.h"
+#include "specs/engine_ids.h"
+#include "specs/hull_ids.h"
+#include "specs/weapon_ids.h"
+#include "starmap/display_options_ids.h"
+#include "starmap/find_ids.h"
+#include "starmap/galaxy_range_ids.h"
+#include "starmap/info_bar_ids.h"
+#include "starmap/zoom_ids.h"
 #include "support/qt_app.h"
 
 namespace vt {
@@ -47,20 +69,28 @@ std::vector<Control> edits(std::initializer_list<int> ids) {
 }
 
 std::vector<Control> okCancel(std::vector<Control> controls) {
-  return join(std::move(controls), {{1, "QPushButton"}, {2, "QPushButton"}});
+  return join(std::move(controls), {{kOk, "QPushButton"}, {kCancel, "QPushButton"}});
+}
+
+// first, first + 1, ... : count controls of one kind.
+std::vector<Control> run(int first, int count, const char* kind) {
+  std::vector<Control> out;
+  for (int id = first; id < first + count; ++id) out.push_back({id, kind});
+  return out;
 }
 
 // The torpedo and beam windows share their fields.
 std::vector<Control> weaponControls() {
-  return join(edits({101, 113, 109, 110, 111, 114, 900, 312, 102}),
-              {{1, "QPushButton"}, {2, "QPushButton"}, {1002, "QPushButton"}});
+  using namespace TorpDlgBox;
+  return join(edits({kName, kCost, kTri, kDur, kMol, kMass, kKill, kExplosive, kTech}),
+              {{kOk, "QPushButton"}, {kCancel, "QPushButton"}, {kSave, "QPushButton"}});
 }
 
 std::vector<Control> directoriesControls() {
-  std::vector<Control> out;
-  for (int id = 101; id <= 112; ++id) out.push_back({id, "QLineEdit"});
-  for (int id = 121; id <= 132; ++id) out.push_back({id, "QLineEdit"});
-  return join(out, {{1, "QPushButton"}, {2, "QPushButton"}});
+  using namespace DirectoriesDlgBox;
+  // The players' names and directories, then the host's.
+  return okCancel(
+      join(run(kFirstRaceName, kNumRaces + 1, "QLineEdit"), run(kFirstDirectory, kNumRaces + 1, "QLineEdit")));
 }
 
 // The message windows: buttons by id, the text field, the position text; the composer's
@@ -72,25 +102,23 @@ std::vector<Control> buttons(std::initializer_list<int> ids) {
 }
 
 std::vector<Control> composerControls() {
-  std::vector<Control> out = join(buttons({1, 256, 103, 280, 281, 282, 178}),
-                                  {{101, "QPlainTextEdit"}, {102, "QLabel"}, {290, "QComboBox"}});
-  for (int i = 0; i < 11; ++i) out.push_back({900 + i, "QRadioButton"});
-  for (int i = 0; i < 11; ++i) out.push_back({1100 + i, "QPushButton"});
-  return out;
+  using namespace SendMessageDlgBox;
+  std::vector<Control> out = join(buttons({kOk, kMailAll, kDelete, kExtract, kMailFile, kMailClipboard, kHelp}),
+                                  {{kText, "QPlainTextEdit"}, {kPosition, "QLabel"}, {kSender, "QComboBox"}});
+  out = join(out, run(kFirstRecipient, kNumRaces, "QRadioButton"));
+  return join(out, run(kFirstNewMessage, kNumRaces, "QPushButton"));
 }
 
 std::vector<Control> raceControls() {
-  std::vector<Control> out;
-  for (int id = 101; id <= 133; ++id) out.push_back({id, "QLineEdit"});
-  return join(out, {{1, "QPushButton"}, {2, "QPushButton"}});
+  return okCancel(run(RaceDlgBox::kFirstLongName, 3 * kNumRaces, "QLineEdit"));
 }
 
 std::vector<Control> enemyShipsControls() {
-  std::vector<Control> out = {{1, "QPushButton"}, {102, "QPushButton"}, {235, "QPushButton"},
-                              {345, "QPlainTextEdit"}};
-  for (int id = 600; id <= 611; ++id) out.push_back({id, "QPushButton"});
-  for (int id = 700; id <= 703; ++id) out.push_back({id, "QPushButton"});
-  return out;
+  using namespace ENEMYSHIPSBOX;
+  std::vector<Control> out = {{kOk, "QPushButton"}, {kMerge, "QPushButton"}, {kWrite, "QPushButton"},
+                              {kList, "QPlainTextEdit"}};
+  out = join(out, run(kShowAll, kNumRaces + 1, "QPushButton"));
+  return join(out, run(kSortById, 4, "QPushButton"));
 }
 
 // The planet, starbase and ship views: the host edits through lists where a player reads a
@@ -135,52 +163,77 @@ const std::vector<Template>& templates() {
       {"DirectoriesDlgBox", "Directories", directoriesControls()},
       {"RaceDlgBox", "Edit race names", raceControls()},
       {"SaveDlgBox", "Save",
-       join(checkBoxes({101, 102, 103, 104}),
-            {{1, "QPushButton"}, {110, "QPushButton"}, {2, "QPushButton"}})},
+       join(checkBoxes({SaveDlgBox::kPlanets, SaveDlgBox::kShips, SaveDlgBox::kSpecs, SaveDlgBox::kRaces}),
+            {{kOk, "QPushButton"}, {SaveDlgBox::kSaveAll, "QPushButton"}, {kCancel, "QPushButton"}})},
       {"DisplayOptions", "Display options",
-       join(checkBoxes({406, 409, 410, 411, 106, 109, 110, 111, 108, 113, 345, 177, 101, 102, 103, 104}),
-            {{1, "QPushButton"}, {2, "QPushButton"}})},
+       okCancel(checkBoxes({DisplayOptions::kCoreFuel, DisplayOptions::kCoreTri, DisplayOptions::kCoreDur,
+                            DisplayOptions::kCoreMol, DisplayOptions::kFuel, DisplayOptions::kTri, DisplayOptions::kDur,
+                            DisplayOptions::kMol, DisplayOptions::kSupplies, DisplayOptions::kMoney,
+                            DisplayOptions::kShips, DisplayOptions::kScript, DisplayOptions::kNames,
+                            DisplayOptions::kIds, DisplayOptions::kGrid, DisplayOptions::kSheet}))},
       {"InfoDlgBox", nullptr,
-       {{123, "QLineEdit"}, {1101, "QLineEdit"}, {101, "QLineEdit"}, {102, "QLineEdit"},
-        {103, "QLineEdit"}, {104, "QLabel"}, {105, "QPushButton"}, {150, "QPushButton"},
-        {171, "QLabel"}, {1100, "QLineEdit"}, {200, "QLineEdit"}, {201, "QLineEdit"},
-        {202, "QLineEdit"}}},
+       {{InfoDlgBox::kGalaxyName, "QLineEdit"}, {InfoDlgBox::kPlanetId, "QLineEdit"},
+        {InfoDlgBox::kPlanetName, "QLineEdit"}, {InfoDlgBox::kX, "QLineEdit"}, {InfoDlgBox::kY, "QLineEdit"},
+        {InfoDlgBox::kChecksum, "QLabel"}, {InfoDlgBox::kPlace, "QPushButton"}, {InfoDlgBox::kRemove, "QPushButton"},
+        {InfoDlgBox::kPlaced, "QLabel"}, {InfoDlgBox::kShipId, "QLineEdit"}, {InfoDlgBox::kShipName, "QLineEdit"},
+        {InfoDlgBox::kHullName, "QLineEdit"}, {InfoDlgBox::kRaceName, "QLineEdit"}}},
       {"InfoDlgBox2", nullptr,
-       {{123, "QLineEdit"}, {1101, "QLineEdit"}, {101, "QLineEdit"}, {102, "QLineEdit"},
-        {103, "QLineEdit"}, {968, "QLabel"}, {150, "QLabel"}, {1100, "QLineEdit"},
-        {200, "QLineEdit"}, {201, "QLineEdit"}, {202, "QLineEdit"}}},
+       {{InfoDlgBox2::kGalaxyName, "QLineEdit"}, {InfoDlgBox2::kPlanetId, "QLineEdit"},
+        {InfoDlgBox2::kPlanetName, "QLineEdit"}, {InfoDlgBox2::kX, "QLineEdit"}, {InfoDlgBox2::kY, "QLineEdit"},
+        {InfoDlgBox2::kStarbase, "QLabel"}, {InfoDlgBox2::kDistance, "QLabel"}, {InfoDlgBox2::kShipId, "QLineEdit"},
+        {InfoDlgBox2::kShipName, "QLineEdit"}, {InfoDlgBox2::kHullName, "QLineEdit"},
+        {InfoDlgBox2::kRaceName, "QLineEdit"}}},
       {"ZoomDlgBox", "Zoom",
-       {{204, "QScrollBar"}, {202, "QGroupBox"}, {201, "QLabel"}, {200, "QLabel"},
-        {1, "QPushButton"}}},
+       {{ZoomDlgBox::kZoomBar, "QScrollBar"}, {ZoomDlgBox::kMapSize, "QGroupBox"}, {ZoomDlgBox::kPageSize, "QLabel"},
+        {ZoomDlgBox::kPages, "QLabel"}, {kOk, "QPushButton"}}},
       {"FindDlgBox", "Find planet",
-       {{101, "QListWidget"}, {102, "QLineEdit"}, {103, "QLineEdit"}, {110, "QLabel"},
-        {1, "QPushButton"}, {2, "QPushButton"}}},
-      {"AboutBox", nullptr, {{1, "QPushButton"}}},
+       okCancel({{FindDlgBox::kList, "QListWidget"}, {FindDlgBox::kName, "QLineEdit"},
+                 {FindDlgBox::kNumber, "QLineEdit"}, {FindDlgBox::kCoords, "QLabel"}})},
+      {"AboutBox", nullptr, {{kOk, "QPushButton"}}},
       {"StartDlgBox", "Vortanis II v2.02",
-       okCancel({{101, "QListWidget"}, {102, "QLabel"}, {103, "QPushButton"}, {104, "QPushButton"}})},
+       okCancel({{StartDlgBox::kRecentList, "QListWidget"}, {StartDlgBox::kProblem, "QLabel"},
+                 {StartDlgBox::kOpenDirectory, "QPushButton"}, {StartDlgBox::kMakeDemo, "QPushButton"}})},
       {"ViewHullDlgBox", "Hull specifications",
-       join(edits({133, 134, 137, 114, 104, 106, 108, 102, 107, 113, 110, 109, 111, 167}),
-            {{101, "QComboBox"}, {201, "QComboBox"}, {120, "QScrollBar"}, {1, "QPushButton"},
-             {1002, "QPushButton"}, {112, "QPushButton"}, {103, "QPushButton"}, {105, "QPushButton"}})},
+       join(edits({ViewHullDlgBox::kBeams, ViewHullDlgBox::kFighterBays, ViewHullDlgBox::kTorpsBays,
+                   ViewHullDlgBox::kMass, ViewHullDlgBox::kCargo, ViewHullDlgBox::kFuel, ViewHullDlgBox::kEngines,
+                   ViewHullDlgBox::kTechLevel, ViewHullDlgBox::kCrew, ViewHullDlgBox::kMoney, ViewHullDlgBox::kDur,
+                   ViewHullDlgBox::kTri, ViewHullDlgBox::kMol, ViewHullDlgBox::kIndex}),
+            {{ViewHullDlgBox::kName, "QComboBox"}, {ViewHullDlgBox::kPicture, "QComboBox"},
+             {ViewHullDlgBox::kScroll, "QScrollBar"}, {kOk, "QPushButton"}, {ViewHullDlgBox::kSave, "QPushButton"},
+             {ViewHullDlgBox::kCorrect, "QPushButton"}, {ViewHullDlgBox::kCopy, "QPushButton"},
+             {ViewHullDlgBox::kPaste, "QPushButton"}})},
       {"EngineDlgBox", "Engine types",
-       join(edits({101, 113, 109, 110, 111, 102, 900, 901, 902, 903, 904, 905, 906, 907, 908}),
-            {{950, "QFrame"}, {1, "QPushButton"}, {2, "QPushButton"}, {1002, "QPushButton"}})},
-      {"GalaxyRangeBox", "Galaxy size", okCancel(edits({101, 102, 103, 104}))},
+       join(join(edits({EngineDlgBox::kName, EngineDlgBox::kCost, EngineDlgBox::kTri, EngineDlgBox::kDur,
+                        EngineDlgBox::kMol, EngineDlgBox::kTech}),
+                 run(EngineDlgBox::kFirstWarp, kNumEngines, "QLineEdit")),
+            {{EngineDlgBox::kCurve, "QFrame"}, {kOk, "QPushButton"}, {kCancel, "QPushButton"},
+             {EngineDlgBox::kSave, "QPushButton"}})},
+      {"GalaxyRangeBox", "Galaxy size",
+       okCancel(edits({GalaxyRangeBox::kXFrom, GalaxyRangeBox::kXTo, GalaxyRangeBox::kYFrom, GalaxyRangeBox::kYTo}))},
       {"SpiralDlgBox", "Generate spiral galaxy",
-       okCancel(edits({101, 120, 102, 111, 110, 103, 105, 116, 117, 106}))},
+       okCancel(edits({SpiralDlgBox::kStartAngle, SpiralDlgBox::kRotation, SpiralDlgBox::kRotations,
+                       SpiralDlgBox::kXCenter, SpiralDlgBox::kYCenter, SpiralDlgBox::kStartRadius,
+                       SpiralDlgBox::kEndRadius, SpiralDlgBox::kDx, SpiralDlgBox::kDy, SpiralDlgBox::kRandom}))},
       {"EllipseDlgBox", "Generate elliptical galaxy",
-       okCancel(edits({120, 102, 111, 110, 103, 105, 116, 117, 106}))},
-      {"RectDlgBox", "Generate rectangular galaxy", okCancel(edits({111, 110, 103, 105}))},
-      {"BarDlgBox", "Generate bar-spiral galaxy", okCancel(edits({120, 103, 111, 110, 116, 117, 106}))},
+       okCancel(edits({EllipseDlgBox::kRotation, EllipseDlgBox::kEllipses, EllipseDlgBox::kXCenter,
+                       EllipseDlgBox::kYCenter, EllipseDlgBox::kStartRadius, EllipseDlgBox::kEndRadius,
+                       EllipseDlgBox::kDx, EllipseDlgBox::kDy, EllipseDlgBox::kRandom}))},
+      {"RectDlgBox", "Generate rectangular galaxy",
+       okCancel(edits({RectDlgBox::kXCenter, RectDlgBox::kYCenter, RectDlgBox::kWidth, RectDlgBox::kHeight}))},
+      {"BarDlgBox", "Generate bar-spiral galaxy",
+       okCancel(edits({BarDlgBox::kRotation, BarDlgBox::kStartRadius, BarDlgBox::kXCenter, BarDlgBox::kYCenter,
+                       BarDlgBox::kDx, BarDlgBox::kDy, BarDlgBox::kRandom}))},
       {"TorpDlgBox", "Torpedoes", weaponControls()},
       {"BeamDlgBox", "Beam weapons", weaponControls()},
-      {"AbortDlg", "Printing Novarch 3.0 galaxy map", {{101, "QLabel"}, {2, "QPushButton"}}},
+      {"AbortDlg", "Printing Novarch 3.0 galaxy map", {{AbortDlg::kText, "QLabel"}, {kCancel, "QPushButton"}}},
       {"ENEMYSHIPSBOX", "Scanned enemy ship", enemyShipsControls()},
       {"ReadMessageDlgBox", "Incoming messages",
-       join(buttons({1, 103, 280, 105, 281, 178}), {{101, "QPlainTextEdit"}, {102, "QLabel"}})},
+       join(buttons({kOk, ReadMessageDlgBox::kReply, ReadMessageDlgBox::kExtract, ReadMessageDlgBox::kFile,
+                     ReadMessageDlgBox::kFind, ReadMessageDlgBox::kHelp}),
+            {{ReadMessageDlgBox::kText, "QPlainTextEdit"}, {ReadMessageDlgBox::kPosition, "QLabel"}})},
       {"SendMessageDlgBox", "Send messages", composerControls()},
       {"SelectRaceDlgBox", "Mail to the ...",
-       buttons({1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 2})},
+       join(run(SelectRaceDlgBox::kFirstRace, kNumRaces, "QPushButton"), {{kCancel, "QPushButton"}})},
       {"ViewPlanetDataDlgBox", "Planets", planetViewControls(true)},
       {"ViewPlanetDataDlgBox2", "Planets", planetViewControls(false)},
       {"ViewStarbaseDlgBox", "View Starbases", starbaseViewControls(true)},
@@ -188,8 +241,9 @@ const std::vector<Template>& templates() {
       {"ViewShipDlgBox", "Ships", shipViewControls(true)},
       {"ViewShipDlgBox2", "Ships", shipViewControls(false)},
       {"ScriptDlgBox", "Drawings script",
-       {{1, "QPushButton"}, {179, "QPushButton"}, {105, "QPushButton"}, {178, "QPushButton"},
-        {180, "QPushButton"}, {177, "QPlainTextEdit"}, {176, "QLabel"}}},
+       {{kOk, "QPushButton"}, {ScriptDlgBox::kUpdate, "QPushButton"}, {ScriptDlgBox::kLoad, "QPushButton"},
+        {ScriptDlgBox::kHelp, "QPushButton"}, {ScriptDlgBox::kFont, "QPushButton"},
+        {ScriptDlgBox::kEditor, "QPlainTextEdit"}, {ScriptDlgBox::kLines, "QLabel"}}},
   };
   return all;
 }

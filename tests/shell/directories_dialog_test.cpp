@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "gamefiles/settings.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "shell/directories_dialog.h"
+#include "shell/directories_ids.h"
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
@@ -41,17 +43,17 @@ TEST_F(DirectoriesFixture, ShowsRaceNamesBesideTheDirectoriesAndABlankForAnEmpty
   DirectoriesDialog dlg(game, ini, prompter);
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Directories"));
   for (int i = 0; i < 12; ++i) {
-    QLineEdit* name = field(dlg, 101 + i);
+    QLineEdit* name = field(dlg, DirectoriesDlgBox::kFirstRaceName + i);
     ASSERT_NE(name, nullptr) << 101 + i;
     EXPECT_TRUE(name->isReadOnly());
-    ASSERT_NE(field(dlg, 121 + i), nullptr) << 121 + i;
+    ASSERT_NE(field(dlg, DirectoriesDlgBox::kFirstDirectory + i), nullptr) << DirectoriesDlgBox::kFirstDirectory + i;
   }
-  EXPECT_EQ(field(dlg, 101)->text(), QStringLiteral("Race 1s"));
-  EXPECT_EQ(field(dlg, 111)->text(), QStringLiteral("Race 11s"));
-  EXPECT_EQ(field(dlg, 112)->text(), QStringLiteral("Zodi"));
-  EXPECT_EQ(field(dlg, 121)->text(), QStringLiteral(" "));
-  EXPECT_EQ(field(dlg, 123)->text(), QStringLiteral("/games/p3/"));
-  EXPECT_EQ(field(dlg, 132)->text(), QStringLiteral("/games/host/"));
+  EXPECT_EQ(field(dlg, DirectoriesDlgBox::kFirstRaceName)->text(), QStringLiteral("Race 1s"));
+  EXPECT_EQ(field(dlg, DirectoriesDlgBox::kFirstRaceName + 10)->text(), QStringLiteral("Race 11s"));
+  EXPECT_EQ(field(dlg, DirectoriesDlgBox::kHostName)->text(), QStringLiteral("Zodi"));
+  EXPECT_EQ(field(dlg, DirectoriesDlgBox::kFirstDirectory)->text(), QStringLiteral(" "));
+  EXPECT_EQ(field(dlg, DirectoriesDlgBox::kFirstDirectory + 2)->text(), QStringLiteral("/games/p3/"));
+  EXPECT_EQ(field(dlg, DirectoriesDlgBox::kHostDirectory)->text(), QStringLiteral("/games/host/"));
 }
 
 TEST_F(DirectoriesFixture, OkStoresEveryDirectoryNormalisedInTheGameAndTheIni) {
@@ -64,12 +66,14 @@ TEST_F(DirectoriesFixture, OkStoresEveryDirectoryNormalisedInTheGameAndTheIni) {
   dlg.open();
   EXPECT_EQ(closed, 1);
 
-  field(dlg, 121)->setText(QStringLiteral("  /games/p1"));  // leading blanks go, a separator comes
-  field(dlg, 122)->setText(QStringLiteral("C:\\NOVARCH\\P2\\"));
-  field(dlg, 123)->setText(QStringLiteral("   "));           // only blanks: empty
-  field(dlg, 131)->setText(QString::fromUtf8(longDir.c_str()));  // no cut at 79 characters
-  field(dlg, 132)->setText(QStringLiteral("/srv/zodi"));
-  GetDlgItemAs<QPushButton>(&dlg, 1)->click();
+  field(dlg, DirectoriesDlgBox::kFirstDirectory)
+      ->setText(QStringLiteral("  /games/p1"));  // leading blanks go, a separator comes
+  field(dlg, DirectoriesDlgBox::kFirstDirectory + 1)->setText(QStringLiteral("C:\\NOVARCH\\P2\\"));
+  field(dlg, DirectoriesDlgBox::kFirstDirectory + 2)->setText(QStringLiteral("   "));  // only blanks: empty
+  field(dlg, DirectoriesDlgBox::kFirstDirectory + 10)
+      ->setText(QString::fromUtf8(longDir.c_str()));  // no cut at 79 characters
+  field(dlg, DirectoriesDlgBox::kHostDirectory)->setText(QStringLiteral("/srv/zodi"));
+  GetDlgItemAs<QPushButton>(&dlg, kOk)->click();
 
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_FALSE(dlg.isVisible());
@@ -96,8 +100,8 @@ TEST_F(DirectoriesFixture, CancelChangesNothing) {
   bool accepted = false;
   dlg.onAccepted = [&] { accepted = true; };
   dlg.open();
-  field(dlg, 121)->setText(QStringLiteral("/elsewhere"));
-  GetDlgItemAs<QPushButton>(&dlg, 2)->click();
+  field(dlg, DirectoriesDlgBox::kFirstDirectory)->setText(QStringLiteral("/elsewhere"));
+  GetDlgItemAs<QPushButton>(&dlg, kCancel)->click();
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_FALSE(accepted);
   EXPECT_EQ(game.dirs.szPlayerDir[0], "");
@@ -109,7 +113,7 @@ TEST_F(DirectoriesFixture, ReportsAnIniFileThatCannotBeWrittenAndKeepsTheDirecto
   DirectoriesDialog dlg(game, unwritable, prompter);
   bool accepted = false;
   dlg.onAccepted = [&] { accepted = true; };
-  field(dlg, 125)->setText(QStringLiteral("p5"));
+  field(dlg, DirectoriesDlgBox::kFirstDirectory + 4)->setText(QStringLiteral("p5"));
   dlg.accept();
   EXPECT_EQ(game.dirs.szPlayerDir[4], "p5/");
   EXPECT_TRUE(accepted);

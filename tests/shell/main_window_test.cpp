@@ -18,9 +18,13 @@
 #include "gamefiles/galaxy_files.h"
 #include "gamefiles/settings.h"
 #include "generators/generator_dialog.h"
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
+#include "scripts/script_ids.h"
 #include "scripts/script_window.h"
 #include "shell/main_window.h"
+#include "specs/engine_ids.h"
 #include "specs/spec_item_window.h"
 #include "starmap/info_bar_dialog.h"
 #include "starmap/map_widget.h"
@@ -63,10 +67,10 @@ TEST_F(MainWindowOnDemo, StoredPlayerStartsThatRoleWithRoleItemsNamedAfterTheRac
   EXPECT_EQ(map().game.iTurn, 12);
   EXPECT_FALSE(w.infoBar()->isHost());
   const MenuBarSet& menus = w.menus(false);
-  EXPECT_EQ(menus.items.at(502)->text(), QStringLiteral("Orthanes"));
-  EXPECT_TRUE(menus.items.at(502)->isChecked());
-  EXPECT_TRUE(menus.items.at(500)->isEnabled());   // host files are there
-  EXPECT_FALSE(menus.items.at(505)->isEnabled());  // player 5 has no directory
+  EXPECT_EQ(menus.items.at(kRoleCommand + 2)->text(), QStringLiteral("Orthanes"));
+  EXPECT_TRUE(menus.items.at(kRoleCommand + 2)->isChecked());
+  EXPECT_TRUE(menus.items.at(kRoleCommand)->isEnabled());       // host files are there
+  EXPECT_FALSE(menus.items.at(kRoleCommand + 5)->isEnabled());  // player 5 has no directory
   // The player's menu bar is shown: it has "&Messages" and no "&Edit map".
   QStringList titles;
   for (QAction* a : w.menuBar()->actions()) titles << a->text();
@@ -79,12 +83,12 @@ TEST_F(MainWindowOnDemo, LeavingTheHostAsksToSaveAndSwitchingBetweenPlayersDoesN
   MainWindow& w = load();
   prompter.shown.clear();
   prompter.answers = {Answer::No};
-  w.dispatchCommand(501);
+  w.dispatchCommand(kRoleCommand + 1);
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0].text, "Save ships, starbases & planets?");
   EXPECT_EQ(map().game.iPlanetData, 1);
   EXPECT_EQ(Profile(dir / "VORTANIS.INI").getInt(szOptionsSection, "Player", -1), 1);
-  w.dispatchCommand(503);
+  w.dispatchCommand(kRoleCommand + 3);
   EXPECT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(map().game.iPlanetData, 3);
   EXPECT_FALSE(w.infoBar()->isHost());
@@ -96,20 +100,20 @@ TEST_F(MainWindowOnDemo, ThePlayerMenuChecksOnlyTheCurrentRole) {
   const auto checkedRoles = [&](bool host) {
     std::vector<int> roles;
     for (int role = 0; role <= 11; ++role) {
-      const QAction* item = w.menus(host).items.at(500 + role);
+      const QAction* item = w.menus(host).items.at(kRoleCommand + role);
       if (item->isChecked()) roles.push_back(role);
       EXPECT_EQ(item->isCheckable(), item->isChecked());  // no empty boxes beside the others
     }
     return roles;
   };
-  w.menus(false).items.at(503)->trigger();
+  w.menus(false).items.at(kRoleCommand + 3)->trigger();
   EXPECT_EQ(checkedRoles(false), std::vector<int>{3});
   EXPECT_EQ(checkedRoles(true), std::vector<int>{3});
   // Choosing the current role again keeps it checked.
-  w.menus(false).items.at(503)->trigger();
+  w.menus(false).items.at(kRoleCommand + 3)->trigger();
   EXPECT_EQ(checkedRoles(false), std::vector<int>{3});
   prompter.answers = {Answer::No};
-  w.menus(false).items.at(500)->trigger();
+  w.menus(false).items.at(kRoleCommand)->trigger();
   EXPECT_EQ(checkedRoles(true), std::vector<int>{0});
   EXPECT_EQ(checkedRoles(false), std::vector<int>{0});
 }
@@ -133,7 +137,7 @@ TEST_F(MainWindowOnDemo, EveryMoveOfNameOrderingCountsInTheChecksumDifference) {
   g.hPlanets[1].yCoord = g.hPlanets[0].yCoord + 0;
   const std::int64_t before = xSum(g) - map().BarInfo.dx;
   EXPECT_FALSE(g.edited.galaxy);
-  w.dispatchCommand(160);
+  w.dispatchCommand(kAlignNamesCommand);
   EXPECT_EQ(xSum(g) - map().BarInfo.dx, before);
   EXPECT_TRUE(g.edited.galaxy);  // the moves are offered for saving on leaving
 }
@@ -142,7 +146,7 @@ TEST_F(MainWindowOnDemo, TheCaptainsLogIsRefusedToTheHost) {
   addSettings("[Program settings]\nZoom factor=9\n");
   MainWindow& w = load();
   prompter.shown.clear();
-  w.dispatchCommand(300);
+  w.dispatchCommand(kEnemyShipsCommand);
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0].text, "This command is not available for the host.");
   EXPECT_EQ(prompter.shown[0].options.icon, Icon::Exclamation);
@@ -152,7 +156,7 @@ TEST_F(MainWindowOnDemo, CopyPutsTheWholeGalaxyOnTheClipboardOrSaysWhyNot) {
   addSettings("[Program settings]\nZoom factor=9\n");
   MainWindow& w = load();
   prompter.shown.clear();
-  w.dispatchCommand(181);
+  w.dispatchCommand(kCopyMapCommand);
   ASSERT_TRUE(clipboard.picture);
   // 8 twips per light year over the whole range.
   EXPECT_EQ(clipboard.picture->widthTwips, 8u * (map().game.wGalaxyXTo - map().game.wGalaxyXFrom));
@@ -160,7 +164,7 @@ TEST_F(MainWindowOnDemo, CopyPutsTheWholeGalaxyOnTheClipboardOrSaysWhyNot) {
   EXPECT_GE(clipboard.picture->drawing.all<RecordingCanvas::Ellipse>().size(), 500u);  // every planet
   EXPECT_TRUE(prompter.shown.empty());
   clipboard.pictureFails = true;
-  w.dispatchCommand(181);
+  w.dispatchCommand(kCopyMapCommand);
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0].text, "Can't create meta file");
 }
@@ -226,11 +230,11 @@ TEST_F(MainWindowOnDemo, ExitWritesTheFiveSettingsThatTheNextStartReads) {
 TEST_F(MainWindowOnDemo, LeavingAsksOnceAboutEditsAndYesSavesThemOrStaysWhenTheSaveFails) {
   addSettings("[Program settings]\nZoom factor=9\n");
   MainWindow& w = load();
-  w.dispatchCommand(154);  // Restore all planets: an edit of the galaxy
+  w.dispatchCommand(kRestoreAllPlanetsCommand);  // Restore all planets: an edit of the galaxy
   ASSERT_TRUE(map().game.edited.galaxy);
   prompter.shown.clear();
   prompter.answers = {Answer::Cancel};
-  w.dispatchCommand(101);
+  w.dispatchCommand(kExitCommand);
   EXPECT_TRUE(w.isVisible());
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0].text, "Save the changes before leaving?");
@@ -262,8 +266,8 @@ TEST_F(MainWindowOnDemo, LeavingAsksNothingWithoutEditsAndNoLeavesTheFilesAsThey
   addSettings("[Program settings]\nZoom factor=9\n");
   MainWindow& w = load();
   prompter.shown.clear();
-  w.dispatchCommand(502);  // browsing the roles edits nothing
-  w.dispatchCommand(500);
+  w.dispatchCommand(kRoleCommand + 2);  // browsing the roles edits nothing
+  w.dispatchCommand(kRoleCommand);
   prompter.shown.clear();
   w.close();
   EXPECT_FALSE(w.isVisible());
@@ -272,7 +276,7 @@ TEST_F(MainWindowOnDemo, LeavingAsksNothingWithoutEditsAndNoLeavesTheFilesAsThey
   window.reset();
   MainWindow& again = load();
   const Bytes coords = dir.read(szCoordsFile);
-  again.dispatchCommand(154);
+  again.dispatchCommand(kRestoreAllPlanetsCommand);
   prompter.shown.clear();
   prompter.answers = {Answer::No};
   again.close();
@@ -293,17 +297,17 @@ TEST_F(MainWindowOnDemo, TheRaceNamesAndSpecificationWindowsCountAsEditsOnlyWhen
   addSettings("[Program settings]\nZoom factor=9\n");
   MainWindow& w = load();
   const EditedTables& edited = map().game.edited;
-  WithNextModal(w, 111, [](QDialog& d) { d.accept(); });
+  WithNextModal(w, kRaceNamesCommand, [](QDialog& d) { d.accept(); });
   EXPECT_FALSE(edited.races);
-  WithNextModal(w, 111, [](QDialog& d) {
+  WithNextModal(w, kRaceNamesCommand, [](QDialog& d) {
     d.findChildren<QLineEdit*>().front()->setText(QStringLiteral("The Renamed"));
     d.accept();
   });
   EXPECT_TRUE(edited.races);
-  WithNextModal(w, 176, [](QDialog& d) { d.accept(); });
+  WithNextModal(w, kEngineSpecsCommand, [](QDialog& d) { d.accept(); });
   EXPECT_FALSE(edited.specs);
-  WithNextModal(w, 176, [](QDialog& d) {
-    GetDlgItemAs<QLineEdit>(&d, 113)->setText(QStringLiteral("77"));
+  WithNextModal(w, kEngineSpecsCommand, [](QDialog& d) {
+    GetDlgItemAs<QLineEdit>(&d, EngineDlgBox::kCost)->setText(QStringLiteral("77"));
     dynamic_cast<SpecItemWindow&>(d).okPressed();
   });
   EXPECT_TRUE(edited.specs);
@@ -325,15 +329,15 @@ TEST_F(MainWindowOnDemo, MenuItemsAreLiveExactlyWhenTheirCommandHasAHandler) {
   for (const bool host : {true, false}) {
     for (const auto& [id, action] : w.menus(host).items) {
       SCOPED_TRACE(id);
-      if (id >= 500 && id <= 511) continue;  // role items follow the roles there are
-      if (id == 156 || id == 157) continue;  // undo and redo follow the galaxy history
+      if (id >= kRoleCommand && id <= kRoleCommand + 11) continue;  // role items follow the roles there are
+      if (id == kUndoCommand || id == kRedoCommand) continue;       // undo and redo follow the galaxy history
       // The bar-spiral generator stays grayed even once it has a handler.
-      EXPECT_EQ(action->isEnabled(), id != 1004 && w.commands().contains(id));
+      EXPECT_EQ(action->isEnabled(), id != kBarSpiralCommand && w.commands().contains(id));
     }
   }
-  EXPECT_TRUE(w.commands().contains(107));
-  EXPECT_TRUE(w.commands().contains(103));
-  EXPECT_TRUE(w.commands().contains(102));
+  EXPECT_TRUE(w.commands().contains(kZoomCommand));
+  EXPECT_TRUE(w.commands().contains(kPrintMapCommand));
+  EXPECT_TRUE(w.commands().contains(kMapFontCommand));
 }
 
 TEST_F(MainWindowOnDemo, ASpiralRunIsUndoneAndRedoneFromTheMenuAndTheKeysOnlyForTheHost) {
@@ -345,9 +349,9 @@ TEST_F(MainWindowOnDemo, ASpiralRunIsUndoneAndRedoneFromTheMenuAndTheKeysOnlyFor
       if (s->key() == sequence && s->context() == Qt::WindowShortcut) Q_EMIT s->activated();
     }
   };
-  EXPECT_EQ(item(156)->text(), QStringLiteral("&Undo\tCtrl+Z"));
-  EXPECT_FALSE(item(156)->isEnabled());
-  EXPECT_FALSE(item(157)->isEnabled());
+  EXPECT_EQ(item(kUndoCommand)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+  EXPECT_FALSE(item(kUndoCommand)->isEnabled());
+  EXPECT_FALSE(item(kRedoCommand)->isEnabled());
   const auto loaded = map().game.hPlanets;
   const auto same = [](const auto& a, const auto& b) {
     return std::memcmp(a.data(), b.data(), sizeof a) == 0;
@@ -356,29 +360,29 @@ TEST_F(MainWindowOnDemo, ASpiralRunIsUndoneAndRedoneFromTheMenuAndTheKeysOnlyFor
   QTimer::singleShot(0, [] {
     if (auto* d = qobject_cast<GeneratorDialog*>(QApplication::activeModalWidget())) d->generateGalaxy();
   });
-  w.dispatchCommand(1001);
+  w.dispatchCommand(kSpiralCommand);
   ASSERT_FALSE(same(map().game.hPlanets, loaded));
   const auto spiral = map().game.hPlanets;
-  EXPECT_EQ(item(156)->text(), QStringLiteral("&Undo spiral galaxy\tCtrl+Z"));
-  EXPECT_TRUE(item(156)->isEnabled());
+  EXPECT_EQ(item(kUndoCommand)->text(), QStringLiteral("&Undo spiral galaxy\tCtrl+Z"));
+  EXPECT_TRUE(item(kUndoCommand)->isEnabled());
 
   key(QKeySequence(Qt::CTRL | Qt::Key_Z));
   EXPECT_TRUE(same(map().game.hPlanets, loaded));
   EXPECT_FALSE(map().game.edited.galaxy);  // as read: nothing to offer for saving
-  EXPECT_FALSE(item(156)->isEnabled());
-  EXPECT_EQ(item(157)->text(), QStringLiteral("Re&do spiral galaxy\tCtrl+Y"));
+  EXPECT_FALSE(item(kUndoCommand)->isEnabled());
+  EXPECT_EQ(item(kRedoCommand)->text(), QStringLiteral("Re&do spiral galaxy\tCtrl+Y"));
   key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   EXPECT_TRUE(same(map().game.hPlanets, spiral));
   EXPECT_TRUE(map().game.edited.galaxy);
-  item(156)->trigger();
+  item(kUndoCommand)->trigger();
   key(QKeySequence(Qt::CTRL | Qt::Key_Y));
   EXPECT_TRUE(same(map().game.hPlanets, spiral));
 
   prompter.answers = {Answer::No};
-  w.dispatchCommand(501);
+  w.dispatchCommand(kRoleCommand + 1);
   key(QKeySequence(Qt::CTRL | Qt::Key_Z));
   EXPECT_TRUE(same(map().game.hPlanets, spiral));
-  EXPECT_EQ(w.menus(false).items.count(156), 0u);
+  EXPECT_EQ(w.menus(false).items.count(kUndoCommand), 0u);
 }
 
 TEST_F(MainWindowOnDemo, TheMapsPlanetViewWantsAPlanetOfTheRoleAndTheViewsLeadToEachOther) {
@@ -396,7 +400,7 @@ TEST_F(MainWindowOnDemo, TheMapsPlanetViewWantsAPlanetOfTheRoleAndTheViewsLeadTo
   while (own(foreign)) ++foreign;
   bar.bOK = 1;
   bar.planet = g.hPlanets[static_cast<std::size_t>(foreign - 1)];
-  w.dispatchCommand(603, 1);
+  w.dispatchCommand(kPlanetViewCommand, 1);
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_EQ(prompter.shown.back().text, "This planet isn't yours!\nNo planet information available.");
 
@@ -407,10 +411,10 @@ TEST_F(MainWindowOnDemo, TheMapsPlanetViewWantsAPlanetOfTheRoleAndTheViewsLeadTo
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) return;
     titles.push_back(dialog->windowTitle().toStdString());
-    if (auto* button = GetDlgItemAs<QPushButton>(dialog, titles.size() == 1 ? 234 : 1)) button->click();
+    if (auto* button = GetDlgItemAs<QPushButton>(dialog, titles.size() == 1 ? 234 : kOk)) button->click();
   });
   presser.start(10);
-  w.dispatchCommand(603);
+  w.dispatchCommand(kPlanetViewCommand);
   for (int i = 0; i < 100 && titles.size() < 2; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
   presser.stop();
   EXPECT_EQ(titles, (std::vector<std::string>{"Planets", "Ships"}));
@@ -442,14 +446,14 @@ TEST_F(MainWindowOnDemo, ARoleChangeReloadsTheOpenWindowsAndTheDirectoriesCloseT
   MainWindow& w = load();
   RecordingWindow script(w.windows(), false);
   RecordingWindow reader(w.windows(), true);
-  w.dispatchCommand(502);
-  EXPECT_EQ(script.commands, std::vector<int>{300});
-  EXPECT_EQ(reader.commands, std::vector<int>{300});
+  w.dispatchCommand(kRoleCommand + 2);
+  EXPECT_EQ(script.commands, std::vector<int>{kRefreshCommand});
+  EXPECT_EQ(reader.commands, std::vector<int>{kRefreshCommand});
   // The Directories dialog closes the message windows before it shows; Escape leaves it.
   QTimer::singleShot(0, [] {
     if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
   });
-  w.dispatchCommand(234);
+  w.dispatchCommand(kDirectoriesCommand);
   EXPECT_TRUE(reader.closed);
   EXPECT_FALSE(script.closed);
 }
@@ -458,14 +462,15 @@ TEST_F(MainWindowOnDemo, ARoleChangeReloadsTheOpenWindowsAndTheDirectoriesCloseT
 std::vector<QPlainTextEdit*> ScriptEditors() {
   std::vector<QPlainTextEdit*> editors;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (dynamic_cast<ScriptWindow*>(w) && w->isVisible()) editors.push_back(GetDlgItemAs<QPlainTextEdit>(w, 177));
+    if (dynamic_cast<ScriptWindow*>(w) && w->isVisible())
+      editors.push_back(GetDlgItemAs<QPlainTextEdit>(w, ScriptDlgBox::kEditor));
   return editors;
 }
 
 TEST_F(MainWindowOnDemo, F6AndF7OpenEachScriptWindowOnceAndALeftClickDuringARightDragFillsBoth) {
   addSettings("[Program settings]\nZoom factor=9\nPlayer=1\n");
   MainWindow& w = load();
-  for (int id : {301, 301, 302, 302}) w.dispatchCommand(id);
+  for (int id : {kScriptCommand, kScriptCommand, kTempScriptCommand, kTempScriptCommand}) w.dispatchCommand(id);
   const std::vector<QPlainTextEdit*> editors = ScriptEditors();
   ASSERT_EQ(editors.size(), 2u);
   for (QPlainTextEdit* e : editors) {
@@ -485,7 +490,7 @@ TEST_F(MainWindowOnDemo, F6AndF7OpenEachScriptWindowOnceAndALeftClickDuringARigh
   const QString point = QStringLiteral(" (%1,%2)").arg(shown.x).arg(shown.y);
   for (QPlainTextEdit* e : editors) EXPECT_EQ(e->toPlainText(), point + point);
   // The host's left click places the selection instead; the windows get nothing.
-  w.dispatchCommand(500);
+  w.dispatchCommand(kRoleCommand);
   for (QPlainTextEdit* e : ScriptEditors()) e->clear();
   Q_EMIT widget.rightDragged(at, Qt::MouseButtons(Qt::RightButton));
   Q_EMIT widget.rightDragged(at, Qt::RightButton | Qt::LeftButton);
@@ -500,13 +505,13 @@ TEST(MenuBars, CarryTheCommandIdsOfTheirRole) {
   const MenuBarSet player = BuildMenuBar(&owner, false, [&](int id) { dispatched.push_back(id); });
   EXPECT_EQ(host.popups.size(), 7u);
   EXPECT_EQ(player.popups.size(), 8u);
-  EXPECT_EQ(host.items.at(603)->text(), QStringLiteral("&View planet data\tP"));
-  EXPECT_EQ(player.items.at(603)->text(), QStringLiteral("&View planets\tP"));
-  EXPECT_FALSE(host.items.at(1004)->isEnabled());
-  EXPECT_EQ(host.items.count(99), 0u);
-  EXPECT_EQ(player.items.count(150), 0u);
-  host.items.at(140)->trigger();
-  EXPECT_EQ(dispatched, std::vector<int>{140});
+  EXPECT_EQ(host.items.at(kPlanetViewCommand)->text(), QStringLiteral("&View planet data\tP"));
+  EXPECT_EQ(player.items.at(kPlanetViewCommand)->text(), QStringLiteral("&View planets\tP"));
+  EXPECT_FALSE(host.items.at(kBarSpiralCommand)->isEnabled());
+  EXPECT_EQ(host.items.count(kReadMessagesCommand), 0u);
+  EXPECT_EQ(player.items.count(kRemovePlanetCommand), 0u);
+  host.items.at(kSaveCommand)->trigger();
+  EXPECT_EQ(dispatched, std::vector<int>{kSaveCommand});
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "gamefiles/race_names.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "shell/race_names_dialog.h"
+#include "shell/race_names_ids.h"
 #include "support/qt_app.h"
 
 namespace vt {
@@ -31,13 +33,14 @@ TEST(RaceNamesDialog, ShowsEveryNameInItsFieldWithTheWidthOfItsKind) {
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Edit race names"));
   for (int r = 0; r < kNumRaces; ++r) {
     for (int k = 0; k < 3; ++k) {
-      const auto* edit = GetDlgItemAs<QLineEdit>(&dlg, 101 + 11 * k + r);
+      const auto* edit = GetDlgItemAs<QLineEdit>(&dlg, RaceDlgBox::kFirstLongName + 11 * k + r);
       ASSERT_NE(edit, nullptr) << r << ' ' << k;
       EXPECT_EQ(edit->maxLength(), kRaceNameWidth[k]);
-      EXPECT_EQ(GetDlgItemText(&dlg, 101 + 11 * k + r), names[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+      EXPECT_EQ(GetDlgItemText(&dlg, RaceDlgBox::kFirstLongName + 11 * k + r),
+                names[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
     }
   }
-  EXPECT_EQ(GetDlgItemAs<QLineEdit>(&dlg, 105)->text(), QString::fromUtf8("K\u00fchn"));
+  EXPECT_EQ(GetDlgItemAs<QLineEdit>(&dlg, RaceDlgBox::kFirstLongName + 4)->text(), QString::fromUtf8("K\u00fchn"));
 }
 
 TEST(RaceNamesDialog, OkTakesNamesWholeUpToTheirWidth) {
@@ -52,15 +55,15 @@ TEST(RaceNamesDialog, OkTakesNamesWholeUpToTheirWidth) {
     std::string stored;
   };
   const Case cases[] = {
-      {101, longName, 0, 0, longName},                          // exactly 30: whole
-      {102, longName + "XYZ", 1, 0, longName},                  // more: cut at 30
-      {113, std::string(25, 'p'), 1, 1, std::string(20, 'p')},  // plural: 20
-      {124, "Adjectivally", 1, 2, "Adjectivally"},              // adjective: exactly 12
-      {125, "Adjectivallyy", 2, 2, "Adjectivally"},
-      {133, "", 10, 2, ""},
+      {RaceDlgBox::kFirstLongName, longName, 0, 0, longName},                                // exactly 30: whole
+      {RaceDlgBox::kFirstLongName + 1, longName + "XYZ", 1, 0, longName},                    // more: cut at 30
+      {RaceDlgBox::kFirstPluralName + 1, std::string(25, 'p'), 1, 1, std::string(20, 'p')},  // plural: 20
+      {RaceDlgBox::kFirstAdjective + 1, "Adjectivally", 1, 2, "Adjectivally"},               // adjective: exactly 12
+      {RaceDlgBox::kFirstAdjective + 2, "Adjectivallyy", 2, 2, "Adjectivally"},
+      {RaceDlgBox::kFirstAdjective + 10, "", 10, 2, ""},
   };
   for (const Case& c : cases) SetDlgItemText(&dlg, c.id, c.typed);
-  GetDlgItemAs<QPushButton>(&dlg, 1)->click();
+  GetDlgItemAs<QPushButton>(&dlg, kOk)->click();
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   for (const Case& c : cases) {
     EXPECT_EQ(names[static_cast<std::size_t>(c.race)][static_cast<std::size_t>(c.kind)], c.stored) << c.id;
@@ -77,8 +80,8 @@ TEST(RaceNamesDialog, CancelDiscardsTheEdits) {
   RaceNames names = sampleNames();
   const RaceNames before = names;
   RaceNamesDialog dlg(names);
-  SetDlgItemText(&dlg, 101, "Someone Else");
-  GetDlgItemAs<QPushButton>(&dlg, 2)->click();
+  SetDlgItemText(&dlg, RaceDlgBox::kFirstLongName, "Someone Else");
+  GetDlgItemAs<QPushButton>(&dlg, kCancel)->click();
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_EQ(names, before);
 }

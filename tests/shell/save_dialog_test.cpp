@@ -7,8 +7,10 @@
 #include <string>
 
 #include "gamefiles/settings.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "shell/save_dialog.h"
+#include "shell/save_ids.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -19,7 +21,7 @@ namespace {
 std::uint16_t checkedBoxes(const QWidget& dlg) {
   std::uint16_t flags = 0;
   for (int i = 0; i < 4; ++i) {
-    if (IsDlgButtonChecked(&dlg, 101 + i)) flags |= static_cast<std::uint16_t>(1 << i);
+    if (IsDlgButtonChecked(&dlg, SaveDlgBox::kPlanets + i)) flags |= static_cast<std::uint16_t>(1 << i);
   }
   return flags;
 }
@@ -33,17 +35,17 @@ TEST(SaveDialog, ShowsTheLabelsOfTheOriginal) {
     int id;
     const char* text;
   } labels[] = {
-      {101, "&Save planets (xyplan.hst, planet.nm && pdata.hst)"},
-      {102, "Save shi&ps (ship.hst)"},
-      {103, "Save &hull, engine, beam and torpedoes specifications"},
-      {104, "Save &race names (race.nm)"},
-      {1, "&Save"},
-      {110, "Save &all"},
-      {2, "&Cancel"},
+      {SaveDlgBox::kPlanets, "&Save planets (xyplan.hst, planet.nm && pdata.hst)"},
+      {SaveDlgBox::kShips, "Save shi&ps (ship.hst)"},
+      {SaveDlgBox::kSpecs, "Save &hull, engine, beam and torpedoes specifications"},
+      {SaveDlgBox::kRaces, "Save &race names (race.nm)"},
+      {kOk, "&Save"},
+      {SaveDlgBox::kSaveAll, "Save &all"},
+      {kCancel, "&Cancel"},
   };
   for (const auto& l : labels) EXPECT_EQ(GetDlgItemText(&dlg, l.id), l.text) << l.id;
-  ASSERT_NE(GetDlgItemAs<QCheckBox>(&dlg, 101), nullptr);
-  EXPECT_TRUE(GetDlgItemAs<QPushButton>(&dlg, 1)->isDefault());
+  ASSERT_NE(GetDlgItemAs<QCheckBox>(&dlg, SaveDlgBox::kPlanets), nullptr);
+  EXPECT_TRUE(GetDlgItemAs<QPushButton>(&dlg, kOk)->isDefault());
 }
 
 TEST(SaveDialog, EachButtonLeavesItsFlags) {
@@ -58,19 +60,19 @@ TEST(SaveDialog, EachButtonLeavesItsFlags) {
     int result;
   };
   const Case cases[] = {
-      {"default flags", 1, 1, 1, 0, 1, QDialog::Accepted},
-      {"boxes as checked", 1, 1, 1, 1 | 2 | 8, 2 | 8, QDialog::Accepted},
-      {"unknown bits dropped by Save", 0xFFF0 | 4, 4, 1, 0, 4, QDialog::Accepted},
-      {"nothing checked", 3, 3, 1, 3, 0, QDialog::Accepted},
-      {"save all", 2, 2, 110, 2, 0xFFFF, QDialog::Accepted},
-      {"cancel keeps", 5, 5, 2, 15, 5, QDialog::Rejected},
+      {"default flags", 1, 1, kOk, 0, 1, QDialog::Accepted},
+      {"boxes as checked", 1, 1, kOk, 1 | 2 | 8, 2 | 8, QDialog::Accepted},
+      {"unknown bits dropped by Save", 0xFFF0 | 4, 4, kOk, 0, 4, QDialog::Accepted},
+      {"nothing checked", 3, 3, kOk, 3, 0, QDialog::Accepted},
+      {"save all", 2, 2, SaveDlgBox::kSaveAll, 2, 0xFFFF, QDialog::Accepted},
+      {"cancel keeps", 5, 5, kCancel, 15, 5, QDialog::Rejected},
   };
   for (const Case& c : cases) {
     std::uint16_t fSave = c.before;
     SaveDialog dlg(fSave);
     EXPECT_EQ(checkedBoxes(dlg), c.shown) << c.name;
     for (int i = 0; i < 4; ++i) {
-      if (c.toggle & (1 << i)) GetDlgItemAs<QCheckBox>(&dlg, 101 + i)->click();
+      if (c.toggle & (1 << i)) GetDlgItemAs<QCheckBox>(&dlg, SaveDlgBox::kPlanets + i)->click();
     }
     GetDlgItemAs<QPushButton>(&dlg, c.button)->click();
     EXPECT_EQ(fSave, c.after) << c.name;
@@ -85,7 +87,7 @@ TEST(SaveDialog, SaveAllIsStoredAsMinusOneAndShowsEveryBoxNextTime) {
   GameState game;
   {
     SaveDialog dlg(game.fSave);
-    GetDlgItemAs<QPushButton>(&dlg, 110)->click();
+    GetDlgItemAs<QPushButton>(&dlg, SaveDlgBox::kSaveAll)->click();
   }
   ASSERT_TRUE(WriteExitSettings(ini, game, ProgramSettings{}));
   EXPECT_EQ(ini.getString(szOptionsSection, szSaveFlagsKey, ""), "-1");

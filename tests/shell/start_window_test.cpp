@@ -12,11 +12,14 @@
 
 #include "demo/demo_game.h"
 #include "gamefiles/galaxy_files.h"
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "shell/qt_game_launcher.h"
 #include "shell/qt_menus.h"
 #include "shell/qt_recent_games.h"
 #include "shell/start_dialog.h"
+#include "shell/start_ids.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_help.h"
@@ -84,9 +87,9 @@ TEST_F(StartingWithoutAGame, StartWindowOpensARecentGameButNotAMissingOne) {
   RememberGame(game);
   RememberGame(root / "gone");
   const auto dialog = startDialog("Cannot read Novarch main file(s).\nCannot open TRUEHULL.DAT");
-  EXPECT_EQ(GetDlgItemAs<QLabel>(dialog.get(), kStartProblem)->text().toStdString(),
+  EXPECT_EQ(GetDlgItemAs<QLabel>(dialog.get(), StartDlgBox::kProblem)->text().toStdString(),
             "Cannot read Novarch main file(s).\nCannot open TRUEHULL.DAT");
-  auto* list = GetDlgItemAs<QListWidget>(dialog.get(), kStartRecentList);
+  auto* list = GetDlgItemAs<QListWidget>(dialog.get(), StartDlgBox::kRecentList);
   ASSERT_EQ(list->count(), 2);
   EXPECT_FALSE(list->item(0)->flags() & Qt::ItemIsEnabled);  // the missing one, newest
   EXPECT_TRUE(list->item(1)->flags() & Qt::ItemIsEnabled);
@@ -97,7 +100,7 @@ TEST_F(StartingWithoutAGame, StartWindowOpensARecentGameButNotAMissingOne) {
   EXPECT_TRUE(chosen.empty());
 
   list->setCurrentRow(1);
-  GetDlgItemAs<QPushButton>(dialog.get(), 1)->click();
+  GetDlgItemAs<QPushButton>(dialog.get(), kOk)->click();
   EXPECT_EQ(chosen, std::vector<fs::path>{game});
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
@@ -170,7 +173,7 @@ TEST_F(LauncherInAnEmptyDirectory, ShowsTheStartWindowAndOpensTheDemoGameMadeThe
   EXPECT_TRUE(first->startWindow()->isVisible());
   EXPECT_EQ(first->window(), nullptr);
   EXPECT_TRUE(prompter.texts().empty());  // the reason is in the start window, not a message
-  const QString problem = GetDlgItemAs<QLabel>(first->startWindow(), kStartProblem)->text();
+  const QString problem = GetDlgItemAs<QLabel>(first->startWindow(), StartDlgBox::kProblem)->text();
   EXPECT_TRUE(problem.startsWith(QString::fromStdString("No game was found in " +
                                                         fs::current_path().string() + ".\n")))
       << problem.toStdString();
@@ -189,7 +192,7 @@ TEST_F(LauncherInAnEmptyDirectory, ShowsTheStartWindowAndOpensTheDemoGameMadeThe
   const auto second = launcher();
   second->start({});
   ASSERT_NE(second->startWindow(), nullptr);
-  auto* list = GetDlgItemAs<QListWidget>(second->startWindow(), kStartRecentList);
+  auto* list = GetDlgItemAs<QListWidget>(second->startWindow(), StartDlgBox::kRecentList);
   ASSERT_GE(list->count(), 1);
   EXPECT_EQ(list->item(0)->text().toStdString(), GalaxyNameOf(game) + " - " + game.string());
 }
@@ -211,7 +214,7 @@ TEST_F(LauncherInAnEmptyDirectory, OpenGameAsksAboutEditsAndOpensTheNextInAFresh
   l->start(one);
   MainWindow* first = l->window();
   ASSERT_NE(first, nullptr);
-  first->dispatchCommand(152);  // remove all planets: an edit
+  first->dispatchCommand(kRemoveAllPlanetsCommand);  // remove all planets: an edit
   ASSERT_TRUE(first->session().map.game.edited.any());
   prompter.shown.clear();
 

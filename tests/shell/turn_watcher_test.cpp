@@ -1,5 +1,6 @@
 // A new turn noticed: the watcher on a temporary directory, and the main window's reload
 // question on the demo game.
+#include "platform/command_ids.h"
 #include "shell/qt_turn_watcher.h"
 
 #include <gtest/gtest.h>
@@ -204,8 +205,8 @@ TEST_F(ReloadOnDemo, AViewsSaveIsNoNewTurnButAWriteByAnotherProgramAfterItIs) {
 TEST_F(ReloadOnDemo, TheHostIsAskedAboutItsEditsBeforeTheReloadAndItsOwnSaveIsNoNewTurn) {
   load(0);
   // The host saves its tables itself: no question follows.
-  window->dispatchCommand(501);  // leaving the host asks to save (Yes: written)
-  window->dispatchCommand(500);
+  window->dispatchCommand(kRoleCommand + 1);  // leaving the host asks to save (Yes: written)
+  window->dispatchCommand(kRoleCommand);
   ASSERT_FALSE(prompter.shown.empty());
   EXPECT_EQ(prompter.shown[0].text, "Save ships, starbases & planets?");
   prompter.shown.clear();

@@ -7,9 +7,11 @@
 #include <QScrollBar>
 
 #include "gamefiles/spec_files.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "spec_fixture.h"
 #include "specs/clip_bitmap.h"
+#include "specs/hull_ids.h"
 #include "specs/hull_window.h"
 #include "specs/ship_pictures.h"
 #include "specs/spec_checksum.h"
@@ -40,7 +42,9 @@ class HullWindowTest : public ::testing::Test {
                                         clipboard);
   }
   static void type(HullWindow& w, int id, const QString& text) { GetDlgItemAs<QLineEdit>(&w, id)->setText(text); }
-  static void typeName(HullWindow& w, const QString& text) { GetDlgItemAs<QComboBox>(&w, 101)->setEditText(text); }
+  static void typeName(HullWindow& w, const QString& text) {
+    GetDlgItemAs<QComboBox>(&w, ViewHullDlgBox::kName)->setEditText(text);
+  }
   static QString text(const HullWindow& w, int id) { return GetDlgItemAs<QLineEdit>(&w, id)->text(); }
 
   test::TempDir tmp;
@@ -54,19 +58,20 @@ TEST_F(HullWindowTest, ShowsTheFirstHullAndScrollsThroughAllOfThem) {
   game.hHullSpec[0].wCargo = 1200;  // 176 + 4 more in the checksum
   auto w = open();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Hull specifications - checksum error 180"));
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), 101)->currentText(), QStringLiteral("Hull 1") + QString(24, QLatin1Char(' ')));
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), 101)->count(), 3);
-  EXPECT_EQ(text(*w, 104), QStringLiteral("1200"));
-  EXPECT_EQ(text(*w, 167), QStringLiteral("1"));
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), 201)->count(), 150);
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), 201)->currentIndex(), 0);
-  auto* bar = GetDlgItemAs<QScrollBar>(w.get(), 120);
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->currentText(),
+            QStringLiteral("Hull 1") + QString(24, QLatin1Char(' ')));
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->count(), 3);
+  EXPECT_EQ(text(*w, ViewHullDlgBox::kCargo), QStringLiteral("1200"));
+  EXPECT_EQ(text(*w, ViewHullDlgBox::kIndex), QStringLiteral("1"));
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kPicture)->count(), 150);
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kPicture)->currentIndex(), 0);
+  auto* bar = GetDlgItemAs<QScrollBar>(w.get(), ViewHullDlgBox::kScroll);
   EXPECT_EQ(bar->maximum(), 3);
 
   for (int i = 0; i < 4; ++i) w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(w->current(), 3);  // stays on the last
   EXPECT_EQ(bar->sliderPosition(), 3);
-  EXPECT_EQ(text(*w, 167), QStringLiteral("3"));
+  EXPECT_EQ(text(*w, ViewHullDlgBox::kIndex), QStringLiteral("3"));
   w->scrollAction(QAbstractSlider::SliderPageStepSub);
   EXPECT_EQ(w->current(), 2);
   w->nameChosen(0);
@@ -80,7 +85,8 @@ TEST_F(HullWindowTest, OneCodePointChangedInANameShowsInTheTitleUntilCorrected) 
   w->fieldLeft();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Hull specifications - checksum error 1"));
   EXPECT_EQ(fieldBytes(game.hHullSpec[0].sName), "Hull 2" + std::string(24, ' '));
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), 101)->itemText(0), QStringLiteral("Hull 2") + QString(24, QLatin1Char(' ')));
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->itemText(0),
+            QStringLiteral("Hull 2") + QString(24, QLatin1Char(' ')));
   w->correctChecksum();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Hull specifications"));
   EXPECT_EQ(GetHullCheckSum(game), kSpecCheckSum);
@@ -103,8 +109,8 @@ TEST_F(HullWindowTest, ANameLeftAsShownKeepsItsStoredBytes) {
   const char odd[30] = {'S', 'k', 'i', 'f', 'f', '\0', '\x7f', 'x'};  // a NUL ends what is shown
   std::memcpy(game.hHullSpec[0].sName, odd, sizeof odd);
   auto w = open();
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), 101)->currentText(), QStringLiteral("Skiff"));
-  type(*w, 104, QStringLiteral("7"));
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->currentText(), QStringLiteral("Skiff"));
+  type(*w, ViewHullDlgBox::kCargo, QStringLiteral("7"));
   w->fieldLeft();
   EXPECT_EQ(std::memcmp(game.hHullSpec[0].sName, odd, sizeof odd), 0);
   EXPECT_EQ(game.hHullSpec[0].wCargo, 7);
@@ -114,30 +120,30 @@ TEST_F(HullWindowTest, InvalidNumbersAreRefusedAndSnapBackWhenTheFieldIsLeft) {
   game.hHullSpec[0].wCargo = 1200;
   game.hHullSpec[0].wFuel = 300;
   auto w = open();
-  type(*w, 104, QStringLiteral("12a"));
+  type(*w, ViewHullDlgBox::kCargo, QStringLiteral("12a"));
   typeName(*w, QStringLiteral("Renamed"));
   w->okPressed();
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Invalid hull data"});
   EXPECT_EQ(w->result(), 0);  // stays open
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), 101)->itemText(0).trimmed(), QStringLiteral("Renamed"));
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->itemText(0).trimmed(), QStringLiteral("Renamed"));
   EXPECT_EQ(fieldText(game.hHullSpec[0].sName), "Hull 1");  // the table is unchanged
 
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(prompter.texts().back(), "Invalid hull data!\nCannot scroll");
   EXPECT_EQ(w->current(), 1);
-  EXPECT_EQ(GetDlgItemAs<QScrollBar>(w.get(), 120)->sliderPosition(), 1);
+  EXPECT_EQ(GetDlgItemAs<QScrollBar>(w.get(), ViewHullDlgBox::kScroll)->sliderPosition(), 1);
 
-  type(*w, 106, QString());  // emptied
+  type(*w, ViewHullDlgBox::kFuel, QString());  // emptied
   w->fieldLeft();
-  EXPECT_EQ(text(*w, 104), QStringLiteral("1200"));
-  EXPECT_EQ(text(*w, 106), QStringLiteral("300"));
+  EXPECT_EQ(text(*w, ViewHullDlgBox::kCargo), QStringLiteral("1200"));
+  EXPECT_EQ(text(*w, ViewHullDlgBox::kFuel), QStringLiteral("300"));
 }
 
 TEST_F(HullWindowTest, APictureNumberOutsideTheListSelectsNothingAndIsKept) {
   game.hHullSpec[0].wPicture = 0;
   game.hHullSpec[1].wPicture = 151;
   auto w = open();
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), 201)->currentIndex(), -1);
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kPicture)->currentIndex(), -1);
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(w->current(), 2);
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
@@ -148,7 +154,7 @@ TEST_F(HullWindowTest, APictureNumberOutsideTheListSelectsNothingAndIsKept) {
 
   w->copyPicture();  // hull 3 shows picture 3, which the missing file does not hold
   EXPECT_FALSE(clipboard.heldDib);
-  GetDlgItemAs<QComboBox>(w.get(), 201)->setCurrentIndex(-1);
+  GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kPicture)->setCurrentIndex(-1);
   w->pastePicture();
   EXPECT_EQ(prompter.beeps, 1);
 }
@@ -157,7 +163,7 @@ TEST_F(HullWindowTest, PicturesAreCopiedAndPastedThroughTheClipboard) {
   std::vector<unsigned char> file(PictureOffset(2), 0);
   tmp.write(szBitmapFile, file);
   auto w = open();
-  auto* list = GetDlgItemAs<QComboBox>(w.get(), 201);
+  auto* list = GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kPicture);
   EXPECT_FALSE(list->itemIcon(0).isNull());
   EXPECT_TRUE(list->itemIcon(2).isNull());  // record 3 is not in the file
 
@@ -179,7 +185,7 @@ TEST_F(HullWindowTest, PicturesAreCopiedAndPastedThroughTheClipboard) {
 
 TEST_F(HullWindowTest, SavingStoresTheHullAndWritesTheList) {
   auto w = open();
-  type(*w, 113, QStringLiteral("999"));
+  type(*w, ViewHullDlgBox::kMoney, QStringLiteral("999"));
   dialogs.answers.push_back(tmp / "hulls.txt");
   w->saveToAscii();
   EXPECT_EQ(game.hHullSpec[0].wMoney, 999);
@@ -192,7 +198,7 @@ TEST_F(HullWindowTest, SavingStoresTheHullAndWritesTheList) {
 TEST_F(HullWindowTest, WithoutHullsTheWindowOpensEmptyAndCloses) {
   game.iNumHull = 0;
   auto w = open();
-  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), 101)->count(), 0);
+  EXPECT_EQ(GetDlgItemAs<QComboBox>(w.get(), ViewHullDlgBox::kName)->count(), 0);
   w->scrollAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(w->current(), 1);
   w->okPressed();

@@ -5,9 +5,12 @@
 #include <QScrollBar>
 
 #include "gamefiles/spec_files.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
+#include "specs/engine_ids.h"
 #include "specs/engine_window.h"
 #include "specs/fuel_curve_widget.h"
+#include "specs/weapon_ids.h"
 #include "specs/weapon_window.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
@@ -34,17 +37,17 @@ TEST_F(SpecItemWindowTest, WarpFieldsKeepTheStoredFuelUseUnlessANewNumberIsTyped
   game.Engine[0].lFuelUse[2] = 1000;
   game.Engine[0].lFuelUse[4] = 0x7FFF0000;  // quotient beyond 16 bits
   EngineWindow w(game, services());
-  EXPECT_EQ(text(w, 902), QStringLiteral("111"));
+  EXPECT_EQ(text(w, EngineDlgBox::kFirstWarp + 2), QStringLiteral("111"));
   w.scrollAction(QAbstractSlider::SliderSingleStepAdd);
   w.scrollAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(game.Engine[0].lFuelUse[2], 1000);
   EXPECT_EQ(game.Engine[0].lFuelUse[4], 0x7FFF0000);
 
-  type(w, 902, QString());  // emptied: kept
+  type(w, EngineDlgBox::kFirstWarp + 2, QString());  // emptied: kept
   w.fieldLeft();
   EXPECT_EQ(game.Engine[0].lFuelUse[2], 1000);
-  EXPECT_EQ(text(w, 902), QStringLiteral("111"));
-  type(w, 902, QStringLiteral("112"));
+  EXPECT_EQ(text(w, EngineDlgBox::kFirstWarp + 2), QStringLiteral("111"));
+  type(w, EngineDlgBox::kFirstWarp + 2, QStringLiteral("112"));
   w.fieldLeft();
   EXPECT_EQ(game.Engine[0].lFuelUse[2], 1008);
 }
@@ -56,14 +59,14 @@ TEST_F(SpecItemWindowTest, MainFieldsStoreZeroForWhatIsNoNumberAndNamesOnlyWhenE
   EngineWindow w(game, services());
   w.scrollAction(QAbstractSlider::SliderMove);  // the thumb stayed on 1
   w.scrollAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(text(w, 101), QStringLiteral("Warp"));
-  type(w, 113, QStringLiteral("x"));
+  EXPECT_EQ(text(w, EngineDlgBox::kName), QStringLiteral("Warp"));
+  type(w, EngineDlgBox::kCost, QStringLiteral("x"));
   w.fieldLeft();
   EXPECT_EQ(game.Engine[1].wCost, 0);
-  EXPECT_EQ(text(w, 113), QStringLiteral("0"));
+  EXPECT_EQ(text(w, EngineDlgBox::kCost), QStringLiteral("0"));
   EXPECT_EQ(std::memcmp(game.Engine[1].sName, name, sizeof name), 0);
-  type(w, 101, QStringLiteral("Warp"));  // typed anew: the bytes are the text, padded
-  type(w, 101, QStringLiteral("Warpx"));
+  type(w, EngineDlgBox::kName, QStringLiteral("Warp"));  // typed anew: the bytes are the text, padded
+  type(w, EngineDlgBox::kName, QStringLiteral("Warpx"));
   w.fieldLeft();
   EXPECT_EQ(fieldBytes(game.Engine[1].sName), "Warpx" + std::string(15, ' '));
 }
@@ -87,7 +90,7 @@ TEST_F(SpecItemWindowTest, ScrollingStaysInsideTheTableAndTheCurveFollows) {
 TEST_F(SpecItemWindowTest, TheCurvePanelDrawsTheEnginesLineOnGrey) {
   for (int w = 1; w <= 9; ++w) game.Engine[0].lFuelUse[w - 1] = 450 * w * w;  // half way up
   EngineWindow w(game, services());
-  const QImage shot = GetDlgItem(&w, 950)->grab().toImage();
+  const QImage shot = GetDlgItem(&w, EngineDlgBox::kCurve)->grab().toImage();
   const int h = shot.height();
   EXPECT_EQ(QColor(shot.pixel(100, h / 4)), QColor(192, 192, 192));
   EXPECT_EQ(QColor(shot.pixel(100, h - h / 4)), QColor(192, 192, 192));
@@ -99,9 +102,9 @@ TEST_F(SpecItemWindowTest, TheCurvePanelDrawsTheEnginesLineOnGrey) {
 TEST_F(SpecItemWindowTest, CancelKeepsWhatWasStoredBeforeButNotTheFieldsOnScreen) {
   TorpWindow w(game, services());
   EXPECT_EQ(w.windowTitle().toStdString(), "Torpedoes specifications - checksum error -334060");
-  type(w, 114, QStringLiteral("5"));
+  type(w, TorpDlgBox::kMass, QStringLiteral("5"));
   w.fieldLeft();
-  type(w, 900, QStringLiteral("9"));
+  type(w, TorpDlgBox::kKill, QStringLiteral("9"));
   w.reject();
   EXPECT_EQ(game.Torp[0].wMass, 5);
   EXPECT_EQ(game.Torp[0].wKill, 0);
@@ -114,8 +117,8 @@ TEST_F(SpecItemWindowTest, TorpedoAndBeamWindowsStoreTheirOwnRecords) {
     TorpWindow w(game, services());
     w.scrollAction(QAbstractSlider::SliderMove);
     for (int i = 0; i < 3; ++i) w.scrollAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(text(w, 101), QStringLiteral("Twenty characters!!!"));
-    type(w, 312, QStringLiteral("44"));
+    EXPECT_EQ(text(w, TorpDlgBox::kName), QStringLiteral("Twenty characters!!!"));
+    type(w, TorpDlgBox::kExplosive, QStringLiteral("44"));
     w.okPressed();
     EXPECT_EQ(w.result(), QDialog::Accepted);
   }
@@ -125,7 +128,7 @@ TEST_F(SpecItemWindowTest, TorpedoAndBeamWindowsStoreTheirOwnRecords) {
 
   BeamWindow beams(game, services());
   EXPECT_EQ(beams.windowTitle().left(19), QStringLiteral("Beam specifications"));
-  type(beams, 102, QStringLiteral("10"));
+  type(beams, BeamDlgBox::kTech, QStringLiteral("10"));
   test::TempDir tmp;
   dialogs.answers.push_back(tmp / "beams");
   beams.saveToAscii();  // the list comes from the table: the field on screen is not stored

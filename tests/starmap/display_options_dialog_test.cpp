@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_items.h"
 #include "starmap/display_options_dialog.h"
+#include "starmap/display_options_ids.h"
 #include "support/qt_app.h"
 
 namespace vt {
@@ -23,10 +25,22 @@ TEST(DisplayOptionsDialog, LabelsEveryFlagsBoxAsTheOriginal) {
     int id;
     const char* label;
   } labels[] = {
-      {406, "Fuel"}, {409, "Tritanium"}, {410, "Duranium"}, {411, "Molybdeum"},
-      {106, "Fuel"}, {109, "Tritanium"}, {110, "Duranium"}, {111, "Molybdeum"},
-      {108, "Supplies/turn"}, {113, "MC/turn"}, {345, "Ships"}, {177, "Script files"},
-      {101, "Planet names"}, {102, "Planet ID"}, {103, "Grid"}, {104, "Printer sheet"},
+      {DisplayOptions::kCoreFuel, "Fuel"},
+      {DisplayOptions::kCoreTri, "Tritanium"},
+      {DisplayOptions::kCoreDur, "Duranium"},
+      {DisplayOptions::kCoreMol, "Molybdeum"},
+      {DisplayOptions::kFuel, "Fuel"},
+      {DisplayOptions::kTri, "Tritanium"},
+      {DisplayOptions::kDur, "Duranium"},
+      {DisplayOptions::kMol, "Molybdeum"},
+      {DisplayOptions::kSupplies, "Supplies/turn"},
+      {DisplayOptions::kMoney, "MC/turn"},
+      {DisplayOptions::kShips, "Ships"},
+      {DisplayOptions::kScript, "Script files"},
+      {DisplayOptions::kNames, "Planet names"},
+      {DisplayOptions::kIds, "Planet ID"},
+      {DisplayOptions::kGrid, "Grid"},
+      {DisplayOptions::kSheet, "Printer sheet"},
   };
   for (const auto& l : labels) {
     ASSERT_NE(GetDlgItemAs<QCheckBox>(&dlg, l.id), nullptr) << l.id;
@@ -46,7 +60,7 @@ TEST(DisplayOptionsDialog, RoundTripsEveryFlag) {
       EXPECT_EQ(IsDlgButtonChecked(&dlg, c.id), (pattern & c.bit) != 0) << pattern << ' ' << c.id;
     }
     iStat = 0x1234;  // OK takes the boxes, not what iStat held
-    GetDlgItemAs<QPushButton>(&dlg, 1)->click();
+    GetDlgItemAs<QPushButton>(&dlg, kOk)->click();
     EXPECT_EQ(iStat, pattern);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
   }
@@ -57,15 +71,15 @@ TEST(DisplayOptionsDialog, OkTakesTheChangedBoxesAndCancelKeepsTheFlags) {
   std::uint16_t iStat = kDefaultStat;  // ships, script, numbers, grid
   {
     DisplayOptionsDialog dlg(iStat);
-    GetDlgItemAs<QCheckBox>(&dlg, 103)->click();  // grid off
-    GetDlgItemAs<QCheckBox>(&dlg, 406)->click();  // core fuel on
-    GetDlgItemAs<QPushButton>(&dlg, 1)->click();
+    GetDlgItemAs<QCheckBox>(&dlg, DisplayOptions::kGrid)->click();      // grid off
+    GetDlgItemAs<QCheckBox>(&dlg, DisplayOptions::kCoreFuel)->click();  // core fuel on
+    GetDlgItemAs<QPushButton>(&dlg, kOk)->click();
   }
   EXPECT_EQ(iStat, (kDefaultStat & ~kStatGrid) | kStatCoreFuel);
   {
     DisplayOptionsDialog dlg(iStat);
-    GetDlgItemAs<QCheckBox>(&dlg, 345)->click();
-    GetDlgItemAs<QPushButton>(&dlg, 2)->click();
+    GetDlgItemAs<QCheckBox>(&dlg, DisplayOptions::kShips)->click();
+    GetDlgItemAs<QPushButton>(&dlg, kCancel)->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
   }
   EXPECT_EQ(iStat, (kDefaultStat & ~kStatGrid) | kStatCoreFuel);

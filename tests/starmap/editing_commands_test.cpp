@@ -1,4 +1,8 @@
 // The editing commands as the host gives them: from the info bar, the menu and the mouse.
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
+#include "starmap/galaxy_range_ids.h"
+#include "starmap/info_bar_ids.h"
 #include "starmap/qt_editing_commands.h"
 
 #include <QApplication>
@@ -27,11 +31,11 @@ using test::EditingFixture;
 TEST(EditingCommands, PlaceTakesTheInfoBarsFieldsThenSelectsTheNextRemovedPlanet) {
   EditingFixture f;
   f.select(7, 1500, 1600, "Vega");
-  SetDlgItemText(f.bar, 123, "Our galaxy");
-  SetDlgItemText(f.bar, 101, "Vega Prime");
-  SetDlgItemText(f.bar, 102, "2500");
-  SetDlgItemText(f.bar, 103, " 2600 ");
-  ASSERT_TRUE(f.commands.dispatch(159));
+  SetDlgItemText(f.bar, InfoDlgBox::kGalaxyName, "Our galaxy");
+  SetDlgItemText(f.bar, InfoDlgBox::kPlanetName, "Vega Prime");
+  SetDlgItemText(f.bar, InfoDlgBox::kX, "2500");
+  SetDlgItemText(f.bar, InfoDlgBox::kY, " 2600 ");
+  ASSERT_TRUE(f.commands.dispatch(kPlacePlanetCommand));
   EXPECT_EQ(f.planet(7).xCoord, 2500);
   EXPECT_EQ(f.planet(7).yCoord, 2600);
   EXPECT_EQ(cString(f.planet(7).szPlanetName), "Vega Prime");
@@ -41,24 +45,24 @@ TEST(EditingCommands, PlaceTakesTheInfoBarsFieldsThenSelectsTheNextRemovedPlanet
   EXPECT_TRUE(f.prompter.shown.empty());
   // Every other planet of the fixture is removed: the next is planet 1.
   EXPECT_EQ(f.map.BarInfo.planet.ID, 1);
-  EXPECT_EQ(GetDlgItemText(f.bar, 1101), "1");
-  EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 1000");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlanetId), "1");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kChecksum), "dChecksum 1000");
 }
 
 TEST(EditingCommands, PlaceRefusesWithAStopMessageOrBeepsWithoutASelection) {
   for (const char* x : {"3001", "-5", "2x", ""}) {
     EditingFixture f;
     f.select(7, 1500, 1600, "Vega");
-    SetDlgItemText(f.bar, 102, x);
-    f.commands.dispatch(105);
+    SetDlgItemText(f.bar, InfoDlgBox::kX, x);
+    f.commands.dispatch(kInfoBarPlaceCommand);
     ASSERT_EQ(f.prompter.texts(), std::vector<std::string>{"Invalid Coordinates"}) << x;
     EXPECT_EQ(f.prompter.shown[0].options.icon, Icon::Stop);
     EXPECT_EQ(f.planet(7).xCoord, 1500);
     EXPECT_EQ(f.window.repaints, 0);
-    EXPECT_EQ(GetDlgItemText(f.bar, 102), "1500");  // the bar shows the planet again
+    EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kX), "1500");  // the bar shows the planet again
   }
   EditingFixture f;
-  f.commands.dispatch(159);
+  f.commands.dispatch(kPlacePlanetCommand);
   EXPECT_EQ(f.prompter.beeps, 1);
   EXPECT_TRUE(f.prompter.shown.empty());
 }
@@ -66,11 +70,11 @@ TEST(EditingCommands, PlaceRefusesWithAStopMessageOrBeepsWithoutASelection) {
 TEST(EditingCommands, ThePlaceButtonPlacesAtTheTypedPositionThroughTheMainWindow) {
   EditingFixture f;
   f.select(7, 1500, 1600, "Vega");
-  SetDlgItemText(f.bar, 102, "2222");
-  SetDlgItemText(f.bar, 103, "2333");
-  GetDlgItemAs<QPushButton>(f.bar, 105)->click();
-  GetDlgItemAs<QPushButton>(f.bar, 150)->click();
-  ASSERT_EQ(f.window.posted, (std::vector<int>{105, 150}));
+  SetDlgItemText(f.bar, InfoDlgBox::kX, "2222");
+  SetDlgItemText(f.bar, InfoDlgBox::kY, "2333");
+  GetDlgItemAs<QPushButton>(f.bar, InfoDlgBox::kPlace)->click();
+  GetDlgItemAs<QPushButton>(f.bar, InfoDlgBox::kRemove)->click();
+  ASSERT_EQ(f.window.posted, (std::vector<int>{kInfoBarPlaceCommand, kRemovePlanetCommand}));
   // The main window carries out the posted commands in their order.
   for (const int id : f.window.posted) f.commands.dispatch(id);
   EXPECT_EQ(f.planet(7).xCoord, 2222);
@@ -82,17 +86,17 @@ TEST(EditingCommands, ThePlaceButtonPlacesAtTheTypedPositionThroughTheMainWindow
 TEST(EditingCommands, RemoveRestoreAndRemoveAllShowTheirResult) {
   EditingFixture f;
   f.select(7, 1500, 1600);
-  f.commands.dispatch(150);
+  f.commands.dispatch(kRemovePlanetCommand);
   EXPECT_EQ(f.planet(7).bUnplaced, 1);
-  EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 0 of 500");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlaced), "Placed 0 of 500");
   EXPECT_EQ(f.window.repaints, 1);
-  f.commands.dispatch(150);  // removed already
+  f.commands.dispatch(kRemovePlanetCommand);  // removed already
   EXPECT_EQ(f.prompter.beeps, 1);
-  f.commands.dispatch(154);
-  EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 500 of 500");
-  f.commands.dispatch(152);
-  EXPECT_EQ(GetDlgItemText(f.bar, 171), "Placed 0 of 500");
-  EXPECT_EQ(GetDlgItemText(f.bar, 1101), "1");
+  f.commands.dispatch(kRestoreAllPlanetsCommand);
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlaced), "Placed 500 of 500");
+  f.commands.dispatch(kRemoveAllPlanetsCommand);
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlaced), "Placed 0 of 500");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kPlanetId), "1");
   EXPECT_EQ(f.window.repaints, 3);
   EXPECT_EQ(f.map.BarInfo.dx, 0);
 }
@@ -101,7 +105,7 @@ TEST(EditingCommands, CorrectChecksumAsksFirstAndSaysWhenItCannotFinish) {
   EditingFixture f;
   f.map.BarInfo.dx = 1234;
   f.prompter.answers = {Answer::Cancel};
-  f.commands.dispatch(155);
+  f.commands.dispatch(kCorrectChecksumCommand);
   ASSERT_EQ(f.prompter.shown.size(), 1u);
   EXPECT_EQ(f.prompter.shown[0].text, "The x-coordinates of the planets\nwill change a bit! Continue?");
   EXPECT_EQ(f.prompter.shown[0].caption, "Correct checksum");
@@ -109,16 +113,16 @@ TEST(EditingCommands, CorrectChecksumAsksFirstAndSaysWhenItCannotFinish) {
   EXPECT_EQ(f.map.BarInfo.dx, 1234);
   EXPECT_EQ(f.planet(1).xCoord, 9000);
 
-  f.commands.dispatch(155);
+  f.commands.dispatch(kCorrectChecksumCommand);
   EXPECT_EQ(f.map.BarInfo.dx, 0);
   EXPECT_EQ(f.planet(1).xCoord, 8997);
-  EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 0");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kChecksum), "dChecksum 0");
   EXPECT_EQ(f.window.repaints, 1);
 
   // Every planet at 9989 cannot take a step to the right.
   for (int id = 1; id <= 500; ++id) f.planet(id).xCoord = 9989;
   f.map.BarInfo.dx = -2;
-  f.commands.dispatch(155);
+  f.commands.dispatch(kCorrectChecksumCommand);
   ASSERT_EQ(f.prompter.shown.size(), 4u);
   EXPECT_EQ(f.prompter.shown[3].text, ChecksumStuckText(-2));
   EXPECT_EQ(f.map.BarInfo.dx, -2);
@@ -128,9 +132,9 @@ TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameW
   EditingFixture f;
   f.select(7, 1500, 1600, "Vega");
   const PLANET before = f.planet(7);
-  SetDlgItemText(f.bar, 123, "Our galaxy");
-  SetDlgItemText(f.bar, 102, "2500");
-  f.commands.dispatch(159);
+  SetDlgItemText(f.bar, InfoDlgBox::kGalaxyName, "Our galaxy");
+  SetDlgItemText(f.bar, InfoDlgBox::kX, "2500");
+  f.commands.dispatch(kPlacePlanetCommand);
   const PLANET placed = f.planet(7);
   ASSERT_EQ(f.map.galaxyHistory.undoLabel(), "placing a planet");
   const int repaints = f.window.repaints, scrolls = f.window.scrollUpdates;
@@ -138,31 +142,35 @@ TEST(EditingCommands, UndoAndRedoTakeAPlacementBackAndForthAndShowTheGalaxyNameW
   ASSERT_TRUE(f.commands.dispatch(kUndoCommand));
   EXPECT_EQ(std::memcmp(&f.planet(7), &before, sizeof(PLANET)), 0);
   EXPECT_EQ(f.map.BarInfo.dx, 0);
-  EXPECT_EQ(GetDlgItemText(f.bar, 123), szDefaultGalaxyName);
-  EXPECT_EQ(GetDlgItemText(f.bar, 104), "dChecksum 0");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kGalaxyName), szDefaultGalaxyName);
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kChecksum), "dChecksum 0");
   EXPECT_EQ(f.window.repaints, repaints + 1);
   EXPECT_EQ(f.window.scrollUpdates, scrolls + 1);
   EXPECT_EQ(f.map.galaxyHistory.redoLabel(), "placing a planet");
 
   ASSERT_TRUE(f.commands.dispatch(kRedoCommand));
   EXPECT_EQ(std::memcmp(&f.planet(7), &placed, sizeof(PLANET)), 0);
-  EXPECT_EQ(GetDlgItemText(f.bar, 123), "Our galaxy");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kGalaxyName), "Our galaxy");
   EXPECT_EQ(f.map.BarInfo.dx, 1000);
 
   // A name typed since, that the step does not change, stays as typed.
-  SetDlgItemText(f.bar, 123, "Typed meanwhile");
+  SetDlgItemText(f.bar, InfoDlgBox::kGalaxyName, "Typed meanwhile");
   f.map.BarInfo.planet = f.planet(7);
-  f.commands.dispatch(150);
+  f.commands.dispatch(kRemovePlanetCommand);
   ASSERT_EQ(f.map.galaxyHistory.undoLabel(), "removing a planet");
   f.commands.dispatch(kUndoCommand);
   EXPECT_EQ(f.planet(7).bUnplaced, 0);
-  EXPECT_EQ(GetDlgItemText(f.bar, 123), "Typed meanwhile");
+  EXPECT_EQ(GetDlgItemText(f.bar, InfoDlgBox::kGalaxyName), "Typed meanwhile");
 }
 
 TEST(EditingCommands, EachGalaxyEditIsOneStepUnderItsName) {
   const std::pair<int, const char*> cases[] = {
-      {150, "removing a planet"},   {152, "removing all planets"}, {154, "restoring all planets"},
-      {155, "checksum correction"}, {160, "aligning names"},       {172, "galaxy size"},
+      {kRemovePlanetCommand, "removing a planet"},
+      {kRemoveAllPlanetsCommand, "removing all planets"},
+      {kRestoreAllPlanetsCommand, "restoring all planets"},
+      {kCorrectChecksumCommand, "checksum correction"},
+      {kAlignNamesCommand, "aligning names"},
+      {kGalaxySizeCommand, "galaxy size"},
   };
   for (const auto& [id, label] : cases) {
     EditingFixture f;
@@ -171,7 +179,7 @@ TEST(EditingCommands, EachGalaxyEditIsOneStepUnderItsName) {
     f.map.BarInfo.dx = 5;
     QTimer::singleShot(0, [] {
       if (auto* dialog = qobject_cast<GalaxyRangeDialog*>(QApplication::activeModalWidget())) {
-        SetDlgItemText(dialog, 102, "2500");
+        SetDlgItemText(dialog, GalaxyRangeBox::kXTo, "2500");
         dialog->ok();
       }
     });
@@ -201,7 +209,7 @@ TEST(EditingCommands, CommandsThatChangeNothingLeaveNoStepAndPlayersUndoNothing)
     EXPECT_FALSE(f.map.galaxyHistory.canUndo()) << c.name;
   }
   EditingFixture f;
-  f.commands.dispatch(154);
+  f.commands.dispatch(kRestoreAllPlanetsCommand);
   ASSERT_TRUE(f.map.galaxyHistory.canUndo());
   f.map.game.iPlanetData = 1;
   f.commands.dispatch(kUndoCommand);
@@ -215,21 +223,21 @@ TEST(GalaxyRangeDialog, RefusesANarrowRangeWithABeepAndStaysOpen) {
   test::FakePrompter prompter;
   GalaxyRangeDialog dialog(g, prompter);
   EXPECT_EQ(dialog.windowTitle(), "Galaxy size");
-  EXPECT_EQ(GetDlgItemText(&dialog, 101), "1000");
-  EXPECT_EQ(GetDlgItemText(&dialog, 104), "3000");
-  SetDlgItemText(&dialog, 101, "10");
-  SetDlgItemText(&dialog, 102, "110");
-  SetDlgItemText(&dialog, 103, "10");
-  SetDlgItemText(&dialog, 104, "111");
+  EXPECT_EQ(GetDlgItemText(&dialog, GalaxyRangeBox::kXFrom), "1000");
+  EXPECT_EQ(GetDlgItemText(&dialog, GalaxyRangeBox::kYTo), "3000");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kXFrom, "10");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kXTo, "110");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kYFrom, "10");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kYTo, "111");
   dialog.ok();
   EXPECT_EQ(prompter.beeps, 1);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Invalid range\nMax. X-range 10-9990\nMax. Y-range 10-9990"});
   EXPECT_EQ(dialog.result(), 0);
   EXPECT_EQ(g.wGalaxyXTo, 3000);
-  SetDlgItemText(&dialog, 102, "-111");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kXTo, "-111");
   dialog.ok();
   EXPECT_EQ(prompter.beeps, 2);
-  SetDlgItemText(&dialog, 102, "111");
+  SetDlgItemText(&dialog, GalaxyRangeBox::kXTo, "111");
   dialog.ok();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(g.wGalaxyXFrom, 10);
@@ -241,11 +249,11 @@ TEST(GalaxyRangeDialog, CancelChangesNothingAndTheCommandSetsUpTheScrollBars) {
   EditingFixture f;
   QTimer::singleShot(0, [] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      SetDlgItemText(dialog, 102, "2500");
+      SetDlgItemText(dialog, GalaxyRangeBox::kXTo, "2500");
       dialog->reject();
     }
   });
-  f.commands.dispatch(172);
+  f.commands.dispatch(kGalaxySizeCommand);
   EXPECT_EQ(f.map.game.wGalaxyXTo, 3000);
   EXPECT_FALSE(f.map.galaxyHistory.canUndo());
   EXPECT_EQ(f.window.scrollUpdates, 1);
@@ -258,7 +266,7 @@ TEST(InfoBarGalaxyName, ATypedNameOutlivesTheBarAndAnUntouchedOneLeavesTheTable)
   delete f.bar;  // untouched: the table keeps its bytes
   EXPECT_EQ(spare(), 0);
   auto* bar = new InfoBarDialog(f.map, f.window, 0, &f.mainWindow);
-  auto* name = GetDlgItemAs<QLineEdit>(bar, 123);
+  auto* name = GetDlgItemAs<QLineEdit>(bar, InfoDlgBox::kGalaxyName);
   EXPECT_EQ(name->text(), QString::fromLatin1(szDefaultGalaxyName));
   name->selectAll();
   name->insert(QStringLiteral("Typed"));  // as the user types
@@ -266,7 +274,7 @@ TEST(InfoBarGalaxyName, ATypedNameOutlivesTheBarAndAnUntouchedOneLeavesTheTable)
   delete bar;  // the role changes
   f.bar = nullptr;
   InfoBarDialog next(f.map, f.window, 3);
-  EXPECT_EQ(GetDlgItemText(&next, 123), "Typed");
+  EXPECT_EQ(GetDlgItemText(&next, InfoDlgBox::kGalaxyName), "Typed");
 }
 
 }  // namespace

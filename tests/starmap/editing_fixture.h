@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "platform/command_ids.h"
 #include "platform/command_table.h"
 #include "platform/profile.h"
 #include "selection_fixture.h"
@@ -26,7 +27,7 @@ struct EditingFixture : WithTestApp, MapFixture {
   explicit EditingFixture(int role = 0) {
     // The main window's info bar shows the selection on a refresh.
     window.onRefreshInfoBar = [this] {
-      if (bar) bar->command(300);
+      if (bar) bar->command(kRefreshCommand);
     };
     bar = new InfoBarDialog(map, window, role, &mainWindow);
     window.repaints = 0;
@@ -38,7 +39,7 @@ struct EditingFixture : WithTestApp, MapFixture {
     place(id, X, Y, name);
     map.BarInfo.planet = planet(id);
     map.BarInfo.bOK = 1;
-    bar->command(300);
+    bar->command(kRefreshCommand);
   }
 
   QWidget mainWindow;

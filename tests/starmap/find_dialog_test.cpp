@@ -1,4 +1,5 @@
 // The Find planet dialog driven through its list, its fields and its buttons.
+#include "platform/dialog_ids.h"
 #include "starmap/find_dialog.h"
 
 #include <QLineEdit>
@@ -9,14 +10,16 @@
 
 #include "platform/dialog_items.h"
 #include "selection_fixture.h"
+#include "starmap/find_ids.h"
 #include "starmap/info_bar_dialog.h"
+#include "starmap/info_bar_ids.h"
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
 
 namespace vt {
 namespace {
 
-QListWidget* List(const QWidget& dlg) { return GetDlgItemAs<QListWidget>(&dlg, 101); }
+QListWidget* List(const QWidget& dlg) { return GetDlgItemAs<QListWidget>(&dlg, FindDlgBox::kList); }
 QLineEdit* Edit(const QWidget& dlg, int id) { return GetDlgItemAs<QLineEdit>(&dlg, id); }
 
 QStringList Entries(const QWidget& dlg) {
@@ -64,9 +67,9 @@ TEST(FindDialog, WithoutPlacedPlanetsItTellsSoAndEnds) {
   EXPECT_EQ(f.map.BarInfo.bOK, 0);
   // The untouched template.
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Find planet"));
-  EXPECT_EQ(GetDlgItemText(&dlg, 110), "(2017,1017)");
-  EXPECT_EQ(GetDlgItemText(&dlg, 1), "&Find");
-  EXPECT_EQ(GetDlgItemText(&dlg, 2), "&Cancel");
+  EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kCoords), "(2017,1017)");
+  EXPECT_EQ(GetDlgItemText(&dlg, kOk), "&Find");
+  EXPECT_EQ(GetDlgItemText(&dlg, kCancel), "&Cancel");
 }
 
 TEST(FindDialog, OpensOnTheFirstOfTheSortedNames) {
@@ -77,9 +80,9 @@ TEST(FindDialog, OpensOnTheFirstOfTheSortedNames) {
   EXPECT_EQ(Entries(dlg), (QStringList{QStringLiteral("Albireo"), QStringLiteral("alcor"),
                                        QStringLiteral("Deneb"), QStringLiteral("Vega")}));
   EXPECT_EQ(Current(dlg), "Albireo");
-  EXPECT_EQ(GetDlgItemText(&dlg, 102), "Albireo");
-  EXPECT_EQ(GetDlgItemText(&dlg, 103), "9");
-  EXPECT_EQ(GetDlgItemText(&dlg, 110), "(2100,1800)");
+  EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kName), "Albireo");
+  EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kNumber), "9");
+  EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kCoords), "(2100,1800)");
 }
 
 TEST(FindDialog, ChoosingInTheListShowsThePlanet) {
@@ -87,9 +90,9 @@ TEST(FindDialog, ChoosingInTheListShowsThePlanet) {
   FindDialog dlg(f.map, f.window, f.prompter);
   List(dlg)->setCurrentRow(2);
   EXPECT_EQ(dlg.selectedPlanet().ID, 6);
-  EXPECT_EQ(GetDlgItemText(&dlg, 102), "Deneb");
-  EXPECT_EQ(GetDlgItemText(&dlg, 103), "6");
-  EXPECT_EQ(GetDlgItemText(&dlg, 110), "(1900,1200)");
+  EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kName), "Deneb");
+  EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kNumber), "6");
+  EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kCoords), "(1900,1200)");
 }
 
 TEST(FindDialog, TypedNameSelectsTheFirstEntryBeginningWithItInEitherCase) {
@@ -103,7 +106,7 @@ TEST(FindDialog, TypedNameSelectsTheFirstEntryBeginningWithItInEitherCase) {
     FindFixture f;
     FindDialog dlg(f.map, f.window, f.prompter);
     List(dlg)->setCurrentRow(3);  // start from Vega
-    QLineEdit* name = Edit(dlg, 102);
+    QLineEdit* name = Edit(dlg, FindDlgBox::kName);
     name->clear();
     Type(name, c.typed);
     if (std::string(c.typed) == "x") {
@@ -113,7 +116,7 @@ TEST(FindDialog, TypedNameSelectsTheFirstEntryBeginningWithItInEitherCase) {
     }
     EXPECT_EQ(Current(dlg), c.entry) << c.typed;
     EXPECT_EQ(dlg.selectedPlanet().ID, c.id) << c.typed;
-    EXPECT_EQ(GetDlgItemText(&dlg, 103), std::to_string(c.id)) << c.typed;
+    EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kNumber), std::to_string(c.id)) << c.typed;
     EXPECT_EQ(name->text(), QString::fromUtf8(c.typed));  // what was typed stays
   }
 }
@@ -121,14 +124,14 @@ TEST(FindDialog, TypedNameSelectsTheFirstEntryBeginningWithItInEitherCase) {
 TEST(FindDialog, TypedNumberTakesThatRecordPlacedOrNot) {
   FindFixture f;
   FindDialog dlg(f.map, f.window, f.prompter);
-  QLineEdit* number = Edit(dlg, 103);
+  QLineEdit* number = Edit(dlg, FindDlgBox::kNumber);
   number->clear();
   Type(number, "5");
   // Record 5 is removed; the list shows the first name beginning with its name, but that
   // entry's own planet is not taken.
   EXPECT_EQ(dlg.selectedPlanet().ID, 5);
-  EXPECT_EQ(GetDlgItemText(&dlg, 110), "(2222,2333)");
-  EXPECT_EQ(GetDlgItemText(&dlg, 102), "Alcor");
+  EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kCoords), "(2222,2333)");
+  EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kName), "Alcor");
   EXPECT_EQ(Current(dlg), "alcor");
 }
 
@@ -137,17 +140,17 @@ TEST(FindDialog, NumbersOutside1To500ChangeNothing) {
   for (const auto& [before, last] : {std::pair{"", "0"}, std::pair{"50", "1"}}) {
     FindFixture f;
     FindDialog dlg(f.map, f.window, f.prompter);
-    QLineEdit* number = Edit(dlg, 103);
+    QLineEdit* number = Edit(dlg, FindDlgBox::kNumber);
     number->clear();
     Type(number, before);
     const int id = dlg.selectedPlanet().ID;
-    const std::string name = GetDlgItemText(&dlg, 102);
-    const std::string coords = GetDlgItemText(&dlg, 110);
+    const std::string name = GetDlgItemText(&dlg, FindDlgBox::kName);
+    const std::string coords = GetDlgItemText(&dlg, FindDlgBox::kCoords);
     const std::string entry = Current(dlg);
     Type(number, last);
     EXPECT_EQ(dlg.selectedPlanet().ID, id) << before << last;
-    EXPECT_EQ(GetDlgItemText(&dlg, 102), name) << before << last;
-    EXPECT_EQ(GetDlgItemText(&dlg, 110), coords) << before << last;
+    EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kName), name) << before << last;
+    EXPECT_EQ(GetDlgItemText(&dlg, FindDlgBox::kCoords), coords) << before << last;
     EXPECT_EQ(Current(dlg), entry) << before << last;
   }
 }
@@ -163,7 +166,7 @@ TEST(FindDialog, FindSelectsThePlanetRefreshesAndBringsItIntoView) {
   };
   dlg.open();
   List(dlg)->setCurrentRow(2);
-  GetDlgItemAs<QPushButton>(&dlg, 1)->click();
+  GetDlgItemAs<QPushButton>(&dlg, kOk)->click();
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(f.map.BarInfo.bOK, 1);
@@ -186,14 +189,14 @@ TEST(FindDialog, DoubleClickInTheListActsAsFind) {
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(f.map.BarInfo.planet.ID, 4);
   // Without a refresh callback the owner's info bar is refreshed.
-  EXPECT_EQ(GetDlgItemText(info, 101), "Vega");
+  EXPECT_EQ(GetDlgItemText(info, InfoDlgBox::kPlanetName), "Vega");
 }
 
 TEST(FindDialog, CancelLeavesTheSelection) {
   FindFixture f;
   FindDialog dlg(f.map, f.window, f.prompter);
   dlg.open();
-  GetDlgItemAs<QPushButton>(&dlg, 2)->click();
+  GetDlgItemAs<QPushButton>(&dlg, kCancel)->click();
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_EQ(f.map.BarInfo.bOK, 0);
   EXPECT_TRUE(f.window.cursor.empty());

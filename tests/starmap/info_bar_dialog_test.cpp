@@ -1,4 +1,6 @@
 // The info bar widget: its two templates, the refresh, its buttons and the drag texts.
+#include "platform/command_ids.h"
+#include "platform/dialog_ids.h"
 #include "starmap/info_bar_dialog.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include "platform/dialog_items.h"
 #include "selection_fixture.h"
 #include "starmap/info_bar.h"
+#include "starmap/info_bar_ids.h"
 #include "support/qt_app.h"
 
 namespace vt {
@@ -50,8 +53,8 @@ TEST(InfoBarDialog, InANarrowWindowTheShipFieldsMoveToARowOfTheirOwnAndStayWhole
       window.resize(width, 300);
       window.show();
       QApplication::processEvents();
-      const QWidget* name = GetDlgItem(bar, 101);
-      for (const int id : {1100, 200, 201, 202}) {
+      const QWidget* name = GetDlgItem(bar, InfoDlgBox::kPlanetName);
+      for (const int id : {InfoDlgBox::kShipId, InfoDlgBox::kShipName, InfoDlgBox::kHullName, InfoDlgBox::kRaceName}) {
         const QWidget* field = GetDlgItem(bar, id);
         SCOPED_TRACE(id);
         // The whole field lies inside the bar, at its template width.
@@ -69,9 +72,11 @@ TEST(InfoBarDialog, EveryFieldWithoutALabelExplainsItselfInATooltip) {
   MapFixture f;
   for (const bool host : {true, false}) {
     InfoBarDialog bar(f.map, f.window, host ? 0 : 3);
-    std::vector<int> ids = {123, 1101, 101, 1100, 200, 201, 202};
-    if (host) ids.insert(ids.end(), {104, 171});
-    else ids.insert(ids.end(), {968, 150});
+    std::vector<int> ids = {InfoDlgBox::kGalaxyName, InfoDlgBox::kPlanetId, InfoDlgBox::kPlanetName,
+                            InfoDlgBox::kShipId,     InfoDlgBox::kShipName, InfoDlgBox::kHullName,
+                            InfoDlgBox::kRaceName};
+    if (host) ids.insert(ids.end(), {InfoDlgBox::kChecksum, InfoDlgBox::kPlaced});
+    else ids.insert(ids.end(), {InfoDlgBox2::kStarbase, InfoDlgBox2::kDistance});
     for (const int id : ids) EXPECT_FALSE(GetDlgItem(&bar, id)->toolTip().isEmpty()) << id;
   }
 }
@@ -79,29 +84,39 @@ TEST(InfoBarDialog, EveryFieldWithoutALabelExplainsItselfInATooltip) {
 TEST(InfoBarDialog, TemplatesCarryTheirControls) {
   test::TestApp();
   MapFixture f;
-  const std::vector<Control> common = {{123, Kind::Edit},      {1101, Kind::ReadOnly}, {101, Kind::Edit},
-                                       {102, Kind::Edit},      {103, Kind::Edit},      {1100, Kind::ReadOnly},
-                                       {200, Kind::ReadOnly},  {201, Kind::ReadOnly},  {202, Kind::ReadOnly}};
+  const std::vector<Control> common = {{InfoDlgBox::kGalaxyName, Kind::Edit},
+                                       {InfoDlgBox::kPlanetId, Kind::ReadOnly},
+                                       {InfoDlgBox::kPlanetName, Kind::Edit},
+                                       {InfoDlgBox::kX, Kind::Edit},
+                                       {InfoDlgBox::kY, Kind::Edit},
+                                       {InfoDlgBox::kShipId, Kind::ReadOnly},
+                                       {InfoDlgBox::kShipName, Kind::ReadOnly},
+                                       {InfoDlgBox::kHullName, Kind::ReadOnly},
+                                       {InfoDlgBox::kRaceName, Kind::ReadOnly}};
   for (const bool host : {true, false}) {
     InfoBarDialog bar(f.map, f.window, host ? 0 : 3);
     std::vector<Control> controls = common;
     if (host) {
-      controls.insert(controls.end(), {{104, Kind::Label}, {105, Kind::Button}, {150, Kind::Button}, {171, Kind::Label}});
-      EXPECT_EQ(GetDlgItem(&bar, 968), nullptr);
-      EXPECT_EQ(GetDlgItemText(&bar, 104), "dChecksum 0");
-      EXPECT_EQ(GetDlgItemText(&bar, 105), "&Place");
-      EXPECT_EQ(GetDlgItemText(&bar, 150), "&Remove");
+      controls.insert(controls.end(), {{InfoDlgBox::kChecksum, Kind::Label},
+                                       {InfoDlgBox::kPlace, Kind::Button},
+                                       {InfoDlgBox::kRemove, Kind::Button},
+                                       {InfoDlgBox::kPlaced, Kind::Label}});
+      EXPECT_EQ(GetDlgItem(&bar, InfoDlgBox2::kStarbase), nullptr);
+      EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kChecksum), "dChecksum 0");
+      EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kPlace), "&Place");
+      EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kRemove), "&Remove");
     } else {
-      controls.insert(controls.end(), {{968, Kind::Label}, {150, Kind::Label}});
-      for (const int id : {104, 105, 171}) EXPECT_EQ(GetDlgItem(&bar, id), nullptr) << id;
+      controls.insert(controls.end(), {{InfoDlgBox2::kStarbase, Kind::Label}, {InfoDlgBox2::kDistance, Kind::Label}});
+      for (const int id : {InfoDlgBox::kChecksum, InfoDlgBox::kPlace, InfoDlgBox::kPlaced})
+        EXPECT_EQ(GetDlgItem(&bar, id), nullptr) << id;
     }
     for (const Control& c : controls) {
       EXPECT_TRUE(IsKind(GetDlgItem(&bar, c.id), c.kind)) << (host ? "host " : "player ") << c.id;
     }
-    EXPECT_EQ(GetDlgItemText(&bar, 102), "0000");
-    EXPECT_EQ(GetDlgItemText(&bar, 103), "0000");
-    EXPECT_EQ(GetDlgItemAs<QLineEdit>(&bar, 101)->maxLength(), 20);
-    EXPECT_EQ(GetDlgItemAs<QLineEdit>(&bar, 123)->maxLength(), 199);
+    EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kX), "0000");
+    EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kY), "0000");
+    EXPECT_EQ(GetDlgItemAs<QLineEdit>(&bar, InfoDlgBox::kPlanetName)->maxLength(), 20);
+    EXPECT_EQ(GetDlgItemAs<QLineEdit>(&bar, InfoDlgBox::kGalaxyName)->maxLength(), 199);
     EXPECT_TRUE(bar.windowTitle().isEmpty());
   }
 }
@@ -111,7 +126,7 @@ TEST(InfoBarDialog, OpeningShowsTheGalaxyNameAndRepaintsTheMap) {
   MapFixture f;
   SetGalaxyRangeAndName(f.map.game, "Andromeda Deep");
   InfoBarDialog bar(f.map, f.window, 0);
-  EXPECT_EQ(GetDlgItemText(&bar, 123), "Andromeda Deep");
+  EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kGalaxyName), "Andromeda Deep");
   EXPECT_EQ(f.window.repaints, 1);
 }
 
@@ -124,28 +139,28 @@ TEST(InfoBarDialog, RefreshShowsTheSelection) {
   f.map.BarInfo.xPrev = 1400;
   f.map.BarInfo.yPrev = 1710;
   InfoBarDialog host(f.map, f.window, 0);
-  host.command(300);
-  EXPECT_EQ(GetDlgItemText(&host, 101), "Caph");
-  EXPECT_EQ(GetDlgItemText(&host, 1101), "12");
-  EXPECT_EQ(GetDlgItemText(&host, 102), "1400");
-  EXPECT_EQ(GetDlgItemText(&host, 171), "Placed 1 of 500");
-  EXPECT_EQ(GetDlgItemText(&host, 150), "&Remove");  // the button keeps its caption
+  host.command(kRefreshCommand);
+  EXPECT_EQ(GetDlgItemText(&host, InfoDlgBox::kPlanetName), "Caph");
+  EXPECT_EQ(GetDlgItemText(&host, InfoDlgBox::kPlanetId), "12");
+  EXPECT_EQ(GetDlgItemText(&host, InfoDlgBox::kX), "1400");
+  EXPECT_EQ(GetDlgItemText(&host, InfoDlgBox::kPlaced), "Placed 1 of 500");
+  EXPECT_EQ(GetDlgItemText(&host, InfoDlgBox::kRemove), "&Remove");  // the button keeps its caption
 
   InfoBarDialog player(f.map, f.window, 2);
-  player.command(300);
-  EXPECT_EQ(GetDlgItemText(&player, 103), "1700");
-  EXPECT_EQ(GetDlgItemText(&player, 150), "Distr. prev. 10.00 lj");
+  player.command(kRefreshCommand);
+  EXPECT_EQ(GetDlgItemText(&player, InfoDlgBox::kY), "1700");
+  EXPECT_EQ(GetDlgItemText(&player, InfoDlgBox2::kDistance), "Distr. prev. 10.00 lj");
 }
 
 TEST(InfoBarDialog, PlaceAndRemoveGoToTheMainWindowWithTheFieldsAsTyped) {
   test::TestApp();
   MapFixture f;
   InfoBarDialog bar(f.map, f.window, 0);
-  SetDlgItemText(&bar, 102, "1234");
-  GetDlgItemAs<QPushButton>(&bar, 105)->click();
-  GetDlgItemAs<QPushButton>(&bar, 150)->click();
-  EXPECT_EQ(f.window.posted, (std::vector<int>{105, 150}));
-  EXPECT_EQ(GetDlgItemText(&bar, 102), "1234");  // not refreshed before placing reads it
+  SetDlgItemText(&bar, InfoDlgBox::kX, "1234");
+  GetDlgItemAs<QPushButton>(&bar, InfoDlgBox::kPlace)->click();
+  GetDlgItemAs<QPushButton>(&bar, InfoDlgBox::kRemove)->click();
+  EXPECT_EQ(f.window.posted, (std::vector<int>{kInfoBarPlaceCommand, kRemovePlanetCommand}));
+  EXPECT_EQ(GetDlgItemText(&bar, InfoDlgBox::kX), "1234");  // not refreshed before placing reads it
 }
 
 TEST(InfoBarDialog, DragTextsGoToCoordinatesAndChecksum) {
@@ -154,14 +169,14 @@ TEST(InfoBarDialog, DragTextsGoToCoordinatesAndChecksum) {
   InfoBarDialog host(f.map, f.window, 0);
   host.setCoordinates(2010, 65535);
   host.setChecksumText("dChecksum 10");
-  EXPECT_EQ(GetDlgItemText(&host, 102), "2010");
-  EXPECT_EQ(GetDlgItemText(&host, 103), "65535");  // unsigned
-  EXPECT_EQ(GetDlgItemText(&host, 104), "dChecksum 10");
+  EXPECT_EQ(GetDlgItemText(&host, InfoDlgBox::kX), "2010");
+  EXPECT_EQ(GetDlgItemText(&host, InfoDlgBox::kY), "65535");  // unsigned
+  EXPECT_EQ(GetDlgItemText(&host, InfoDlgBox::kChecksum), "dChecksum 10");
 
   InfoBarDialog player(f.map, f.window, 1);
-  player.command(300);
+  player.command(kRefreshCommand);
   player.setChecksumText("dChecksum 10");
-  EXPECT_EQ(GetDlgItemText(&player, 150), "");
+  EXPECT_EQ(GetDlgItemText(&player, InfoDlgBox2::kDistance), "");
 }
 
 TEST(InfoBarDialog, SpansABareParentAndFollowsItsWidth) {

@@ -43,18 +43,18 @@ struct BarFixture : MapFixture {
 TEST(InfoBarTexts, HostSeesPlanetShipChecksumAndPlacedCount) {
   BarFixture f;
   const auto t = Texts(f.map, true);
-  EXPECT_EQ(t.at(kInfoPlanetName), "Kepler");
-  EXPECT_EQ(t.at(kInfoPlanetId), "17");
-  EXPECT_EQ(t.at(kInfoPlaced), "Placed 3 of 500");
-  EXPECT_EQ(t.at(kInfoX), "1500");
-  EXPECT_EQ(t.at(kInfoY), "1600");
-  EXPECT_EQ(t.at(kInfoChecksum), "dChecksum -5");
-  EXPECT_EQ(t.at(kInfoShipName), "Longshot            ");  // all 20 characters
-  EXPECT_EQ(t.at(kInfoHullName), "LARGE FREIGHTER               ");
-  EXPECT_EQ(t.at(kInfoRaceName), "The Feds");
-  EXPECT_EQ(t.at(kInfoShipId), "33");
+  EXPECT_EQ(t.at(InfoDlgBox::kPlanetName), "Kepler");
+  EXPECT_EQ(t.at(InfoDlgBox::kPlanetId), "17");
+  EXPECT_EQ(t.at(InfoDlgBox::kPlaced), "Placed 3 of 500");
+  EXPECT_EQ(t.at(InfoDlgBox::kX), "1500");
+  EXPECT_EQ(t.at(InfoDlgBox::kY), "1600");
+  EXPECT_EQ(t.at(InfoDlgBox::kChecksum), "dChecksum -5");
+  EXPECT_EQ(t.at(InfoDlgBox::kShipName), "Longshot            ");  // all 20 characters
+  EXPECT_EQ(t.at(InfoDlgBox::kHullName), "LARGE FREIGHTER               ");
+  EXPECT_EQ(t.at(InfoDlgBox::kRaceName), "The Feds");
+  EXPECT_EQ(t.at(InfoDlgBox::kShipId), "33");
   // The player's fields are not the host's.
-  EXPECT_FALSE(t.contains(kInfoStarbase));
+  EXPECT_FALSE(t.contains(InfoDlgBox2::kStarbase));
 }
 
 TEST(InfoBarTexts, NothingSelectedEmptiesTheFields) {
@@ -63,7 +63,7 @@ TEST(InfoBarTexts, NothingSelectedEmptiesTheFields) {
   f.map.BarInfo.bShipOK = 0;
   for (const bool host : {true, false}) {
     for (const auto& [id, text] : InfoBarTexts(f.map, host)) {
-      if (id == kInfoChecksum) EXPECT_EQ(text, "dChecksum -5");
+      if (id == InfoDlgBox::kChecksum) EXPECT_EQ(text, "dChecksum -5");
       else EXPECT_EQ(text, "") << "field " << id;
     }
   }
@@ -73,9 +73,9 @@ TEST(InfoBarTexts, ShipAloneGivesThePosition) {
   BarFixture f;
   f.map.BarInfo.bOK = 0;
   const auto t = Texts(f.map, true);
-  EXPECT_EQ(t.at(kInfoPlanetName), "");
-  EXPECT_EQ(t.at(kInfoX), "1700");
-  EXPECT_EQ(t.at(kInfoY), "1800");
+  EXPECT_EQ(t.at(InfoDlgBox::kPlanetName), "");
+  EXPECT_EQ(t.at(InfoDlgBox::kX), "1700");
+  EXPECT_EQ(t.at(InfoDlgBox::kY), "1800");
 }
 
 TEST(InfoBarTexts, HullAndRaceOutsideTheTablesShowTheirFallbacks) {
@@ -92,21 +92,21 @@ TEST(InfoBarTexts, HullAndRaceOutsideTheTablesShowTheirFallbacks) {
     f.map.BarInfo.ship.wShipType = static_cast<std::uint16_t>(c.hull);
     f.map.BarInfo.ship.wRace = static_cast<std::uint16_t>(c.race);
     const auto t = Texts(f.map, false);
-    EXPECT_EQ(t.at(kInfoHullName), c.hullText) << c.hull;
-    EXPECT_EQ(t.at(kInfoRaceName), c.raceText) << c.race;
+    EXPECT_EQ(t.at(InfoDlgBox::kHullName), c.hullText) << c.hull;
+    EXPECT_EQ(t.at(InfoDlgBox::kRaceName), c.raceText) << c.race;
   }
 }
 
 TEST(InfoBarTexts, PlayerSeesStarbaseMarker) {
   BarFixture f;
-  EXPECT_EQ(Texts(f.map, false).at(kInfoStarbase), "");
+  EXPECT_EQ(Texts(f.map, false).at(InfoDlgBox2::kStarbase), "");
   f.map.game.hStarbases[0].wID = 17;
   f.map.game.hStarbases[0].wOwner = 2;
   f.map.game.iNumStarbases = 1;
   const auto t = Texts(f.map, false);
-  EXPECT_EQ(t.at(kInfoStarbase), "Starbase");
-  EXPECT_FALSE(t.contains(kInfoPlaced));
-  EXPECT_FALSE(t.contains(kInfoChecksum));
+  EXPECT_EQ(t.at(InfoDlgBox2::kStarbase), "Starbase");
+  EXPECT_FALSE(t.contains(InfoDlgBox::kPlaced));
+  EXPECT_FALSE(t.contains(InfoDlgBox::kChecksum));
 }
 
 TEST(InfoBarTexts, PlayerSeesDistanceFromThePreviousSelection) {
@@ -124,11 +124,11 @@ TEST(InfoBarTexts, PlayerSeesDistanceFromThePreviousSelection) {
     BarFixture f;
     f.map.BarInfo.xPrev = c.xPrev;
     f.map.BarInfo.yPrev = c.yPrev;
-    EXPECT_EQ(Texts(f.map, false).at(kInfoDistance), c.text) << c.xPrev << "," << c.yPrev;
+    EXPECT_EQ(Texts(f.map, false).at(InfoDlgBox2::kDistance), c.text) << c.xPrev << "," << c.yPrev;
   }
   // On the host's bar 150 is the Remove button: the refresh leaves it alone.
   BarFixture f;
-  EXPECT_FALSE(Texts(f.map, true).contains(kInfoRemove));
+  EXPECT_FALSE(Texts(f.map, true).contains(InfoDlgBox::kRemove));
 }
 
 TEST(DragChecksum, IsTheChangePlacingAtThePointerWouldGive) {

@@ -1,4 +1,5 @@
 // The Zoom dialog driven through its scroll bar 204.
+#include "platform/dialog_ids.h"
 #include "starmap/zoom_dialog.h"
 
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 
 #include "platform/dialog_items.h"
 #include "selection_fixture.h"
+#include "starmap/zoom_ids.h"
 #include "support/qt_app.h"
 
 namespace vt {
@@ -17,7 +19,7 @@ namespace {
 
 using test::MapFixture;
 
-QScrollBar* Bar(const QWidget& dlg) { return GetDlgItemAs<QScrollBar>(&dlg, 204); }
+QScrollBar* Bar(const QWidget& dlg) { return GetDlgItemAs<QScrollBar>(&dlg, ZoomDlgBox::kZoomBar); }
 
 TEST(ZoomDialog, TemplateHoldsTheScaleAndThePrinterTexts) {
   test::TestApp();
@@ -30,10 +32,10 @@ TEST(ZoomDialog, TemplateHoldsTheScaleAndThePrinterTexts) {
   EXPECT_EQ(Bar(dlg)->minimum(), 1);
   EXPECT_EQ(Bar(dlg)->maximum(), 36);
   EXPECT_EQ(Bar(dlg)->value(), 9);
-  EXPECT_NE(GetDlgItemAs<QGroupBox>(&dlg, 202), nullptr);
-  EXPECT_NE(GetDlgItemAs<QLabel>(&dlg, 201), nullptr);
-  EXPECT_NE(GetDlgItemAs<QLabel>(&dlg, 200), nullptr);
-  EXPECT_EQ(GetDlgItemText(&dlg, 1), "OK");
+  EXPECT_NE(GetDlgItemAs<QGroupBox>(&dlg, ZoomDlgBox::kMapSize), nullptr);
+  EXPECT_NE(GetDlgItemAs<QLabel>(&dlg, ZoomDlgBox::kPageSize), nullptr);
+  EXPECT_NE(GetDlgItemAs<QLabel>(&dlg, ZoomDlgBox::kPages), nullptr);
+  EXPECT_EQ(GetDlgItemText(&dlg, kOk), "OK");
   QStringList labels;
   for (const QLabel* l : dlg.findChildren<QLabel*>()) labels << l->text();
   for (const char* text : {"1.4 x 1.4 Inch", "12 x 12 Inch", "25 x 25 Inch", "32 x 32 Inch",
@@ -41,9 +43,9 @@ TEST(ZoomDialog, TemplateHoldsTheScaleAndThePrinterTexts) {
     EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
   }
   // Opening shows the figures of the current zoom.
-  EXPECT_EQ(GetDlgItemText(&dlg, 202), "Galaxy map 12 x 12");
-  EXPECT_EQ(GetDlgItemText(&dlg, 201), "- x -");
-  EXPECT_EQ(GetDlgItemText(&dlg, 200), "- x -");
+  EXPECT_EQ(GetDlgItemText(&dlg, ZoomDlgBox::kMapSize), "Galaxy map 12 x 12");
+  EXPECT_EQ(GetDlgItemText(&dlg, ZoomDlgBox::kPageSize), "- x -");
+  EXPECT_EQ(GetDlgItemText(&dlg, ZoomDlgBox::kPages), "- x -");
   EXPECT_EQ(f.window.repaints, 0);
 }
 
@@ -56,7 +58,7 @@ TEST(ZoomDialog, ThumbBeyond36ClampsAndRepaintsOnce) {
   EXPECT_EQ(f.map.DisplayOptions.iZoom, 36);
   EXPECT_EQ(Bar(dlg)->value(), 36);
   EXPECT_EQ(f.window.repaints, 1);
-  EXPECT_EQ(GetDlgItemText(&dlg, 202), "Galaxy map 50 x 50");
+  EXPECT_EQ(GetDlgItemText(&dlg, ZoomDlgBox::kMapSize), "Galaxy map 50 x 50");
   dlg.scroll(ZoomScroll::LineDown);  // already at the end: nothing happens
   EXPECT_EQ(f.window.repaints, 1);
 }
@@ -68,7 +70,7 @@ TEST(ZoomDialog, ScrollBarActionsStepTheZoomAndUpdateTheTexts) {
   f.map.ySheet = 297;
   f.map.DisplayOptions.iZoom = 21;
   ZoomDialog dlg(f.map, f.window);
-  EXPECT_EQ(GetDlgItemText(&dlg, 201), "8.3 x 11.7");
+  EXPECT_EQ(GetDlgItemText(&dlg, ZoomDlgBox::kPageSize), "8.3 x 11.7");
   struct Step {
     QAbstractSlider::SliderAction action;
     int zoom;
@@ -81,17 +83,17 @@ TEST(ZoomDialog, ScrollBarActionsStepTheZoomAndUpdateTheTexts) {
     EXPECT_EQ(Bar(dlg)->value(), s.zoom) << s.action;
   }
   EXPECT_EQ(f.window.repaints, 3);
-  EXPECT_EQ(GetDlgItemText(&dlg, 200), "5 x 4");
+  EXPECT_EQ(GetDlgItemText(&dlg, ZoomDlgBox::kPages), "5 x 4");
 }
 
 TEST(ZoomDialog, OkAndCloseKeepTheZoom) {
   test::TestApp();
   MapFixture f;
-  for (const int button : {1, 0}) {
+  for (const int button : {kOk, 0}) {
     ZoomDialog dlg(f.map, f.window);
     dlg.open();
     dlg.scroll(ZoomScroll::PageUp);
-    if (button == 1) GetDlgItemAs<QPushButton>(&dlg, 1)->click();
+    if (button == kOk) GetDlgItemAs<QPushButton>(&dlg, kOk)->click();
     else dlg.reject();
     EXPECT_FALSE(dlg.isVisible());
   }

@@ -192,14 +192,14 @@ TEST_F(PlanetViewTest, TheJumpsSelectThePlanetShownAndItsShips) {
     view.scroll(ScrollCode::LineBack, 0);  // planet 20
     const ViewStep step = view.command(kStarbase);
     EXPECT_TRUE(step.close);
-    EXPECT_EQ(step.post, 604);
+    EXPECT_EQ(step.post, kStarbaseViewCommand);
     EXPECT_EQ(rig.bar.planet.ID, 20);
   }
   {
     PlanetView view(rig.context(true));
     ASSERT_TRUE(view.open(0));
     const ViewStep step = view.command(kShips);
-    EXPECT_EQ(step.post, 174);
+    EXPECT_EQ(step.post, kShipViewCommand);
     EXPECT_EQ(rig.bar.bShipOK, 1);
     EXPECT_EQ(rig.bar.ship.wID, 5);  // the last ship at the planet
   }

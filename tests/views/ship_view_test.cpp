@@ -262,7 +262,7 @@ TEST_F(ShipViewTest, PlanetLeadsToThePlanetTheShipOrbits) {
   v.scroll(ScrollCode::Thumb, 4);  // ship 7 above planet 7
   const ViewStep step = v.command(kPlanet);
   EXPECT_TRUE(step.close);
-  EXPECT_EQ(step.post, 603);
+  EXPECT_EQ(step.post, kPlanetViewCommand);
   EXPECT_EQ(rig.bar.planet.ID, 7);
   v.scroll(ScrollCode::Thumb, 1);
   EXPECT_FALSE(v.command(kPlanet).close);

@@ -260,10 +260,10 @@ TEST_F(StarbaseViewTest, TheJumpsGoToTheBasesPlanetAndTheLastShipThere) {
   StarbaseView view(rig.context(true));
   ASSERT_TRUE(view.open(0));
   const ViewStep planetStep = view.command(kPlanet);
-  EXPECT_EQ(planetStep.post, 603);
+  EXPECT_EQ(planetStep.post, kPlanetViewCommand);
   EXPECT_EQ(rig.bar.planet.ID, 10);
   const ViewStep shipStep = view.command(kShips);
-  EXPECT_EQ(shipStep.post, 174);
+  EXPECT_EQ(shipStep.post, kShipViewCommand);
   EXPECT_EQ(rig.bar.ship.wID, 8);
 }
 

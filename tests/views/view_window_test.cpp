@@ -9,6 +9,7 @@
 
 #include <set>
 
+#include "platform/command_ids.h"
 #include "platform/dialog_items.h"
 #include "support/fake_file_dialogs.h"
 #include "support/qt_app.h"
@@ -32,9 +33,9 @@ TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
     int command;
     std::set<int> editable;  // edit fields a player may type into
     std::set<int> lists;     // lists a player may choose from
-  } views[] = {{603, {planet_view_ids::kCode}, {planet_view_ids::kNames}},
-               {604, {}, {}},
-               {174, {}, {ship_view_ids::kName, ship_view_ids::kMission}}};
+  } views[] = {{kPlanetViewCommand, {planet_view_ids::kCode}, {planet_view_ids::kNames}},
+               {kStarbaseViewCommand, {}, {}},
+               {kShipViewCommand, {}, {ship_view_ids::kName, ship_view_ids::kMission}}};
   for (const auto& v : views) {
     for (const bool host : {true, false}) {
       SCOPED_TRACE(std::to_string(v.command) + (host ? " host" : " player"));
@@ -42,8 +43,8 @@ TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
       for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
         const int id = idOf(edit);
         if (id == 0) continue;  // the edit part of a combo box
-        const bool editable =
-            host ? !(v.command == 604 && id == starbase_view_ids::kPlanetName) : v.editable.contains(id);
+        const bool editable = host ? !(v.command == kStarbaseViewCommand && id == starbase_view_ids::kPlanetName)
+                                   : v.editable.contains(id);
         EXPECT_EQ(!edit->isReadOnly(), editable) << "field " << id;
       }
       if (host) continue;
@@ -59,7 +60,7 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
   rig.game.hPlanetData[0] = test::PlanetRecord(10, 1);
   rig.game.hPlanetData[1] = test::PlanetRecord(20, 1);
   rig.game.iNumPlanetData = 2;
-  ViewWindow window(ViewTemplate(603, true), nullptr);
+  ViewWindow window(ViewTemplate(kPlanetViewCommand, true), nullptr);
   PlanetView view(rig.context(true, &window.controls()));
   ASSERT_TRUE(view.open(0));
   std::vector<int> posted;
@@ -94,7 +95,7 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
 
   window.show();
   GetDlgItemAs<QPushButton>(&window, planet_view_ids::kShips)->click();
-  EXPECT_EQ(posted, (std::vector<int>{174}));
+  EXPECT_EQ(posted, (std::vector<int>{kShipViewCommand}));
   EXPECT_FALSE(window.isVisible());
 }
 
@@ -102,7 +103,7 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
 struct ShipWindow {
   explicit ShipWindow(test::ViewRig& rig)
       : dialogs(rig.prompter),
-        window(ViewTemplate(174, true), nullptr),
+        window(ViewTemplate(kShipViewCommand, true), nullptr),
         view(rig.context(true, &window.controls()), ShipViewServices{dialogs, [] { return std::string(); }, newName}) {
     EXPECT_TRUE(view.open(0));
     window.attach(view, [](int) {});
