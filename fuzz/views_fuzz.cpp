@@ -84,15 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vt::test::FakeDialogControls dlg;
   const vt::ViewContext context{game, bar, prompter, dlg, role == 0, {}};
   vt::PlanetView planets(context);
-  namespace planet_ids = vt::planet_view_ids;
+  namespace planet_ids = vt::ViewPlanetDataDlgBox;
   drive(planets, game.iNumPlanetData, {planet_ids::kStarbase, planet_ids::kShips}, planet_ids::kNames);
   vt::StarbaseView bases(context);
-  namespace base_ids = vt::starbase_view_ids;
+  namespace base_ids = vt::ViewStarbaseDlgBox;
   drive(bases, game.iNumStarbases, {base_ids::kPlanet, base_ids::kShips}, base_ids::kPlanetName);
   NoFileDialogs files(prompter);
   int newShipName = 1;
   vt::ShipView ships(context, vt::ShipViewServices{files, [] { return std::string("now"); }, newShipName});
-  namespace ship_ids = vt::ship_view_ids;
+  namespace ship_ids = vt::ViewShipDlgBox;
   drive(ships, game.iShipCount,
         {ship_ids::kAdd, ship_ids::kNext, ship_ids::kPlanet, ship_ids::kSaveAscii, ship_ids::kRemove, ship_ids::kAdd},
         ship_ids::kName);

@@ -16,10 +16,6 @@
 
 namespace vt {
 
-// Control ids every view has besides OK and Cancel (Escape, or closing the window).
-inline constexpr int kScrollBar = 120;
-inline constexpr int kSave = 1002;
-
 // What a view works on; all of it outlives the view.
 struct ViewContext {
   GameState& game;

@@ -10,7 +10,7 @@
 
 namespace vt {
 
-using namespace planet_view_ids;
+using namespace ViewPlanetDataDlgBox;
 
 namespace {
 

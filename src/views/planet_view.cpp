@@ -14,7 +14,7 @@
 
 namespace vt {
 
-using namespace planet_view_ids;
+using namespace ViewPlanetDataDlgBox;
 
 namespace {
 

@@ -1,10 +1,15 @@
 // The control ids of the planet view's templates, the host's ViewPlanetDataDlgBox and the
 // player's ViewPlanetDataDlgBox2, which give their controls the same ids (only the player's
 // shows the maxima beside the structures, only the host's has Save). OK, the scroll bar and
-// Save are every view's: kOk, kScrollBar, kSave.
+// Save are every view's: kOk, and kScrollBar and kSave of view_ids.h.
 #pragma once
 
-namespace vt::planet_view_ids {
+#include "views/view_ids.h"
+
+namespace vt::ViewPlanetDataDlgBox {
+
+using ViewDlgBox::kSave;
+using ViewDlgBox::kScrollBar;
 
 inline constexpr int kNames = 101;  // the planet names of all records
 inline constexpr int kId = 102;
@@ -32,4 +37,4 @@ inline constexpr int kMaxFactories = 2314, kMaxMines = 2313, kMaxDefense = 2325;
 inline constexpr int kShips = 234;
 inline constexpr int kStarbase = 214;
 
-}  // namespace vt::planet_view_ids
+}  // namespace vt::ViewPlanetDataDlgBox

@@ -18,7 +18,7 @@
 
 namespace vt {
 
-using namespace ship_view_ids;
+using namespace ViewShipDlgBox;
 
 namespace {
 

@@ -32,7 +32,7 @@ class ShipView final : public ObjectView {
   int current() const override { return pos_; }
   // The user typed into the name field: the name taken back from now on.
   void textTyped(int id, std::string text) override {
-    if (id == ship_view_ids::kName) typedName_ = std::move(text);
+    if (id == ViewShipDlgBox::kName) typedName_ = std::move(text);
   }
 
   // Fills the controls from the ship at position p (1 to iShipCount).

@@ -1,10 +1,15 @@
 // The control ids of the ship view's templates, the host's ViewShipDlgBox and the player's
 // ViewShipDlgBox2, which give their controls the same ids (the host's has Save ships, Remove
 // and Add, the player's Planet and Next ship at location). OK, the scroll bar and Save are
-// every view's: kOk, kScrollBar, kSave.
+// every view's: kOk, and kScrollBar and kSave of view_ids.h.
 #pragma once
 
-namespace vt::ship_view_ids {
+#include "views/view_ids.h"
+
+namespace vt::ViewShipDlgBox {
+
+using ViewDlgBox::kSave;
+using ViewDlgBox::kScrollBar;
 
 inline constexpr int kName = 101;  // the names of all ships, the shown one's editable
 inline constexpr int kId = 102;
@@ -33,4 +38,4 @@ inline constexpr int kAdd = 150;
 inline constexpr int kPlanet = 297;
 inline constexpr int kNext = 1143;  // the next ship at the same location
 
-}  // namespace vt::ship_view_ids
+}  // namespace vt::ViewShipDlgBox

@@ -11,7 +11,7 @@
 
 namespace vt {
 
-using namespace starbase_view_ids;
+using namespace ViewStarbaseDlgBox;
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/dialog_items.h"
 #include "platform/qt_record_scroll.h"
+#include "views/view_ids.h"
 
 namespace vt {
 
@@ -38,7 +39,7 @@ void ViewWindow::attach(ObjectView& view, std::function<void(int)> post) {
               [this, id = id.toInt()](const QString& text) { view_->textTyped(id, QStringToGame(text)); });
     }
   }
-  if (auto* bar = GetDlgItemAs<QScrollBar>(this, kScrollBar)) {
+  if (auto* bar = GetDlgItemAs<QScrollBar>(this, ViewDlgBox::kScrollBar)) {
     connect(bar, &QScrollBar::actionTriggered, this, &ViewWindow::scrolled);
     PageKeysStepRecords(*this, *bar);
   }
@@ -57,7 +58,7 @@ void ViewWindow::apply(ViewStep step) {
 // Every move of the bar, the thumb's drag and its Home and End keys included, is a move to
 // a position the view takes the shown values back for.
 void ViewWindow::scrolled(int action) {
-  auto* bar = GetDlgItemAs<QScrollBar>(this, kScrollBar);
+  auto* bar = GetDlgItemAs<QScrollBar>(this, ViewDlgBox::kScrollBar);
   switch (action) {
     case QAbstractSlider::SliderSingleStepSub: view_->scroll(ScrollCode::LineBack, 0); break;
     case QAbstractSlider::SliderSingleStepAdd: view_->scroll(ScrollCode::LineOn, 0); break;

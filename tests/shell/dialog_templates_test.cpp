@@ -33,6 +33,9 @@
 #include "starmap/galaxy_range_ids.h"
 #include "starmap/info_bar_ids.h"
 #include "starmap/zoom_ids.h"
+#include "views/planet_view_ids.h"
+#include "views/ship_view_ids.h"
+#include "views/starbase_view_ids.h"
 #include "support/qt_app.h"
 
 namespace vt {
@@ -130,32 +133,40 @@ std::vector<Control> viewChoices(std::initializer_list<int> ids, bool host) {
 }
 
 std::vector<Control> planetViewControls(bool host) {
-  std::vector<Control> c = join(edits({112, 350, 355, 213, 351, 356, 409, 410, 411, 406, 209, 210, 211, 206, 109,
-                                       110, 111, 106, 113, 108, 314, 313, 325, 114, 102, 440}),
-                                {{101, "QComboBox"}, {120, "QScrollBar"}, {1, "QPushButton"}, {234, "QPushButton"},
-                                 {214, "QPushButton"}});
-  c = join(c, viewChoices({103, 131, 132}, host));
-  if (host) return join(c, {{1002, "QPushButton"}});
-  return join(c, {{2314, "QLabel"}, {2313, "QLabel"}, {2325, "QLabel"}});
+  using namespace ViewPlanetDataDlgBox;
+  std::vector<Control> c =
+      join(edits({kColonists, kColTax, kColStatus, kNatives, kNativeTax, kNativeStatus, kTriInPlanet, kDurInPlanet,
+                  kMolInPlanet, kFuelInPlanet, kTriDensity, kDurDensity, kMolDensity, kFuelDensity, kTri, kDur, kMol,
+                  kFuel, kMoney, kSupplies, kFactories, kMines, kDefense, kCode, kId, kClimate}),
+           {{kNames, "QComboBox"}, {kScrollBar, "QScrollBar"}, {kOk, "QPushButton"}, {kShips, "QPushButton"},
+            {kStarbase, "QPushButton"}});
+  c = join(c, viewChoices({kOwner, kGovernment, kNativeRace}, host));
+  if (host) return join(c, {{kSave, "QPushButton"}});
+  return join(c, {{kMaxFactories, "QLabel"}, {kMaxMines, "QLabel"}, {kMaxDefense, "QLabel"}});
 }
 
 std::vector<Control> starbaseViewControls(bool host) {
+  using namespace ViewStarbaseDlgBox;
   std::vector<Control> c =
-      join(edits({101, 112, 213, 350, 351, 355, 356, 135, 102, 113, 108, 109, 110, 111, 106, 314, 313, 325, 114, 440}),
-           {{2314, "QLabel"}, {2313, "QLabel"}, {2325, "QLabel"}, {140, "QLabel"}, {143, "QLabel"}, {141, "QLabel"},
-            {120, "QScrollBar"}, {1, "QPushButton"}, {234, "QPushButton"}, {297, "QPushButton"}});
-  c = join(c, viewChoices({103}, host));
-  return host ? join(c, {{1002, "QPushButton"}}) : c;
+      join(edits({kPlanetName, kTechHull, kTechEngine, kTechBeam, kTechTorp, kDefence, kDamage, kFighters, kId,
+                  kMoney, kSupplies, kTri, kDur, kMol, kFuel, kFactories, kMines, kDefense, kCode, kClimate}),
+           {{kMaxFactories, "QLabel"}, {kMaxMines, "QLabel"}, {kMaxDefense, "QLabel"}, {kRepair, "QLabel"},
+            {kMission, "QLabel"}, {kBuilding, "QLabel"}, {kScrollBar, "QScrollBar"}, {kOk, "QPushButton"},
+            {kShips, "QPushButton"}, {kPlanet, "QPushButton"}});
+  c = join(c, viewChoices({kOwner}, host));
+  return host ? join(c, {{kSave, "QPushButton"}}) : c;
 }
 
 std::vector<Control> shipViewControls(bool host) {
+  using namespace ViewShipDlgBox;
   std::vector<Control> c =
-      join(edits({104, 105, 102, 114, 106, 107, 112, 108, 109, 110, 111, 113, 133, 134, 137, 138}),
-           {{101, "QComboBox"}, {161, "QComboBox"}, {623, "QLabel"}, {389, "QLabel"}, {120, "QScrollBar"},
-            {1, "QPushButton"}, {1003, "QPushButton"}});
-  c = join(c, viewChoices({103, 130, 131, 132, 136}, host));
-  if (host) return join(c, {{1002, "QPushButton"}, {141, "QPushButton"}, {150, "QPushButton"}});
-  return join(c, {{297, "QPushButton"}, {1143, "QPushButton"}});
+      join(edits({kX, kY, kId, kCode, kFuel, kCrew, kColonists, kSupplies, kTri, kDur, kMol, kMoney, kBeams,
+                  kFighterBays, kTorpBays, kTorps}),
+           {{kName, "QComboBox"}, {kMission, "QComboBox"}, {kLocation, "QLabel"}, {kNote, "QLabel"},
+            {kScrollBar, "QScrollBar"}, {kOk, "QPushButton"}, {kSaveAscii, "QPushButton"}});
+  c = join(c, viewChoices({kOwner, kHull, kEngine, kBeamType, kTorpType}, host));
+  if (host) return join(c, {{kSave, "QPushButton"}, {kRemove, "QPushButton"}, {kAdd, "QPushButton"}});
+  return join(c, {{kPlanet, "QPushButton"}, {kNext, "QPushButton"}});
 }
 
 const std::vector<Template>& templates() {

@@ -8,7 +8,7 @@
 namespace vt {
 namespace {
 
-using namespace planet_view_ids;
+using namespace ViewPlanetDataDlgBox;
 
 class PlanetViewTest : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@
 namespace vt {
 namespace {
 
-using namespace ship_view_ids;
+using namespace ViewShipDlgBox;
 
 class ShipViewTest : public ::testing::Test {
  protected:

@@ -11,7 +11,7 @@
 namespace vt {
 namespace {
 
-using namespace starbase_view_ids;
+using namespace ViewStarbaseDlgBox;
 
 class StarbaseViewTest : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include "views/ship_view.h"
 #include "views/ship_view_ids.h"
 #include "views/starbase_view_ids.h"
+#include "views/view_ids.h"
 #include "views/view_window.h"
 #include "views/view_fixture.h"
 
@@ -33,9 +34,9 @@ TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
     int command;
     std::set<int> editable;  // edit fields a player may type into
     std::set<int> lists;     // lists a player may choose from
-  } views[] = {{kPlanetViewCommand, {planet_view_ids::kCode}, {planet_view_ids::kNames}},
+  } views[] = {{kPlanetViewCommand, {ViewPlanetDataDlgBox::kCode}, {ViewPlanetDataDlgBox::kNames}},
                {kStarbaseViewCommand, {}, {}},
-               {kShipViewCommand, {}, {ship_view_ids::kName, ship_view_ids::kMission}}};
+               {kShipViewCommand, {}, {ViewShipDlgBox::kName, ViewShipDlgBox::kMission}}};
   for (const auto& v : views) {
     for (const bool host : {true, false}) {
       SCOPED_TRACE(std::to_string(v.command) + (host ? " host" : " player"));
@@ -43,7 +44,7 @@ TEST(ViewWindowTest, APlayersTemplateLetsEditOnlyWhatAPlayerMayChange) {
       for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
         const int id = idOf(edit);
         if (id == 0) continue;  // the edit part of a combo box
-        const bool editable = host ? !(v.command == kStarbaseViewCommand && id == starbase_view_ids::kPlanetName)
+        const bool editable = host ? !(v.command == kStarbaseViewCommand && id == ViewStarbaseDlgBox::kPlanetName)
                                    : v.editable.contains(id);
         EXPECT_EQ(!edit->isReadOnly(), editable) << "field " << id;
       }
@@ -67,34 +68,34 @@ TEST(ViewWindowTest, ButtonsScrollingAndEscapeReachTheView) {
   window.attach(view, [&posted](int id) { posted.push_back(id); });
   window.show();
 
-  EXPECT_EQ(GetDlgItemText(&window, planet_view_ids::kNames), "Planet 10");
-  SetDlgItemText(&window, planet_view_ids::kSupplies, "55");
-  GetDlgItemAs<QScrollBar>(&window, kScrollBar)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(GetDlgItemText(&window, ViewPlanetDataDlgBox::kNames), "Planet 10");
+  SetDlgItemText(&window, ViewPlanetDataDlgBox::kSupplies, "55");
+  GetDlgItemAs<QScrollBar>(&window, ViewDlgBox::kScrollBar)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(rig.game.hPlanetData[0].lSupplies, 55);
   EXPECT_EQ(view.current(), 2);
-  EXPECT_EQ(GetDlgItemText(&window, planet_view_ids::kNames), "Planet 20");
+  EXPECT_EQ(GetDlgItemText(&window, ViewPlanetDataDlgBox::kNames), "Planet 20");
 
   // A thumb dragged back to the start takes the values back too.
-  SetDlgItemText(&window, planet_view_ids::kSupplies, "66");
-  GetDlgItemAs<QScrollBar>(&window, kScrollBar)->setSliderPosition(1);
+  SetDlgItemText(&window, ViewPlanetDataDlgBox::kSupplies, "66");
+  GetDlgItemAs<QScrollBar>(&window, ViewDlgBox::kScrollBar)->setSliderPosition(1);
   EXPECT_EQ(rig.game.hPlanetData[1].lSupplies, 66);
   EXPECT_EQ(view.current(), 1);
 
   // A name chosen from the list: what was typed stays with the planet it was typed for.
-  SetDlgItemText(&window, planet_view_ids::kSupplies, "77");
-  auto* names = GetDlgItemAs<QComboBox>(&window, planet_view_ids::kNames);
+  SetDlgItemText(&window, ViewPlanetDataDlgBox::kSupplies, "77");
+  auto* names = GetDlgItemAs<QComboBox>(&window, ViewPlanetDataDlgBox::kNames);
   names->setCurrentIndex(1);
   Q_EMIT names->activated(1);
   EXPECT_EQ(rig.game.hPlanetData[0].lSupplies, 77);
-  EXPECT_EQ(GetDlgItemText(&window, planet_view_ids::kSupplies), "66");
+  EXPECT_EQ(GetDlgItemText(&window, ViewPlanetDataDlgBox::kSupplies), "66");
 
-  SetDlgItemText(&window, planet_view_ids::kSupplies, "88");
+  SetDlgItemText(&window, ViewPlanetDataDlgBox::kSupplies, "88");
   window.reject();  // Escape: nothing taken back
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(rig.game.hPlanetData[1].lSupplies, 66);
 
   window.show();
-  GetDlgItemAs<QPushButton>(&window, planet_view_ids::kShips)->click();
+  GetDlgItemAs<QPushButton>(&window, ViewPlanetDataDlgBox::kShips)->click();
   EXPECT_EQ(posted, (std::vector<int>{kShipViewCommand}));
   EXPECT_FALSE(window.isVisible());
 }
@@ -124,7 +125,7 @@ TEST(ViewWindowTest, ANameTypedIntoTheShipsListIsTheOneTakenBack) {
   ViewWindow& window = ship.window;
   ShipView& view = ship.view;
 
-  auto* names = GetDlgItemAs<QComboBox>(&window, ship_view_ids::kName);
+  auto* names = GetDlgItemAs<QComboBox>(&window, ViewShipDlgBox::kName);
   names->lineEdit()->selectAll();
   names->lineEdit()->insert(QStringLiteral("Renamed"));
   names->setCurrentIndex(1);  // the list's choice puts the other name into the field
@@ -148,22 +149,22 @@ TEST(ViewWindowTest, PageKeysInEveryFieldAndTheBarsKeysStepOneRecord) {
   ViewWindow& window = ship.window;
   ShipView& view = ship.view;
   window.show();
-  auto* bar = GetDlgItemAs<QScrollBar>(&window, kScrollBar);
+  auto* bar = GetDlgItemAs<QScrollBar>(&window, ViewDlgBox::kScrollBar);
   for (int k = 1; k < 10; ++k) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   ASSERT_EQ(view.current(), 10);
 
-  std::vector<QWidget*> fields{GetDlgItem(&window, ship_view_ids::kName), GetDlgItem(&window, ship_view_ids::kOwner),
-                               GetDlgItem(&window, ship_view_ids::kSupplies)};
+  std::vector<QWidget*> fields{GetDlgItem(&window, ViewShipDlgBox::kName), GetDlgItem(&window, ViewShipDlgBox::kOwner),
+                               GetDlgItem(&window, ViewShipDlgBox::kSupplies)};
   for (QWidget* field : fields) {
     SCOPED_TRACE(field->metaObject()->className() + std::string(" ") + std::to_string(idOf(field)));
-    const std::string owner = GetDlgItemText(&window, ship_view_ids::kOwner);
+    const std::string owner = GetDlgItemText(&window, ViewShipDlgBox::kOwner);
     field->setFocus();
     QTest::keyClick(field, Qt::Key_PageDown);
     EXPECT_EQ(view.current(), 11);
     EXPECT_EQ(bar->sliderPosition(), 11);
     QTest::keyClick(field, Qt::Key_PageUp);
     EXPECT_EQ(view.current(), 10);
-    EXPECT_EQ(GetDlgItemText(&window, ship_view_ids::kOwner), owner);  // the record's own owner, not the next item
+    EXPECT_EQ(GetDlgItemText(&window, ViewShipDlgBox::kOwner), owner);  // the record's own owner, not the next item
   }
 
   EXPECT_NE(bar->focusPolicy() & Qt::TabFocus, 0);
