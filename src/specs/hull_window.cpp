@@ -70,7 +70,7 @@ HullWindow::HullWindow(GameState& game, SpecWindowServices services, Clipboard& 
   connect(scroll_, &QScrollBar::actionTriggered, this, &HullWindow::scrollAction);
   for (const NumberField& f : kNumbers) GetDlgItem(this, f.id)->installEventFilter(this);
   const std::pair<int, void (HullWindow::*)()> buttons[] = {
-      {1, &HullWindow::okPressed},        {kSave, &HullWindow::saveToAscii}, {kCorrect, &HullWindow::correctChecksum},
+      {kOk, &HullWindow::okPressed},       {kSave, &HullWindow::saveToAscii}, {kCorrect, &HullWindow::correctChecksum},
       {kCopy, &HullWindow::copyPicture}, {kPaste, &HullWindow::pastePicture}};
   for (const auto& [id, action] : buttons)
     if (auto* b = GetDlgItemAs<QPushButton>(this, id)) connect(b, &QPushButton::clicked, this, action);
