@@ -11,7 +11,7 @@
 #include "captains_log/enemy_ships_ids.h"
 #include "gamefiles/log_lines.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_wait_cursor.h"
 #include "ui_ENEMYSHIPSBOX.h"

@@ -9,7 +9,7 @@
 #include "generators/rectangle.h"
 #include "generators/spiral.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "ui_BarDlgBox.h"
 #include "ui_EllipseDlgBox.h"
 #include "ui_RectDlgBox.h"

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 
 namespace vt {
 

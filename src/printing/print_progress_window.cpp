@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "printing/print_progress_ids.h"
 #include "ui_AbortDlg.h"
 

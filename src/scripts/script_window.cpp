@@ -12,7 +12,7 @@
 #include "lib/game_paths.h"
 #include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "scripts/map_scripts.h"
 #include "scripts/script_ids.h"
 #include "starmap/display_options.h"

@@ -7,8 +7,8 @@
 #include <QtGlobal>
 
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
 #include "platform/prompter.h"
+#include "platform/qt_dialog_items.h"
 #include "shell/about_ids.h"
 #include "ui_AboutBox.h"
 

@@ -1,7 +1,7 @@
 // The two menu bars of the main window and its accelerator keys, as tables of command ids.
 #include "shell/qt_menus.h"
 
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "starmap/qt_editing_commands.h"
 
 namespace vt {

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "lib/utf8_path.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "shell/session.h"
 
 namespace vt {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "ui_RaceDlgBox.h"
 
 namespace vt {

@@ -5,7 +5,7 @@
 
 #include "gamefiles/settings.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "ui_SaveDlgBox.h"
 
 namespace vt {

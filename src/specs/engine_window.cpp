@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "specs/engine_ids.h"
 #include "specs/fuel_curve_widget.h"
 #include "specs/fuel_use.h"

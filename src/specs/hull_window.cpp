@@ -15,7 +15,7 @@
 #include "gamefiles/spec_files.h"
 #include "lib/fixed_text.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "platform/qt_record_scroll.h"
 #include "specs/hull_ids.h"
 #include "specs/picture_transfer.h"

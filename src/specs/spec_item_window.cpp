@@ -13,7 +13,7 @@
 
 #include "gamefiles/spec_files.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "platform/qt_record_scroll.h"
 #include "specs/spec_checksum.h"
 #include "specs/spec_item_ids.h"

@@ -1,7 +1,7 @@
 // The torpedo and beam windows, which show the same fields of their records.
 #include "specs/weapon_window.h"
 
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "specs/spec_lists.h"
 #include "specs/weapon_ids.h"
 #include "ui_BeamDlgBox.h"

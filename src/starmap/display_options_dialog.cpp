@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "ui_DisplayOptions.h"
 
 namespace vt {

@@ -10,7 +10,7 @@
 #include "lib/fixed_text.h"
 #include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "starmap/find_ids.h"
 #include "starmap/info_bar.h"
 #include "starmap/info_bar_dialog.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "starmap/galaxy_editing.h"
 #include "starmap/galaxy_range_ids.h"
 #include "ui_GalaxyRangeBox.h"

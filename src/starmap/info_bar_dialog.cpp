@@ -10,7 +10,7 @@
 
 #include "gamefiles/galaxy_files.h"
 #include "platform/command_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "starmap/info_bar.h"
 #include "ui_InfoDlgBox.h"
 #include "ui_InfoDlgBox2.h"

@@ -6,7 +6,7 @@
 
 #include "gamefiles/galaxy_files.h"
 #include "platform/command_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "starmap/galaxy_editing.h"
 #include "starmap/galaxy_history.h"
 #include "starmap/galaxy_range_dialog.h"

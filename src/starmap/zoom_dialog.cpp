@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "starmap/zoom_ids.h"
 #include "ui_ZoomDlgBox.h"
 

@@ -9,7 +9,7 @@
 
 #include "log_fixture.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "platform/qt_fonts.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_prompter.h"

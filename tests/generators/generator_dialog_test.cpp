@@ -12,19 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include "../starmap/selection_fixture.h"
 #include "generator_fixture.h"
 #include "generators/generator_ids.h"
 #include "generators/qt_generator_commands.h"
 #include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
 #include "platform/profile.h"
+#include "platform/qt_dialog_items.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_help.h"
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
-#include "../starmap/selection_fixture.h"
 
 namespace vt {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
 #include "platform/font_attributes.h"
+#include "platform/qt_dialog_items.h"
 #include "platform/recording_canvas.h"
 #include "scripts/map_scripts.h"
 #include "scripts/script_ids.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "shell/about_dialog.h"
 #include "shell/about_ids.h"
 #include "support/qt_app.h"

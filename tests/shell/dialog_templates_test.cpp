@@ -13,11 +13,11 @@
 #include "captains_log/enemy_ships_ids.h"
 #include "gamefiles/game_state.h"
 #include "generators/generator_ids.h"
-#include "mailwin/read_message_ids.h"
-#include "mailwin/select_race_ids.h"
-#include "mailwin/send_message_ids.h"
+#include "messages/read_message_ids.h"
+#include "messages/select_race_ids.h"
+#include "messages/send_message_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "printing/print_progress_ids.h"
 #include "scripts/script_ids.h"
 #include "shell/about_ids.h"
@@ -33,10 +33,10 @@
 #include "starmap/galaxy_range_ids.h"
 #include "starmap/info_bar_ids.h"
 #include "starmap/zoom_ids.h"
+#include "support/qt_app.h"
 #include "views/planet_view_ids.h"
 #include "views/ship_view_ids.h"
 #include "views/starbase_view_ids.h"
-#include "support/qt_app.h"
 
 namespace vt {
 namespace {

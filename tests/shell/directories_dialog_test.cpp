@@ -9,7 +9,7 @@
 
 #include "gamefiles/settings.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "shell/directories_dialog.h"
 #include "shell/directories_ids.h"
 #include "support/fake_prompter.h"

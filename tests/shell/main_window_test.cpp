@@ -20,7 +20,7 @@
 #include "generators/generator_dialog.h"
 #include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "scripts/script_ids.h"
 #include "scripts/script_window.h"
 #include "shell/main_window.h"

@@ -8,7 +8,7 @@
 
 #include "gamefiles/race_names.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "shell/race_names_dialog.h"
 #include "shell/race_names_ids.h"
 #include "support/qt_app.h"

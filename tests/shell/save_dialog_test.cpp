@@ -8,7 +8,7 @@
 
 #include "gamefiles/settings.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "shell/save_dialog.h"
 #include "shell/save_ids.h"
 #include "support/qt_app.h"

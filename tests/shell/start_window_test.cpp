@@ -14,7 +14,7 @@
 #include "gamefiles/galaxy_files.h"
 #include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "shell/qt_game_launcher.h"
 #include "shell/qt_menus.h"
 #include "shell/qt_recent_games.h"

@@ -8,7 +8,7 @@
 
 #include "gamefiles/spec_files.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "spec_fixture.h"
 #include "specs/clip_bitmap.h"
 #include "specs/hull_ids.h"

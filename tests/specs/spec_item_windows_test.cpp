@@ -5,8 +5,9 @@
 #include <QScrollBar>
 
 #include "gamefiles/spec_files.h"
+#include "lib/fixed_text.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "specs/engine_ids.h"
 #include "specs/engine_window.h"
 #include "specs/fuel_curve_widget.h"
@@ -16,7 +17,6 @@
 #include "support/fake_prompter.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
-#include "lib/fixed_text.h"
 
 namespace vt {
 namespace {

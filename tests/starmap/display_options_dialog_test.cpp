@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "starmap/display_options_dialog.h"
 #include "starmap/display_options_ids.h"
 #include "support/qt_app.h"

@@ -17,7 +17,7 @@
 
 #include "editing_fixture.h"
 #include "gamefiles/galaxy_files.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "starmap/galaxy_editing.h"
 #include "starmap/galaxy_history.h"
 #include "starmap/galaxy_range_dialog.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "selection_fixture.h"
 #include "starmap/find_ids.h"
 #include "starmap/info_bar_dialog.h"

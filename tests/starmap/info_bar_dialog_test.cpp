@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "gamefiles/galaxy_files.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "selection_fixture.h"
 #include "starmap/info_bar.h"
 #include "starmap/info_bar_ids.h"

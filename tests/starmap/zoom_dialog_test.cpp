@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "selection_fixture.h"
 #include "starmap/zoom_ids.h"
 #include "support/qt_app.h"

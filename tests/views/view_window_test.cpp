@@ -10,7 +10,7 @@
 #include <set>
 
 #include "platform/command_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "support/fake_file_dialogs.h"
 #include "support/qt_app.h"
 #include "views/planet_view.h"
@@ -19,9 +19,9 @@
 #include "views/ship_view.h"
 #include "views/ship_view_ids.h"
 #include "views/starbase_view_ids.h"
+#include "views/view_fixture.h"
 #include "views/view_ids.h"
 #include "views/view_window.h"
-#include "views/view_fixture.h"
 
 namespace vt {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "mailwin/mail_services.h"
 #include "messages/message_search.h"
+#include "messages/qt_mail_services.h"
 
 class QKeyEvent;
 class QScrollBar;

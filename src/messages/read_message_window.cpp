@@ -1,5 +1,5 @@
 // The message reader: showing, scrolling, older files, extraction and reply.
-#include "mailwin/read_message_window.h"
+#include "messages/read_message_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,10 +16,10 @@
 #include "lib/game_paths.h"
 #include "messages/message_texts.h"
 #include "messages/packed_output.h"
-#include "mailwin/read_message_ids.h"
+#include "messages/read_message_ids.h"
 #include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "platform/qt_record_scroll.h"
 #include "ui_ReadMessageDlgBox.h"
 

@@ -1,5 +1,5 @@
 // The message composer: editing, addressing, packing, extracting and saving messages.
-#include "mailwin/send_message_window.h"
+#include "messages/send_message_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,15 +14,15 @@
 #include <algorithm>
 
 #include "lib/game_paths.h"
-#include "mailwin/select_race_dialog.h"
-#include "mailwin/send_message_ids.h"
 #include "messages/message_texts.h"
-#include "messages/packed_output.h"
 #include "messages/packed_data.h"
+#include "messages/packed_output.h"
 #include "messages/packed_transfer.h"
+#include "messages/select_race_dialog.h"
+#include "messages/send_message_ids.h"
 #include "platform/command_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "platform/qt_record_scroll.h"
 #include "ui_SendMessageDlgBox.h"
 

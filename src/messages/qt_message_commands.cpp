@@ -1,12 +1,12 @@
 // Opening the message reader and the message composer.
-#include "mailwin/qt_message_commands.h"
+#include "messages/qt_message_commands.h"
 
 #include <QPointer>
 
 #include <memory>
 
-#include "mailwin/read_message_window.h"
-#include "mailwin/send_message_window.h"
+#include "messages/read_message_window.h"
+#include "messages/send_message_window.h"
 #include "platform/command_ids.h"
 
 namespace vt {

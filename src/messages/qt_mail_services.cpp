@@ -1,5 +1,5 @@
 // The services of the message windows.
-#include "mailwin/mail_services.h"
+#include "messages/qt_mail_services.h"
 
 namespace vt {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "mailwin/mail_services.h"
 #include "messages/outgoing_image.h"
+#include "messages/qt_mail_services.h"
 
 class QCloseEvent;
 class QComboBox;

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "mailwin/mail_services.h"
-#include "mailwin/read_message_ids.h"
-#include "mailwin/send_message_ids.h"
 #include "messages/message_files.h"
-#include "platform/dialog_items.h"
+#include "messages/qt_mail_services.h"
+#include "messages/read_message_ids.h"
+#include "messages/send_message_ids.h"
+#include "platform/qt_dialog_items.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_help.h"

@@ -1,7 +1,7 @@
 // The message reader driven through its controls: showing, scrolling, older files, reply,
 // reload and extraction.
-#include "mailwin/read_message_ids.h"
-#include "mailwin/read_message_window.h"
+#include "messages/read_message_ids.h"
+#include "messages/read_message_window.h"
 
 #include <QKeySequence>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Numbers read from dialog fields (the strict 16-bit reading and the 32-bit "%ld" one), and
 // controls looked up by id.
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 
 #include <gtest/gtest.h>
 

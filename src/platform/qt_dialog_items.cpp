@@ -1,5 +1,5 @@
 // Dialog controls addressed by their numeric ids.
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

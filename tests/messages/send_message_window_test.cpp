@@ -1,7 +1,7 @@
 // The message composer driven through its controls: showing and storing, addressing, new
 // and deleted messages, "Mail to all", packing, extraction and every way of saving.
-#include "mailwin/send_message_ids.h"
-#include "mailwin/send_message_window.h"
+#include "messages/send_message_ids.h"
+#include "messages/send_message_window.h"
 
 #include <sys/stat.h>
 

@@ -1,12 +1,12 @@
 // The recipient choice of the composer's packing commands.
-#include "mailwin/select_race_dialog.h"
+#include "messages/select_race_dialog.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "mailwin/select_race_ids.h"
+#include "messages/select_race_ids.h"
 #include "platform/dialog_ids.h"
-#include "platform/dialog_items.h"
+#include "platform/qt_dialog_items.h"
 #include "ui_SelectRaceDlgBox.h"
 
 namespace vt {
