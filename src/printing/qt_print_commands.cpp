@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <memory>
@@ -76,6 +77,16 @@ void PrintMapCommand(const AppServices& app, QPrinter& printer, PrintDialogChoic
   app.window.repaintMap();
 }
 
+void PrinterSetupCommand(const AppServices& app, QPrinter& printer) {
+  QPrintDialog dialog(&printer, app.parent);
+  dialog.setWindowTitle(QStringLiteral("Printer setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+  if (dialog.exec() == QDialog::Accepted) {
+    SetSheetFrom(app.map, printer);
+    app.window.repaintMap();
+  }
+}
+
 void FontCommand(const AppServices& app) {
   MapFontDialog dialog(app.map.mapFont, app.map.crColor, app.parent);
   if (dialog.exec() == QDialog::Accepted) {
@@ -104,13 +115,25 @@ void SetSheetFrom(StarMap& map, const QPrinter& printer) {
   map.ySheet = SheetMm(area.heightMm);
 }
 
+void ReadDefaultPrinterSheet(StarMap& map, std::unique_ptr<QPrinter>& printer) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) {
+    map.xSheet = map.ySheet = 0;
+    return;
+  }
+  printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  SetSheetFrom(map, *printer);
+}
+
 void RegisterPrintCommands(CommandTable& commands, const AppServices& app,
                            std::unique_ptr<QPrinter>& printer) {
-  auto kept = std::make_shared<PrintDialogChoice>();
-  commands.add(kPrintMapCommand, [app, &printer, kept] {
+  const auto ofTheRun = [&printer]() -> QPrinter& {
     if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrintMapCommand(app, *printer, *kept);
-  });
+    return *printer;
+  };
+  auto kept = std::make_shared<PrintDialogChoice>();
+  commands.add(kPrintMapCommand, [app, ofTheRun, kept] { PrintMapCommand(app, ofTheRun(), *kept); });
+  commands.add(kPrinterSetupCommand, [app, ofTheRun] { PrinterSetupCommand(app, ofTheRun()); });
   commands.add(kMapFontCommand, [app] { FontCommand(app); });
 }
 

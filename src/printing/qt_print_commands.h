@@ -1,4 +1,4 @@
-// The print and font commands: Print map (103) and Font (102).
+// The print commands: Print map, Printer setup and Font.
 #pragma once
 
 #include <QPrinter>
@@ -19,9 +19,13 @@ PrintOutcome PrintMapOnPrinter(Prompter& prompter, const StarMap& map, QPrinter&
 // area a print job on it draws on.
 void SetSheetFrom(StarMap& map, const QPrinter& printer);
 
-// Adds 103 (print the map on the printer of the run, which the print dialog may change)
-// and 102 (choose the map font and colour). printer is the printer kept for the run; it is
-// made when still missing.
+// The printer sheet of the system's default printer, kept as the printer of the run; with no
+// printer the sheet is 0 by 0 and no printer is kept.
+void ReadDefaultPrinterSheet(StarMap& map, std::unique_ptr<QPrinter>& printer);
+
+// Adds Print map (print on the printer of the run, which the print dialog may change),
+// Printer setup (choose the printer of the run and take its sheet) and Font (choose the map
+// font and colour). printer is the printer kept for the run; it is made when still missing.
 void RegisterPrintCommands(CommandTable& commands, const AppServices& app,
                            std::unique_ptr<QPrinter>& printer);
 

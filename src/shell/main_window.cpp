@@ -7,8 +7,6 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -115,7 +113,6 @@ MainWindow::~MainWindow() {
 
 void MainWindow::registerCommands() {
   commands_.add(kExitCommand, [this] { close(); });
-  commands_.add(kPrinterSetupCommand, [this] { printerSetup(); });
   commands_.add(kRaceNamesCommand, [this] {
     RaceNames& names = map_state_.game.szRaceNames;
     const RaceNames before = names;
@@ -184,7 +181,7 @@ bool MainWindow::load() {
   const std::int32_t move = OrderPlanetNames(map_state_.game);
   map_state_.BarInfo = INFO_BAR_DATA{};
   map_state_.BarInfo.dx = move;
-  readDefaultPrinterSheet();
+  ReadDefaultPrinterSheet(map_state_, printer_);
   watchRoleFiles();
   QApplication::restoreOverrideCursor();
   map_->setCursor(CircleCursor());
@@ -324,29 +321,6 @@ void MainWindow::copyToClipboard() {
         XYMap(canvas, map_state_, whole.view, w, h);
       });
   if (!copied) prompter_.warn("Can't create meta file");
-}
-
-void MainWindow::setSheetFrom(const QPrinter& printer) { SetSheetFrom(map_state_, printer); }
-
-void MainWindow::readDefaultPrinterSheet() {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) {
-    map_state_.xSheet = map_state_.ySheet = 0;
-    return;
-  }
-  printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  setSheetFrom(*printer_);
-}
-
-void MainWindow::printerSetup() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog dialog(printer_.get(), this);
-  dialog.setWindowTitle(QStringLiteral("Printer setup"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-  if (dialog.exec() == QDialog::Accepted) {
-    setSheetFrom(*printer_);
-    repaintMap();
-  }
 }
 
 Size MainWindow::mapAreaTwips() const { return map_->areaTwips(); }

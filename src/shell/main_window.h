@@ -77,9 +77,6 @@ class MainWindow final : public QMainWindow, public MapWindow {
   void setUpRoleItems();
   void createInfoBar();
   void copyToClipboard();
-  void printerSetup();
-  void readDefaultPrinterSheet();
-  void setSheetFrom(const QPrinter& printer);
   void runSave();
   // The Undo and Redo items as the galaxy history stands.
   void showHistoryItems();
