@@ -32,8 +32,20 @@ constexpr int kBandsPerThread = 2;
 constexpr int kPiece = 128;
 // Frames are drawn on a device this many pixels larger on every side: Qt draws a shape cut
 // by the edge of its device otherwise than one within it, so only drawings that reach
-// from beyond this margin into the frame depend on where the device's edges cut them.
-constexpr int kMargin = 64;
+// from beyond this margin into the frame depend on where the device's edges cut them. It
+// is wide enough that texts and marks of the usual sizes never do, so that a scroll seldom
+// draws again what the edges cut.
+constexpr int kMargin = 256;
+
+// The device's rectangle of a rectangle of the frame.
+QRect OnDevice(QRect r) { return r.translated(kMargin, kMargin); }
+
+// A canvas that draws the frame onto its device. Its coordinates are the device's, not the
+// frame's: Qt places a text or a shape otherwise where its coordinates are negative (it
+// rounds halves away from zero), so they are so only beyond the device's edges.
+QtCanvas DeviceCanvas(QPainter& painter, double dpi, int frameHeight) {
+  return QtCanvas(painter, dpi / kTwipsPerInch, QPointF(kMargin, frameHeight + kMargin));
+}
 
 QRect CellsToPixels(int x0, int x1, int y0, int y1) {
   return QRect(x0 * kCell, y0 * kCell, (x1 - x0) * kCell, (y1 - y0) * kCell);
@@ -418,11 +430,10 @@ void MapFrame::paintPieces(QImage& device, const std::vector<QRect>& rects, cons
     // on the device with that clip draws.
     QImage shared(bits, device.width(), device.height(), stride, device.format());
     QPainter painter(&shared);
-    painter.translate(kMargin, kMargin);
-    QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
+    QtCanvas canvas = DeviceCanvas(painter, dpi_, h);
     int lastFont = -1;
     for (std::size_t a = next++; a < areas.size(); a = next++) {
-      painter.setClipRect(areas[a]);
+      painter.setClipRect(OnDevice(areas[a]));
       piece(areas[a], painter, canvas, lastFont);
     }
   };
@@ -444,7 +455,7 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
   // The script layer's picture first, where it changed: white with the script over it,
   // drawn on the frame's device and kept.
   paintPieces(device_, scriptRects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
-    painter.fillRect(r, Qt::white);
+    painter.fillRect(OnDevice(r), Qt::white);
     drawScript(r, canvas, lastFont);
     scriptPicture_.put(r, frameBits, stride);
   });
@@ -470,7 +481,7 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
   const bool scriptShown = isWhole(scriptRects);
   paintPieces(device_, rects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
     if (!layered_) {
-      painter.fillRect(r, Qt::white);
+      painter.fillRect(OnDevice(r), Qt::white);
     } else if (!scriptShown) {
       scriptPicture_.take(r, frameBits, stride);
     }
@@ -546,8 +557,7 @@ QImage FullMapImage(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size,
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    painter.translate(kMargin, kMargin);
-    QtCanvas canvas(painter, dpi / kTwipsPerInch, QPointF(0, size.height()));
+    QtCanvas canvas = DeviceCanvas(painter, dpi, size.height());
     XYMap(canvas, map, view, wMaxX, wMaxY);
   }
   return image.copy(kMargin, kMargin, size.width(), size.height());

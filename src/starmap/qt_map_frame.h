@@ -60,9 +60,10 @@ class MapFrame {
   // rects (the script's picture or white, and the operations); scriptRects lie within rects.
   void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects,
                  const std::vector<QRect>& scriptRects);
-  // Draws the rectangles of the frame on device in pieces, side by side on the thread pool:
-  // each thread calls piece for one area after another, its painter clipped to the area.
   bool isWhole(const std::vector<QRect>& rects) const;  // just the whole frame
+  // Draws the rectangles of the frame on device in pieces, side by side on the thread pool:
+  // each thread calls piece for one area of the frame after another, its painter (in the
+  // device's coordinates) clipped to the area.
   using PieceDrawer = std::function<void(QRect area, QPainter&, QtCanvas&, int& lastFont)>;
   void paintPieces(QImage& device, const std::vector<QRect>& rects, const PieceDrawer& piece) const;
   // The script layer's operations that reach r, when the script is drawn in its layer.
