@@ -41,8 +41,9 @@ constexpr int kMargin = 256;
 QRect OnDevice(QRect r) { return r.translated(kMargin, kMargin); }
 
 // A canvas that draws the frame onto its device. Its coordinates are the device's, not the
-// frame's: Qt places a text or a shape otherwise where its coordinates are negative (it
-// rounds halves away from zero), so they are so only beyond the device's edges.
+// frame's: Qt places a text otherwise where its position is negative, so that a text left
+// of or above the frame and the same text moved there by a scroll would differ; in the
+// device's coordinates only what lies beyond its edges is negative.
 QtCanvas DeviceCanvas(QPainter& painter, double dpi, int frameHeight) {
   return QtCanvas(painter, dpi / kTwipsPerInch, QPointF(kMargin, frameHeight + kMargin));
 }
