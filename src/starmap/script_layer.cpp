@@ -232,11 +232,12 @@ void ScriptLayer::crossing(bool across, std::int64_t from, std::int64_t to, std:
     }
   };
   take(axis.wide);
-  const auto count = static_cast<std::int64_t>(axis.strips.size());
-  const std::int64_t first = std::max<std::int64_t>(0, (from - axis.origin) / axis.width);
-  const std::int64_t last = std::min(count - 1, (to - axis.origin) / axis.width);
-  if (to < axis.origin || first > last) return;
-  for (std::int64_t k = first; k <= last; ++k) take(axis.strips[static_cast<std::size_t>(k)]);
+  if (to >= axis.origin) {
+    const auto count = static_cast<std::int64_t>(axis.strips.size());
+    const std::int64_t first = std::max<std::int64_t>(0, (from - axis.origin) / axis.width);
+    const std::int64_t last = std::min(count - 1, (to - axis.origin) / axis.width);
+    for (std::int64_t k = first; k <= last; ++k) take(axis.strips[static_cast<std::size_t>(k)]);
+  }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }

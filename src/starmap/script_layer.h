@@ -30,7 +30,7 @@ class ScriptLayer {
   // view), in drawing order.
   void find(const LogicalBox& box, std::vector<std::uint32_t>& out) const;
   // The operations at least extent logical units across or up whose bounds, moved by
-  // shift(), reach into the band from..to of x (across) or of y, in no particular order.
+  // shift(), reach into the band from..to of x (across) or of y, in drawing order.
   void crossing(bool across, std::int64_t from, std::int64_t to, std::int64_t extent,
                 std::vector<std::uint32_t>& out) const;
   // Draws these operations where the view shows them; lastFont as MapDisplayList::draw
