@@ -32,8 +32,21 @@ constexpr int kBandsPerThread = 2;
 constexpr int kPiece = 128;
 // Frames are drawn on a device this many pixels larger on every side: Qt draws a shape cut
 // by the edge of its device otherwise than one within it, so only drawings that reach
-// from beyond this margin into the frame depend on where the device's edges cut them.
-constexpr int kMargin = 64;
+// from beyond this margin into the frame depend on where the device's edges cut them. It
+// is wide enough that texts and marks of the usual sizes never do, so that a scroll seldom
+// draws again what the edges cut.
+constexpr int kMargin = 256;
+
+// The device's rectangle of a rectangle of the frame.
+QRect OnDevice(QRect r) { return r.translated(kMargin, kMargin); }
+
+// A canvas that draws the frame onto its device. Its coordinates are the device's, not the
+// frame's: Qt places a text otherwise where its position is negative, so that a text left
+// of or above the frame and the same text moved there by a scroll would differ; in the
+// device's coordinates only what lies beyond its edges is negative.
+QtCanvas DeviceCanvas(QPainter& painter, double dpi, int frameHeight) {
+  return QtCanvas(painter, dpi / kTwipsPerInch, QPointF(kMargin, frameHeight + kMargin));
+}
 
 QRect CellsToPixels(int x0, int x1, int y0, int y1) {
   return QRect(x0 * kCell, y0 * kCell, (x1 - x0) * kCell, (y1 - y0) * kCell);
@@ -217,21 +230,19 @@ void MapFrame::scrollImage(QPoint shift) {
   const int x1 = std::min(w, w - shift.x());
   if (x1 <= x0) return;
   const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
-  for (QImage* device : {&device_, &scriptDevice_}) {
-    if (device->isNull()) continue;
-    // The frame's row y on the device.
-    auto row = [device](int y) { return device->bits() + (y + kMargin) * device->bytesPerLine() + kMargin * 4; };
-    auto copyRow = [&](int y) {
-      const int from = y - shift.y();
-      if (from < 0 || from >= h) return;
-      std::memmove(row(y) + x0 * 4, row(from) + (x0 + shift.x()) * 4, bytes);
-    };
-    if (shift.y() > 0) {
-      for (int y = h - 1; y >= 0; --y) copyRow(y);
-    } else {
-      for (int y = 0; y < h; ++y) copyRow(y);
-    }
+  // The frame's row y on the device.
+  auto row = [this](int y) { return device_.bits() + (y + kMargin) * device_.bytesPerLine() + kMargin * 4; };
+  auto copyRow = [&](int y) {
+    const int from = y - shift.y();
+    if (from < 0 || from >= h) return;
+    std::memmove(row(y) + x0 * 4, row(from) + (x0 + shift.x()) * 4, bytes);
+  };
+  if (shift.y() > 0) {
+    for (int y = h - 1; y >= 0; --y) copyRow(y);
+  } else {
+    for (int y = 0; y < h; ++y) copyRow(y);
   }
+  scriptPicture_.scroll(shift);
 }
 
 std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixelShift, Point logicalShift,
@@ -262,13 +273,30 @@ std::vector<QRect> MapFrame::changedRects(const MapDisplayList& now, QPoint pixe
   };
   if (layered_ && !pixelShift.isNull()) {
     // Only a drawing wider or taller than the device's margin, and its own box's margins
-    // besides, can reach from beyond the device's edges into the frame.
+    // besides, can reach from beyond the device's edges into the frame; of those, only
+    // the ones that reach over the old or the new edges across the scroll need a look.
     const double spare = std::max(0.0, kMargin - 2 * marginPixels() - 2);
     const auto extent = static_cast<std::int64_t>(std::floor(spare * kTwipsPerInch / dpi_));
     const Point shift = script_.shift();
     const auto& ops = script_.list().ops();
-    for (const std::uint32_t i : script_.atLeast(extent))
-      if (cutByEdges(script_.list(), ops[i], shift)) markBoth(deviceRect(Moved(ops[i].bounds, shift)));
+    std::vector<std::uint32_t> found;
+    auto lookAlong = [&](bool across, int a, int b) {
+      // The device columns (across) or rows from a to b, as a logical band.
+      const QRect edges = across ? QRect(QPoint(std::min(a, b), 0), QPoint(std::max(a, b), 0))
+                                 : QRect(QPoint(0, std::min(a, b)), QPoint(0, std::max(a, b)));
+      const LogicalBox band = logicalBox(edges);
+      script_.crossing(across, across ? band.left : band.bottom, across ? band.right : band.top, extent, found);
+      for (const std::uint32_t i : found)
+        if (cutByEdges(script_.list(), ops[i], shift)) markBoth(deviceRect(Moved(ops[i].bounds, shift)));
+    };
+    if (pixelShift.x() != 0) {
+      lookAlong(true, frame.left(), oldFrame.left());
+      lookAlong(true, frame.right(), oldFrame.right());
+    }
+    if (pixelShift.y() != 0) {
+      lookAlong(false, frame.top(), oldFrame.top());
+      lookAlong(false, frame.bottom(), oldFrame.bottom());
+    }
   }
 
   // The old operations, moved by the scroll, that the new frame draws again in the same
@@ -403,11 +431,10 @@ void MapFrame::paintPieces(QImage& device, const std::vector<QRect>& rects, cons
     // on the device with that clip draws.
     QImage shared(bits, device.width(), device.height(), stride, device.format());
     QPainter painter(&shared);
-    painter.translate(kMargin, kMargin);
-    QtCanvas canvas(painter, dpi_ / kTwipsPerInch, QPointF(0, h));
+    QtCanvas canvas = DeviceCanvas(painter, dpi_, h);
     int lastFont = -1;
     for (std::size_t a = next++; a < areas.size(); a = next++) {
-      painter.setClipRect(areas[a]);
+      painter.setClipRect(OnDevice(areas[a]));
       piece(areas[a], painter, canvas, lastFont);
     }
   };
@@ -424,19 +451,15 @@ void MapFrame::paintPieces(QImage& device, const std::vector<QRect>& rects, cons
 
 void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects,
                          const std::vector<QRect>& scriptRects) {
-  // The script layer's picture first, where it changed: white with the script over it. It
-  // is made when a frame first changes in part: a frame drawn whole draws the script itself.
-  std::vector<QRect> scriptChanged = scriptRects;
-  if (layered_ && scriptDevice_.isNull() && !rects.empty() && !isWhole(rects)) {
-    scriptDevice_ = QImage(device_.size(), device_.format());
-    scriptChanged = {image_.rect()};
-  }
-  auto whiteAndScript = [this](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
-    painter.fillRect(r, Qt::white);
+  const qsizetype stride = device_.bytesPerLine();
+  uchar* const frameBits = device_.bits() + kMargin * stride + kMargin * 4;
+  // The script layer's picture first, where it changed: white with the script over it,
+  // drawn on the frame's device and kept.
+  paintPieces(device_, scriptRects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
+    painter.fillRect(OnDevice(r), Qt::white);
     drawScript(r, canvas, lastFont);
-  };
-  const bool fromPicture = layered_ && !scriptDevice_.isNull();
-  if (fromPicture) paintPieces(scriptDevice_, scriptChanged, whiteAndScript);
+    scriptPicture_.put(r, frameBits, stride);
+  });
 
   if (rects.empty()) return;
   // Each operation filed under the buckets its box touches.
@@ -454,18 +477,14 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
   }
   for (const QRect& r : rects) drawnPixels_ += std::int64_t{r.width()} * r.height();
 
-  // Then the frame: the script's picture, or white, and the rest over it.
-  const qsizetype stride = device_.bytesPerLine();
-  uchar* const frameBits = device_.bits();
-  const uchar* const scriptBits = fromPicture ? scriptDevice_.constBits() : nullptr;
+  // Then the frame: the script's picture, or white, and the rest over it. Where the
+  // script was drawn whole the device shows it already.
+  const bool scriptShown = isWhole(scriptRects);
   paintPieces(device_, rects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
-    if (scriptBits) {
-      const std::size_t offset = static_cast<std::size_t>(kMargin + r.left()) * 4;
-      for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(frameBits + (y + kMargin) * stride + offset, scriptBits + (y + kMargin) * stride + offset,
-                    static_cast<std::size_t>(r.width()) * 4);
-    } else {
-      whiteAndScript(r, painter, canvas, lastFont);
+    if (!layered_) {
+      painter.fillRect(OnDevice(r), Qt::white);
+    } else if (!scriptShown) {
+      scriptPicture_.take(r, frameBits, stride);
     }
     std::vector<std::uint32_t> chosen;
     for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
@@ -518,12 +537,13 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
     }
   } else {
     device_ = QImage(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
-    scriptDevice_ = QImage();
+    scriptPicture_ = layered_ ? WrappedPicture(size) : WrappedPicture();
     // The frame as a view of the device; it is only ever written through the device.
     image_ = QImage(device_.constBits() + kMargin * device_.bytesPerLine() + kMargin * 4, size.width(),
                     size.height(), device_.bytesPerLine(), device_.format());
     dpi_ = dpi;
     rects = {image_.rect()};
+    if (layered_) scriptRects = rects;
   }
   drawRects(*now, rects, scriptRects);
   previous_ = std::move(now);
@@ -538,8 +558,7 @@ QImage FullMapImage(const StarMap& map, const DISPLAY_OPTIONS& view, QSize size,
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    painter.translate(kMargin, kMargin);
-    QtCanvas canvas(painter, dpi / kTwipsPerInch, QPointF(0, size.height()));
+    QtCanvas canvas = DeviceCanvas(painter, dpi, size.height());
     XYMap(canvas, map, view, wMaxX, wMaxY);
   }
   return image.copy(kMargin, kMargin, size.width(), size.height());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "starmap/map_display_list.h"
+#include "starmap/qt_wrapped_picture.h"
 #include "starmap/script_layer.h"
 #include "starmap/star_map.h"
 
@@ -54,13 +55,15 @@ class MapFrame {
   // picture changes (scriptRects, when the script is drawn in its layer).
   std::vector<QRect> changedRects(const MapDisplayList& now, QPoint pixelShift, Point logicalShift,
                                   std::vector<QRect>& scriptRects) const;
-  // Draws the script layer's picture again in scriptRects (white and the script) and the
-  // frame in rects (the script's picture or white, and the operations).
+  // Draws the script layer's picture again in scriptRects (white and the script, on the
+  // frame's device, where its edges cut the script as in a full repaint) and the frame in
+  // rects (the script's picture or white, and the operations); scriptRects lie within rects.
   void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects,
                  const std::vector<QRect>& scriptRects);
-  // Draws the rectangles of the frame on device in pieces, side by side on the thread pool:
-  // each thread calls piece for one area after another, its painter clipped to the area.
   bool isWhole(const std::vector<QRect>& rects) const;  // just the whole frame
+  // Draws the rectangles of the frame on device in pieces, side by side on the thread pool:
+  // each thread calls piece for one area of the frame after another, its painter (in the
+  // device's coordinates) clipped to the area.
   using PieceDrawer = std::function<void(QRect area, QPainter&, QtCanvas&, int& lastFont)>;
   void paintPieces(QImage& device, const std::vector<QRect>& rects, const PieceDrawer& piece) const;
   // The script layer's operations that reach r, when the script is drawn in its layer.
@@ -75,10 +78,9 @@ class MapFrame {
   // the frame within it.
   QImage device_;
   QImage image_;
-  // The script layer's picture alone, on white, on a device like device_: what the frame
-  // shows under the rest, kept and moved like the frame (null until a frame with the layer
-  // changes in part).
-  QImage scriptDevice_;
+  // The script layer's picture alone, on white: what the frame shows under the rest, kept
+  // with the frame (while the script is drawn in its layer).
+  WrappedPicture scriptPicture_;
   double dpi_ = 0;
   DISPLAY_OPTIONS view_;
   // The surface texts are measured on, in the fonts of the frame's resolution.

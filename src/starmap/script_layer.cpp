@@ -17,6 +17,11 @@ constexpr std::int64_t kReplayLimit = 32767;
 constexpr std::int64_t kMinCell = 1024;
 constexpr std::int64_t kMaxCells = 256;
 constexpr std::int64_t kWideCells = 16;
+// Strips are at least this many twips wide, and there are at most this many along an
+// axis; an operation spanning more than kWideStrips is kept apart.
+constexpr std::int64_t kMinStrip = 256;
+constexpr std::int64_t kMaxStrips = 4096;
+constexpr std::int64_t kWideStrips = 16;
 
 // A canvas that moves what is drawn on it by a shift before passing it on.
 class ShiftedCanvas final : public Canvas {
@@ -56,8 +61,8 @@ void ScriptLayer::clear() {
   measure_ = nullptr;
   cells_.clear();
   wide_.clear();
-  bySize_.clear();
-  sizes_.clear();
+  byX_ = {};
+  byY_ = {};
 }
 
 bool ScriptLayer::fits(const DISPLAY_OPTIONS& view) const {
@@ -123,19 +128,17 @@ void ScriptLayer::record(const StarMap& map, const DISPLAY_OPTIONS& view, TextMe
   index();
 }
 
+std::int64_t ScriptLayer::extent(std::uint32_t op) const {
+  const LogicalBox& b = list_->ops()[op].bounds;
+  return std::max(b.right - b.left, b.top - b.bottom);
+}
+
 void ScriptLayer::index() {
   const auto& ops = list_->ops();
   cells_.clear();
   wide_.clear();
-  auto extent = [&](std::uint32_t i) {
-    const LogicalBox& b = ops[i].bounds;
-    return std::max(b.right - b.left, b.top - b.bottom);
-  };
-  bySize_.resize(ops.size());
-  for (std::uint32_t i = 0; i < ops.size(); ++i) bySize_[i] = i;
-  std::sort(bySize_.begin(), bySize_.end(), [&](std::uint32_t a, std::uint32_t b) { return extent(a) > extent(b); });
-  sizes_.resize(ops.size());
-  std::transform(bySize_.begin(), bySize_.end(), sizes_.begin(), extent);
+  byX_ = {};
+  byY_ = {};
   if (ops.empty()) {
     columns_ = rows_ = 0;
     return;
@@ -147,6 +150,27 @@ void ScriptLayer::index() {
     all.right = std::max(all.right, op.bounds.right);
     all.top = std::max(all.top, op.bounds.top);
   }
+  // Each axis's strips take the operations the largest first, so that a search for large
+  // ones stops at the first smaller one.
+  std::vector<std::uint32_t> bySize(ops.size());
+  for (std::uint32_t i = 0; i < ops.size(); ++i) bySize[i] = i;
+  std::stable_sort(bySize.begin(), bySize.end(), [&](std::uint32_t a, std::uint32_t b) { return extent(a) > extent(b); });
+  auto file = [&](Strips& axis, std::int64_t from, std::int64_t to, auto low, auto high) {
+    axis.origin = from;
+    axis.width = std::max(kMinStrip, (to - from + 1) / kMaxStrips + 1);
+    axis.strips.resize(static_cast<std::size_t>((to - from) / axis.width + 1));
+    for (const std::uint32_t i : bySize) {
+      const std::int64_t first = (low(ops[i].bounds) - from) / axis.width;
+      const std::int64_t last = (high(ops[i].bounds) - from) / axis.width;
+      if (last - first >= kWideStrips) {
+        axis.wide.push_back(i);
+        continue;
+      }
+      for (std::int64_t k = first; k <= last; ++k) axis.strips[static_cast<std::size_t>(k)].push_back(i);
+    }
+  };
+  file(byX_, all.left, all.right, [](const LogicalBox& b) { return b.left; }, [](const LogicalBox& b) { return b.right; });
+  file(byY_, all.bottom, all.top, [](const LogicalBox& b) { return b.bottom; }, [](const LogicalBox& b) { return b.top; });
   const std::int64_t span = std::max(all.right - all.left, all.top - all.bottom) + 1;
   cellSize_ = std::max(kMinCell, span / kMaxCells + 1);
   left_ = all.left;
@@ -187,9 +211,35 @@ void ScriptLayer::find(const LogicalBox& box, std::vector<std::uint32_t>& out) c
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-std::span<const std::uint32_t> ScriptLayer::atLeast(std::int64_t extent) const {
-  const auto end = std::partition_point(sizes_.begin(), sizes_.end(), [extent](std::int64_t s) { return s >= extent; });
-  return std::span(bySize_).first(static_cast<std::size_t>(end - sizes_.begin()));
+void ScriptLayer::crossing(bool across, std::int64_t from, std::int64_t to, std::int64_t least,
+                           std::vector<std::uint32_t>& out) const {
+  out.clear();
+  const Strips& axis = across ? byX_ : byY_;
+  if (axis.strips.empty()) return;
+  // The band in the recorded coordinates.
+  const std::int64_t shift = across ? shift_.x : shift_.y;
+  from -= shift;
+  to -= shift;
+  const auto& ops = list_->ops();
+  auto reaches = [&](std::uint32_t i) {
+    const LogicalBox& b = ops[i].bounds;
+    return across ? b.left <= to && b.right >= from : b.bottom <= to && b.top >= from;
+  };
+  auto take = [&](const std::vector<std::uint32_t>& found) {
+    for (const std::uint32_t i : found) {
+      if (extent(i) < least) break;
+      if (reaches(i)) out.push_back(i);
+    }
+  };
+  take(axis.wide);
+  if (to >= axis.origin) {
+    const auto count = static_cast<std::int64_t>(axis.strips.size());
+    const std::int64_t first = std::max<std::int64_t>(0, (from - axis.origin) / axis.width);
+    const std::int64_t last = std::min(count - 1, (to - axis.origin) / axis.width);
+    for (std::int64_t k = first; k <= last; ++k) take(axis.strips[static_cast<std::size_t>(k)]);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 void ScriptLayer::draw(const std::vector<std::uint32_t>& ops, Canvas& target, int& lastFont) const {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "starmap/map_display_list.h"
@@ -30,8 +29,10 @@ class ScriptLayer {
   // The operations whose bounds, moved by shift(), may meet box (logical units in the
   // view), in drawing order.
   void find(const LogicalBox& box, std::vector<std::uint32_t>& out) const;
-  // The operations whose bounds reach at least extent logical units across or up.
-  std::span<const std::uint32_t> atLeast(std::int64_t extent) const;
+  // The operations at least extent logical units across or up whose bounds, moved by
+  // shift(), reach into the band from..to of x (across) or of y, in drawing order.
+  void crossing(bool across, std::int64_t from, std::int64_t to, std::int64_t extent,
+                std::vector<std::uint32_t>& out) const;
   // Draws these operations where the view shows them; lastFont as MapDisplayList::draw
   // takes it (the layer shares the frame's fonts).
   void draw(const std::vector<std::uint32_t>& ops, Canvas& target, int& lastFont) const;
@@ -39,6 +40,8 @@ class ScriptLayer {
  private:
   void record(const StarMap& map, const DISPLAY_OPTIONS& view, TextMeasure& measure);
   void index();
+  // The extent of an operation: how far its bounds reach across or up, whichever is more.
+  std::int64_t extent(std::uint32_t op) const;
   // Whether every point of the script maps into the range the replay draws, in this view.
   bool fits(const DISPLAY_OPTIONS& view) const;
 
@@ -61,9 +64,15 @@ class ScriptLayer {
   int columns_ = 0, rows_ = 0;
   std::vector<std::vector<std::uint32_t>> cells_;
   std::vector<std::uint32_t> wide_;
-  // Every operation, the largest first, and the extent of each in that order.
-  std::vector<std::uint32_t> bySize_;
-  std::vector<std::int64_t> sizes_;
+  // The operations filed under the strips of one axis of the recorded coordinates their
+  // bounds span, each strip's the largest first; those that span many strips are kept
+  // apart, the largest first, and always found.
+  struct Strips {
+    std::int64_t origin = 0, width = 1;
+    std::vector<std::vector<std::uint32_t>> strips;
+    std::vector<std::uint32_t> wide;
+  };
+  Strips byX_, byY_;
 };
 
 }  // namespace vt

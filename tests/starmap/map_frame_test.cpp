@@ -190,6 +190,72 @@ TEST(MapFrameTest, TextsOverTheEdgesMoveAsAFullRepaintDrawsThem) {
   ExpectEveryFrameAsAFullRepaint({QSize(640, 400), 96}, steps);
 }
 
+TEST(MapFrameTest, LargeDrawingsOverTheDevicesEdgesMoveAsAFullRepaintDrawsThem) {
+  // Long texts in large fonts, wide circles, long slanted lines and large polygons, many of
+  // them reaching from beyond the device's edges into the frame, a few across all of it:
+  // scrolled a line and a page at a time, in a row each way, and after a zoom.
+  auto scroll = [](int dx, int dy) {
+    return [dx, dy](StarMap& m) {
+      m.DisplayOptions.xOffset += dx;
+      m.DisplayOptions.yOffset += dy;
+    };
+  };
+  std::vector<Step> steps = {{"the drawings", [](StarMap& m) {
+                                m.iStat = kStatScript;
+                                ScriptDrawing& s = m.script;
+                                for (int i = 0; i < 240; ++i) {
+                                  const int x = 700 + (i * 149) % 2500, y = 800 + (i * 211) % 1700;
+                                  switch (i % 4) {
+                                    case 0: {
+                                      const unsigned aligns[] = {TA_LEFT | TA_TOP, TA_CENTER | TA_BOTTOM,
+                                                                 TA_RIGHT | TA_BASELINE};
+                                      s.setTextAlign(aligns[i / 4 % 3]);
+                                      FontSpec font;
+                                      font.height = -(20 + i % 30);
+                                      font.italic = i % 8 == 0;
+                                      s.setFont(font);
+                                      s.setTextColor(RGB(0, 0, 200));
+                                      s.textOut({x, y}, "A long mark reaching far over the edge " + std::to_string(i));
+                                      break;
+                                    }
+                                    case 1:
+                                      s.setBrush(i % 3 == 0 ? std::optional<Color>() : RGB(255, 220, 200));
+                                      s.setPen(PenStyle::Solid, RGB(0, 120, 0));
+                                      s.ellipse(x - 300 - i, y + 300 + i, x + 300 + i, y - 300 - i);
+                                      break;
+                                    case 2:
+                                      s.setPen(i % 3 == 0 ? PenStyle::Dot : PenStyle::Solid, RGB(160, 0, 0));
+                                      s.line({x - 2000, y - 700}, {x + 1500, y + 900});
+                                      break;
+                                    default: {
+                                      s.setPen(PenStyle::Solid, RGB(0, 0, 0));
+                                      s.setBrush(RGB(230, 230, 255));
+                                      const Point corners[] = {{x, y}, {x + 900, y + 200}, {x + 300, y + 800}};
+                                      s.polygon(corners);
+                                    }
+                                  }
+                                }
+                                // Centred texts from beyond the device's left and top edges.
+                                s.setTextAlign(TA_CENTER | TA_BASELINE);
+                                for (int i = 0; i < 60; ++i) {
+                                  FontSpec font;
+                                  font.height = -(24 + i % 9);
+                                  s.setFont(font);
+                                  const std::string text = "A centred mark of some length " + std::to_string(i);
+                                  s.textOut({700 + 17 * i, 1550 + 11 * i}, text);
+                                  s.textOut({1450 + 19 * i, 2500 - 3 * i}, text);
+                                }
+                              }}};
+  const Point moves[] = {{10, 0}, {10, 0}, {-10, 0}, {-10, 0}, {-10, 0}, {0, 10}, {0, -10},
+                         {0, -10}, {10, 10}, {-10, -10}, {-200, 0}, {0, 200}};
+  for (const Point move : moves)
+    steps.push_back({"by " + std::to_string(move.x) + "," + std::to_string(move.y), scroll(move.x, move.y)});
+  steps.push_back({"zoomed in", [](StarMap& m) { m.DisplayOptions.iZoom = 12; }});
+  steps.push_back({"a line to the right at zoom 12", scroll(10, 0)});
+  steps.push_back({"a line down and to the left at zoom 12", scroll(-10, -10)});
+  ExpectEveryFrameAsAFullRepaint({QSize(640, 400), 96}, steps);
+}
+
 TEST(MapFrameTest, AtAHigherResolutionToo) {
   ExpectEveryFrameAsAFullRepaint(
       {QSize(500, 300), 120},

@@ -148,5 +148,44 @@ TEST(ScriptLayerTest, FindsTheOperationsNearABoxInDrawingOrderWhereverTheViewMov
   EXPECT_EQ(std::find(moved.begin(), moved.end(), 2u), moved.end());
 }
 
+TEST(ScriptLayerTest, FindsTheLargeOperationsThatReachIntoABandOfEitherAxis) {
+  LayerFixture f;
+  auto& [map, d, device, measure, layer] = f;
+  // Small circles along a diagonal, 100 map units apart (operations 0 to 19), a wider
+  // circle (20) and one long line across all of them (21: lines are drawn after shapes).
+  for (int i = 0; i < 20; ++i) map->script.ellipse(1000 + 100 * i, 1010 + 100 * i, 1010 + 100 * i, 1000 + 100 * i);
+  map->script.line({1000, 1000}, {3000, 3000});
+  map->script.ellipse(1250, 1450, 1450, 1250);
+  bool recorded = false;
+  ASSERT_TRUE(layer.update(*map, d, measure, recorded));
+
+  struct Case {
+    std::string what;
+    int scrolled;  // map units up and to the right since the recording
+    bool across;
+    std::int64_t from, to, extent;
+    std::vector<std::uint32_t> found;
+  };
+  const std::vector<Case> cases = {
+      {"a column over the sixth circle", 0, true, 5000, 5050, 0, {5, 21}},
+      {"only what is large", 0, true, 5000, 5050, 1000, {21}},
+      {"the wider circle and the line", 0, true, 3000, 3010, 1000, {20, 21}},
+      {"a row meets the same", 0, false, 3000, 3010, 0, {3, 20, 21}},
+      {"beyond every drawing", 0, true, 90000, 90100, 0, {}},
+      {"scrolled: the sixth circle where the third was", 300, true, 2000, 2050, 0, {5, 21}},
+      {"scrolled: a row", 300, false, 2000, 2050, 0, {5, 21}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.xOffset = 1000 + c.scrolled;
+    d.yOffset = 1000 + c.scrolled;
+    ASSERT_TRUE(layer.update(*map, d, measure, recorded));
+    std::vector<std::uint32_t> found;
+    layer.crossing(c.across, c.from, c.to, c.extent, found);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, c.found);
+  }
+}
+
 }  // namespace
 }  // namespace vt
