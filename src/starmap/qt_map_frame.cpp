@@ -3,6 +3,7 @@
 #include "starmap/qt_map_frame.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QThread>
 #include <QThreadPool>
 
@@ -451,16 +452,6 @@ void MapFrame::paintPieces(QImage& device, const std::vector<QRect>& rects, cons
 
 void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& rects,
                          const std::vector<QRect>& scriptRects) {
-  const qsizetype stride = device_.bytesPerLine();
-  uchar* const frameBits = device_.bits() + kMargin * stride + kMargin * 4;
-  // The script layer's picture first, where it changed: white with the script over it,
-  // drawn on the frame's device and kept.
-  paintPieces(device_, scriptRects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
-    painter.fillRect(OnDevice(r), Qt::white);
-    drawScript(r, canvas, lastFont);
-    scriptPicture_.put(r, frameBits, stride);
-  });
-
   if (rects.empty()) return;
   // Each operation filed under the buckets its box touches.
   const auto& ops = list.ops();
@@ -477,14 +468,28 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
   }
   for (const QRect& r : rects) drawnPixels_ += std::int64_t{r.width()} * r.height();
 
-  // Then the frame: the script's picture, or white, and the rest over it. Where the
-  // script was drawn whole the device shows it already.
-  const bool scriptShown = isWhole(scriptRects);
+  // Each piece in one go, so that a scroll sets the threads to work once: first what lies
+  // under the map, white or the script's picture. Where the script changed it is drawn on
+  // white and kept in its picture; elsewhere the piece takes the picture's pixels. The
+  // script's changes lie within the frame's, and every piece's pixels are its own.
+  const qsizetype stride = device_.bytesPerLine();
+  uchar* const frameBits = device_.bits() + kMargin * stride + kMargin * 4;
   paintPieces(device_, rects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
     if (!layered_) {
       painter.fillRect(OnDevice(r), Qt::white);
-    } else if (!scriptShown) {
-      scriptPicture_.take(r, frameBits, stride);
+    } else {
+      QRegion kept(r);
+      for (const QRect& changed : scriptRects) {
+        const QRect part = changed & r;
+        if (part.isEmpty()) continue;
+        painter.setClipRect(OnDevice(part));
+        painter.fillRect(OnDevice(part), Qt::white);
+        drawScript(part, canvas, lastFont);
+        scriptPicture_.put(part, frameBits, stride);
+        kept -= part;
+      }
+      painter.setClipRect(OnDevice(r));
+      for (const QRect& k : kept) scriptPicture_.take(k, frameBits, stride);
     }
     std::vector<std::uint32_t> chosen;
     for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)

@@ -55,9 +55,9 @@ class MapFrame {
   // picture changes (scriptRects, when the script is drawn in its layer).
   std::vector<QRect> changedRects(const MapDisplayList& now, QPoint pixelShift, Point logicalShift,
                                   std::vector<QRect>& scriptRects) const;
-  // Draws the script layer's picture again in scriptRects (white and the script, on the
-  // frame's device, where its edges cut the script as in a full repaint) and the frame in
-  // rects (the script's picture or white, and the operations); scriptRects lie within rects.
+  // Draws the frame in rects: under the operations the script's picture or white, and in
+  // scriptRects, which lie within rects, the script drawn again (on white, on the frame's
+  // device, where its edges cut the script as in a full repaint) and kept in its picture.
   void drawRects(const MapDisplayList& list, const std::vector<QRect>& rects,
                  const std::vector<QRect>& scriptRects);
   bool isWhole(const std::vector<QRect>& rects) const;  // just the whole frame
