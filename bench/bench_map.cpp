@@ -133,6 +133,13 @@ void KeptRepaint(benchmark::State& state, int zoom, int xStep, int yStep, bool w
 }
 
 void BM_KeptRepaintZoom9(benchmark::State& s) { KeptRepaint(s, 9, 0, 0); }
+// The scrolls go once there and back over the galaxy, a line at a time: every scroll
+// benchmark covers the same path, with the script and without, however fast it is.
+benchmark::IterationCount RoundTrip() {
+  const vt::GameState& game = DemoMap().game;
+  return 2 * (game.wGalaxyXTo - game.wGalaxyXFrom) / 10;
+}
+
 void BM_OneStepScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 0); }
 void BM_OneStepDiagonalScrollZoom9(benchmark::State& s) { KeptRepaint(s, 9, 10, 10); }
 void BM_KeptRepaintZoom9WithScript(benchmark::State& s) { KeptRepaint(s, 9, 0, 0, true); }
@@ -212,10 +219,7 @@ BENCHMARK(BM_ImageFillWith1000Disks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintZoom36)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeptRepaintZoom9)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OneStepScrollZoom9)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OneStepDiagonalScrollZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeptRepaintZoom9WithScript)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OneStepScrollZoom9WithScript)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStepZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectionChangeZoom9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
@@ -226,6 +230,14 @@ BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const struct {
+    const char* name;
+    void (*run)(benchmark::State&);
+  } scrolls[] = {{"BM_OneStepScrollZoom9", BM_OneStepScrollZoom9},
+                 {"BM_OneStepDiagonalScrollZoom9", BM_OneStepDiagonalScrollZoom9},
+                 {"BM_OneStepScrollZoom9WithScript", BM_OneStepScrollZoom9WithScript}};
+  for (const auto& scroll : scrolls)
+    benchmark::RegisterBenchmark(scroll.name, scroll.run)->Iterations(RoundTrip())->Unit(benchmark::kMillisecond);
   const int rc = vt::bench::RunWithRatios(argc, argv,
                                           {{"BM_RepaintZoom9", "BM_ImageFillWith1000Disks"},
                                            {"BM_RepaintZoom36", "BM_ImageFillWith1000Disks"},

@@ -22,7 +22,11 @@ class RatioReporter : public ::benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
-      const auto [at, added] = times_.emplace(run.run_name.str(), run.GetAdjustedRealTime());
+      // A benchmark's fixed iteration count is part of its run's name, not of the name the
+      // ratios give.
+      auto name = run.run_name;
+      name.iterations.clear();
+      const auto [at, added] = times_.emplace(name.str(), run.GetAdjustedRealTime());
       if (!added) at->second = std::min(at->second, run.GetAdjustedRealTime());
     }
     ConsoleReporter::ReportRuns(runs);
