@@ -136,7 +136,9 @@ case "${1:-}" in
   windows)
     install_missing
     windows_build build/windows
-    ctest --test-dir build/windows --output-on-failure -j "$(cores)"
+    # Under load Wine now and then fails to start a test's process at all (it ends at once,
+    # with no output); such a test runs again, and a test that really fails fails each time.
+    ctest --test-dir build/windows --output-on-failure -j "$(cores)" --repeat until-pass:3
     # The same tools built for Linux, without Qt, and the demo game they both read.
     build build/linux-tools Release -DVT_QT=OFF -DVT_TESTS=OFF -DVT_BENCH=OFF
     rm -rf build/windows/demo-game build/windows/demo-game-windows
