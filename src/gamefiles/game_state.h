@@ -115,6 +115,9 @@ struct GameState {
   // from files are checked first) and throws std::out_of_range, in every build.
   PLANET& planet(int id) { return NumberedElement(hPlanets, id, kNumPlanets); }
   const PLANET& planet(int id) const { return NumberedElement(hPlanets, id, kNumPlanets); }
+  // The planet of an ID read from a file or typed, or nullptr when it is not one of the 500.
+  PLANET* findPlanet(int id) { return id >= 1 && id <= kNumPlanets ? &planet(id) : nullptr; }
+  const PLANET* findPlanet(int id) const { return id >= 1 && id <= kNumPlanets ? &planet(id) : nullptr; }
   HULLSPEC& hull(int n) { return NumberedElement(hHullSpec, n, iNumHull); }
   const HULLSPEC& hull(int n) const { return NumberedElement(hHullSpec, n, iNumHull); }
   ENGSPEC& engine(int level) { return NumberedElement(Engine, level, kNumEngines); }

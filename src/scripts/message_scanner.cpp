@@ -47,10 +47,9 @@ void ScanWriter::write(std::string& out, int definition, const ActionTemplate& a
   const std::optional<int> mines = v.mines == -1 ? std::nullopt : v.mines;
   int radius = 0;  // a count of no mines or fewer gives no circle to speak of
   if (mines && *mines > 0) radius = static_cast<int>(std::sqrt(double(*mines)) + 0.5);
-  if (v.p && *v.p >= 1 && *v.p <= kNumPlanets) {
-    const PLANET& planet = game_.planet(*v.p);
-    x = planet.xCoord;
-    y = planet.yCoord;
+  if (const PLANET* planet = v.p ? game_.findPlanet(*v.p) : nullptr) {
+    x = planet->xCoord;
+    y = planet->yCoord;
   }
 
   // Definitions 1 and 2 share the first list, 3 and 4 the second, and so on.

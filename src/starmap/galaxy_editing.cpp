@@ -13,12 +13,6 @@ namespace vt {
 
 namespace {
 
-// The record of a planet ID, or nullptr when the ID is not one of the 500.
-PLANET* recordOf(GameState& game, int id) {
-  if (id < 1 || id > kNumPlanets) return nullptr;
-  return &game.planet(id);
-}
-
 bool inRange(unsigned v, unsigned from, unsigned to) { return v >= from && v <= to; }
 
 void markAll(StarMap& map, std::uint8_t removed) {
@@ -31,11 +25,11 @@ void markAll(StarMap& map, std::uint8_t removed) {
 
 PLANET* SelectedRecord(StarMap& map) {
   if (!map.BarInfo.bOK) return nullptr;
-  return recordOf(map.game, map.BarInfo.planet.ID);
+  return map.game.findPlanet(map.BarInfo.planet.ID);
 }
 
 void RefreshSelection(StarMap& map) {
-  if (const PLANET* record = recordOf(map.game, map.BarInfo.planet.ID)) map.BarInfo.planet = *record;
+  if (const PLANET* record = map.game.findPlanet(map.BarInfo.planet.ID)) map.BarInfo.planet = *record;
 }
 
 int UpdatePlanet(StarMap& map, const PLANET& NewPlanet) {

@@ -127,8 +127,7 @@ const PLANET* FindPlanetByNumber(const GameState& game, std::string_view typed) 
     if (c < '0' || c > '9') return nullptr;
     n = std::min(n * 10 + (c - '0'), kNumPlanets + 1);  // anything larger is out of range
   }
-  if (n < 1 || n > kNumPlanets) return nullptr;
-  return &game.planet(n);
+  return game.findPlanet(n);
 }
 
 std::string PlanetCoordsText(const PLANET& planet) {

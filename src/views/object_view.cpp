@@ -35,10 +35,6 @@ std::int32_t ClampedNumber(const DialogControls& dlg, int id, std::int32_t lowes
   return std::clamp(dlg.getLong(id), lowest, highest);
 }
 
-const PLANET* PlanetOfId(const GameState& game, int id) {
-  return id >= 1 && id <= kNumPlanets ? &game.planet(id) : nullptr;
-}
-
 ViewStep OpenOnPlanet(INFO_BAR_DATA& bar, const PLANET& planet, int command) {
   bar.bOK = 1;
   bar.planet = planet;

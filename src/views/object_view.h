@@ -86,8 +86,6 @@ std::optional<int> LastPosition(const Table& table, int count, Match match) {
   return std::nullopt;
 }
 
-// The galaxy planet of an ID, or nullptr for an ID outside 1 to 500.
-const PLANET* PlanetOfId(const GameState& game, int id);
 // Selects planet in the info bar and closes the view, posting command: the view it opens
 // opens on the selected planet.
 ViewStep OpenOnPlanet(INFO_BAR_DATA& bar, const PLANET& planet, int command);

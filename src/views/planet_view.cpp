@@ -31,7 +31,7 @@ constexpr Mineral kMinerals[] = {
 };
 
 std::string planetName(const GameState& game, int id) {
-  const PLANET* planet = PlanetOfId(game, id);
+  const PLANET* planet = game.findPlanet(id);
   return planet ? cString(planet->szPlanetName).substr(0, 20) : std::string();
 }
 
@@ -172,13 +172,13 @@ ViewStep PlanetView::command(int id) {
       takeBackSelected();
       // The starbase view opens on the base of the planet shown; a record of no planet
       // leaves it on the info bar's planet.
-      if (const PLANET* planet = PlanetOfId(g, g.planetData(pos_).wID))
+      if (const PLANET* planet = g.findPlanet(g.planetData(pos_).wID))
         return OpenOnPlanet(c_.bar, *planet, kStarbaseViewCommand);
       return {.close = true, .post = kStarbaseViewCommand};
     }
     case kShips: {
       takeBackSelected();
-      if (const PLANET* planet = PlanetOfId(g, g.planetData(pos_).wID))
+      if (const PLANET* planet = g.findPlanet(g.planetData(pos_).wID))
         SelectLastShipAt(g, c_.bar, *planet);
       return {.close = true, .post = kShipViewCommand};
     }

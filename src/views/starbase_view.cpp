@@ -87,7 +87,7 @@ void StarbaseView::DisplayStarbase(int p) {
   const BASE_DATA& b = g.starbase(p);
   DialogControls& dlg = c_.dlg;
   shownPlanet_ = FirstPosition(g.hPlanetData, g.iNumPlanetData, [&b](const PLANETDATA& d) { return d.wID == b.wID; });
-  const PLANET* planet = PlanetOfId(g, b.wID);
+  const PLANET* planet = g.findPlanet(b.wID);
   dlg.setText(kPlanetName, planet ? cString(planet->szPlanetName) : std::string());
   if (shownPlanet_) {
     ShowPlanetEconomy(dlg, g, g.planetData(*shownPlanet_), c_.host);
@@ -194,7 +194,7 @@ ViewStep StarbaseView::command(int id) {
     }
     case kPlanet:
     case kShips: {
-      const PLANET* planet = PlanetOfId(g, g.starbase(pos_).wID);
+      const PLANET* planet = g.findPlanet(g.starbase(pos_).wID);
       if (!planet) {
         c_.prompter.beep();
         return {};

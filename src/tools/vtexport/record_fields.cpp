@@ -129,9 +129,9 @@ void AddPlanetPlaces(ExportTable& table, std::span<const PLANETDATA> records,
   }
   for (std::size_t r = 0; r < records.size(); ++r) {
     const int id = records[r].wID;
-    PLANET none{};
-    const PLANET& planet =
-        id >= 1 && id <= kNumPlanets ? game.planet(id) : none;
+    const PLANET none{};
+    const PLANET* found = game.findPlanet(id);
+    const PLANET& planet = found ? *found : none;
     bool starbase = false;
     for (int b = 0; b < game.iNumStarbases && b < kNumPlanets; ++b) {
       starbase |= game.hStarbases[static_cast<std::size_t>(b)].wID == id;
