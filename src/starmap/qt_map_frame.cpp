@@ -231,8 +231,7 @@ void MapFrame::scrollImage(QPoint shift) {
   const int x1 = std::min(w, w - shift.x());
   if (x1 <= x0) return;
   const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
-  // The frame's row y on the device.
-  auto row = [this](int y) { return device_.bits() + (y + kMargin) * device_.bytesPerLine() + kMargin * 4; };
+  auto row = [this](int y) { return frameBits() + y * device_.bytesPerLine(); };
   auto copyRow = [&](int y) {
     const int from = y - shift.y();
     if (from < 0 || from >= h) return;
@@ -400,6 +399,8 @@ void MapFrame::drawScript(QRect r, Canvas& canvas, int& lastFont) const {
   script_.draw(found, canvas, lastFont);
 }
 
+uchar* MapFrame::frameBits() { return device_.bits() + kMargin * device_.bytesPerLine() + kMargin * 4; }
+
 bool MapFrame::isWhole(const std::vector<QRect>& rects) const {
   return rects.size() == 1 && rects.front() == image_.rect();
 }
@@ -473,7 +474,7 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
   // white and kept in its picture; elsewhere the piece takes the picture's pixels. The
   // script's changes lie within the frame's, and every piece's pixels are its own.
   const qsizetype stride = device_.bytesPerLine();
-  uchar* const frameBits = device_.bits() + kMargin * stride + kMargin * 4;
+  uchar* const frame = frameBits();
   paintPieces(device_, rects, [&](QRect r, QPainter& painter, QtCanvas& canvas, int& lastFont) {
     if (!layered_) {
       painter.fillRect(OnDevice(r), Qt::white);
@@ -485,11 +486,11 @@ void MapFrame::drawRects(const MapDisplayList& list, const std::vector<QRect>& r
         painter.setClipRect(OnDevice(part));
         painter.fillRect(OnDevice(part), Qt::white);
         drawScript(part, canvas, lastFont);
-        scriptPicture_.put(part, frameBits, stride);
+        scriptPicture_.put(part, frame, stride);
         kept -= part;
       }
       painter.setClipRect(OnDevice(r));
-      for (const QRect& k : kept) scriptPicture_.take(k, frameBits, stride);
+      for (const QRect& k : kept) scriptPicture_.take(k, frame, stride);
     }
     std::vector<std::uint32_t> chosen;
     for (int y = r.top() / kBucket; y <= r.bottom() / kBucket; ++y)
@@ -544,8 +545,8 @@ const QImage& MapFrame::render(const StarMap& map, const DISPLAY_OPTIONS& view, 
     device_ = QImage(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
     scriptPicture_ = layered_ ? WrappedPicture(size) : WrappedPicture();
     // The frame as a view of the device; it is only ever written through the device.
-    image_ = QImage(device_.constBits() + kMargin * device_.bytesPerLine() + kMargin * 4, size.width(),
-                    size.height(), device_.bytesPerLine(), device_.format());
+    const uchar* const frame = frameBits();
+    image_ = QImage(frame, size.width(), size.height(), device_.bytesPerLine(), device_.format());
     dpi_ = dpi;
     rects = {image_.rect()};
     if (layered_) scriptRects = rects;

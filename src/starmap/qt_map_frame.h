@@ -68,6 +68,8 @@ class MapFrame {
   void paintPieces(QImage& device, const std::vector<QRect>& rects, const PieceDrawer& piece) const;
   // The script layer's operations that reach r, when the script is drawn in its layer.
   void drawScript(QRect r, Canvas& canvas, int& lastFont) const;
+  // The frame's pixel (0, 0) on the device; its rows are the device's.
+  uchar* frameBits();
   double marginPixels() const;
   // A logical box that holds every operation whose pixels can reach r.
   LogicalBox logicalBox(QRect r) const;
